@@ -1,0 +1,96 @@
+#include "engine/data/data_files.h"
+
+#include <SDL_filesystem.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <pugixml.hpp>
+#include <sstream>
+
+#include "engine/text/strings.h"
+
+namespace engine {
+namespace {
+
+/// Turns pugixml's elements into ours, counting the lines on the way through the text.
+class Converter {
+ public:
+  Converter(std::string_view xml, std::string_view name)
+      : xml(xml), place{std::make_shared<std::string>(name), 1} {}
+
+  const DataNode::Place& AdvanceTo(std::size_t offset) {
+    for (; counted < std::min(offset, xml.size()); ++counted) place.line += xml[counted] == '\n';
+    return place;
+  }
+
+  DataNode Convert(pugi::xml_node element) {
+    DataNode node;
+    node.kind = element.name();
+    node.place = AdvanceTo(element.offset_debug());
+    node.content = Trimmed(element.child_value());
+    for (const pugi::xml_attribute attribute : element.attributes()) {
+      if (node.Has(attribute.name())) node.Fail(attribute.name(), "is given twice");
+      node.attributes.push_back({attribute.name(), attribute.value(), node.place});
+    }
+    for (const pugi::xml_node child : element.children()) {
+      if (child.type() == pugi::node_element) node.children.push_back(Convert(child));
+    }
+    return node;
+  }
+
+ private:
+  std::string_view xml;
+  DataNode::Place place;
+  std::size_t counted = 0;
+};
+
+}  // namespace
+
+const std::string& ProgramFolder() {
+  static const std::string folder = [] {
+    const std::unique_ptr<char, void (*)(void*)> path(SDL_GetBasePath(), SDL_free);
+    return std::string(path ? path.get() : "./");
+  }();
+  return folder;
+}
+
+std::string DataPath(std::string_view path) { return fmt::format("{}data/{}", ProgramFolder(), path); }
+
+DataNode LoadData(std::string_view path) { return LoadXmlFile(DataPath(path), fmt::format("data/{}", path)); }
+
+std::vector<DataNode> LoadDataFolder(std::string_view folder) {
+  namespace fs = std::filesystem;
+  if (!fs::is_directory(DataPath(folder))) throw DataError(fmt::format("data/{}: no such folder", folder));
+  std::vector<std::string> paths;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(DataPath(folder))) {
+    if (entry.path().extension() == ".xml") paths.push_back(entry.path().lexically_relative(DataPath("")));
+  }
+  std::ranges::sort(paths);
+
+  std::vector<DataNode> roots;
+  for (const std::string& path : paths) roots.push_back(LoadData(path));
+  return roots;
+}
+
+DataNode LoadXmlFile(const std::string& path, std::string_view shownName) {
+  const std::ifstream file(path, std::ios::binary);
+  if (!file) throw DataError(fmt::format("{}: the file cannot be read", shownName));
+  std::ostringstream xml;
+  xml << file.rdbuf();
+  return ParseXml(xml.view(), shownName);
+}
+
+DataNode ParseXml(std::string_view xml, std::string_view shownName) {
+  Converter converter(xml, shownName);
+  pugi::xml_document document;
+  const pugi::xml_parse_result result = document.load_buffer(xml.data(), xml.size());
+  if (!result) {
+    throw DataError(
+        fmt::format("{}:{}: {}", shownName, converter.AdvanceTo(result.offset).line, result.description()));
+  }
+  return converter.Convert(document.document_element());
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#include "engine/scene/component.h"
+
+#include "engine/scene/object.h"
+#include "engine/scene/stage.h"
+
+namespace engine {
+
+void Component::SetEnabled(bool value) {
+  enabled = value;
+  RefreshShown();
+}
+
+Pending Component::StartRoutine(Routine routine) {
+  return Scheduler::Instance->StartRoutine(*this, std::move(routine));
+}
+
+Pending Component::CallAfter(float seconds, std::function<void()> call) {
+  return Scheduler::Instance->CallAfter(*this, seconds, std::move(call));
+}
+
+void Component::CreateIfActive() {
+  if (created || !object.IsActiveInTree()) return;
+  created = true;
+  OnCreate();
+}
+
+void Component::RefreshShown() {
+  const bool shouldShow = created && enabled && object.IsActiveInTree();
+  if (shown == shouldShow) return;
+  shown = shouldShow;
+  if (!shown) return OnHide();
+  Stage::Instance->Enlist(*this);
+  OnShow();
+}
+
+}  // namespace engine

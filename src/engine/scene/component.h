@@ -1,0 +1,86 @@
+#pragma once
+
+#include <bitset>
+#include <functional>
+#include <string_view>
+
+#include "engine/core/ref.h"
+#include "engine/scene/routine.h"
+#include "engine/scene/scheduler.h"
+
+namespace engine {
+
+class Object;
+
+/// A piece of behaviour on an object. `Object::Add` makes it, and it lives as long as its object.
+///
+/// The constructor may look at the object's own tree, so fields can find their parts:
+/// `Text& priceTxt = Find<Text>("priceTxt");`. Other managers are there from `OnCreate` on.
+class Component : public Tracked {
+ public:
+  explicit Component(Object& object) : object(object) {}
+  virtual ~Component() = default;
+
+  /// A disabled component is hidden on its own: it gets no frames, but its routines go on.
+  void SetEnabled(bool value);
+  bool IsEnabled() const { return enabled; }
+  /// Whether it is enabled and its object is active.
+  bool IsShown() const { return shown; }
+
+  /// Runs the routine up to its first wait. It ends when the object is hidden, and does not start on one.
+  Pending StartRoutine(Routine routine);
+
+  /// Makes a call after some game time, even if the object is hidden by then.
+  Pending CallAfter(float seconds, std::function<void()> call);
+  template <class Self>
+  Pending CallAfter(float seconds, void (Self::*method)()) {
+    return CallAfter(seconds, [self = static_cast<Self*>(this), method] { (self->*method)(); });
+  }
+
+  Object& object;
+
+ protected:
+  using NextFrame = engine::NextFrame;
+  using RealSeconds = engine::RealSeconds;
+  using Seconds = engine::Seconds;
+
+  /// The object of that name in this one's tree, or its component of that type. It must be there.
+  template <class T = Object>
+  T& Find(std::string_view name) const;
+
+ private:
+  friend class Object;
+  friend class Stage;
+
+  enum Step { fixedStep, frameStep, animationStep, lateStep, kStepCount };
+
+  /// When its object is first active.
+  virtual void OnCreate() {}
+  virtual void OnShow() {}
+  /// Once, before its first frame, and after everything that was loaded with it has been created.
+  virtual void Start() {}
+  // A step that is not overridden signs off at its first call, and costs nothing from then on.
+  virtual void FixedUpdate(float /*dt*/) { unused.set(fixedStep); }
+  virtual void Update(float /*dt*/) { unused.set(frameStep); }
+  virtual void Animate(float /*dt*/) { unused.set(animationStep); }
+  virtual void LateUpdate(float /*dt*/) { unused.set(lateStep); }
+  virtual void OnHide() {}
+  virtual void OnDestroy() {}
+
+  /// While shown: the object or one above it has moved, turned or been scaled.
+  virtual void OnMoved() {}
+  /// While shown: the object or one above it has a new parent, layer or place among its siblings.
+  virtual void OnRearranged() {}
+
+  void CreateIfActive();
+  void RefreshShown();
+
+  bool enabled = true;
+  bool created = false;
+  bool shown = false;
+  bool started = false;
+  std::bitset<kStepCount> listed;
+  std::bitset<kStepCount> unused;
+};
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#include "engine/scene/world.h"
+
+#include "engine/scene/stage.h"
+
+namespace engine {
+
+void World::OnCreate() { Stage::Instance->AddWorld(*this); }
+
+void World::StepSystems(float dt) {
+  for (std::size_t i = 0; i < systems.size(); ++i) systems[i]->FixedStep(dt);
+}
+
+}  // namespace engine

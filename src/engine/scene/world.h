@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/object.h"
+
+namespace engine {
+
+/// What a world keeps for all of its objects together: its physics, its navigation, the things to draw.
+class WorldSystem {
+ public:
+  virtual ~WorldSystem() = default;
+
+  /// Follows the components' own fixed step.
+  virtual void FixedStep(float /*dt*/) {}
+};
+
+/// Makes the tree below its object a space of its own, which nothing outside touches or sees.
+/// Every scene's root has one. Add it before the object's other components and its children.
+class World : public Component {
+ public:
+  using Component::Component;
+
+  static World& Of(const Object& member) { return *member.GetAbove<World>(); }
+
+  /// The world's system of that type, which is made when it is first asked for.
+  template <class T>
+  T& System() {
+    for (const auto& system : systems) {
+      if (T* match = dynamic_cast<T*>(system.get())) return *match;
+    }
+    auto system = std::make_unique<T>();
+    return static_cast<T&>(*systems.emplace_back(std::move(system)));
+  }
+
+  void StepSystems(float dt);
+
+ private:
+  void OnCreate() override;
+
+  std::vector<std::unique_ptr<WorldSystem>> systems;
+};
+
+}  // namespace engine
