@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <variant>
+#include <vector>
+
+#include "engine/scene/object.h"
+
+namespace engine {
+
+struct BoxShape {
+  Vec3 size{1};
+};
+struct SphereShape {
+  float radius = 0.5f;
+};
+/// Stands along Y; the height includes both caps.
+struct CapsuleShape {
+  float radius = 0.5f;
+  float height = 2;
+};
+/// The convex wrap of some points.
+struct HullShape {
+  std::vector<Vec3> points;
+};
+/// Three corners for each triangle. It cannot be part of a dynamic body.
+struct MeshShape {
+  std::vector<Vec3> corners;
+};
+
+/// One solid piece, placed relative to its object.
+struct ColliderPiece {
+  std::variant<BoxShape, SphereShape, CapsuleShape, HullShape, MeshShape> shape;
+  Pose pose;
+  /// What a ray that hits this piece reports; the object's own tag when empty. So one building can have
+  /// floors, walls and roofs.
+  std::string tag;
+};
+
+/// Copies of one model share their pieces, and with them the physics library's shapes.
+using ColliderPieces = std::shared_ptr<const std::vector<ColliderPiece>>;
+
+/// Gives its object a shape. It stands still, or goes where the object is put, unless there is a `Body` too.
+class Collider : public Component {
+ public:
+  enum class Kind { solid, trigger };
+
+  Collider(Object& object, ColliderPieces pieces, Kind kind = Kind::solid);
+  Collider(Object& object, ColliderPiece piece, Kind kind = Kind::solid);
+
+  bool IsTrigger() const;
+  Bounds WorldBounds() const;
+};
+
+/// A component that hears of its object's contacts. Each begins and ends once for a pair of objects, and
+/// both hear of it. Resting keeps a contact. Being carried off, hidden, destroyed or put on a layer that
+/// passes ends it, and `other` can still be read then.
+class ContactListener {
+ public:
+  virtual void OnContactBegin(Object& /*other*/) {}
+  virtual void OnContactEnd(Object& /*other*/) {}
+  /// A trigger notices bodies (kinematic and sleeping ones too) and characters, but no other trigger.
+  virtual void OnTriggerEnter(Object& /*other*/) {}
+  virtual void OnTriggerExit(Object& /*other*/) {}
+
+ protected:
+  ~ContactListener() = default;
+};
+
+}  // namespace engine

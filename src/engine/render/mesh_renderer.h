@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/core/color.h"
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+#include "engine/scene/object.h"
+
+namespace engine {
+
+/// A look that takes the place of a mesh's own colours and patterns.
+struct Material {
+  Color color;
+  float glow = 0;
+  Picture picture;
+};
+
+/// Draws a mesh where its object is. Renderers that share a mesh are drawn in one call.
+class MeshRenderer : public Component {
+ public:
+  MeshRenderer(Object& object, std::shared_ptr<const Mesh> mesh);
+
+  const Mesh& GetMesh() const;
+  Bounds WorldBounds() const;
+
+  std::optional<Material> material;
+  /// Scales the glow of the mesh's vertices: a lamp's shade goes dark with its light.
+  float glow = 1;
+  /// It is not drawn from farther away than this; 0 lets its size on the screen decide.
+  float range = 0;
+  bool castsShadow = true;
+  /// Lays a soft dark patch on what it stands on.
+  bool contactShade = false;
+  /// Grass and the like, which the player can switch off.
+  bool isDetail = false;
+};
+
+/// Swaps the look of all that is drawn in an object's tree; none gives each its own back.
+void SetMaterial(Object& object, const std::optional<Material>& material);
+
+/// While enabled, draws a line around all that is drawn in its object's tree. It starts disabled.
+class Outline : public Component {
+ public:
+  explicit Outline(Object& object);
+
+  Color color;
+};
+
+}  // namespace engine
