@@ -21,6 +21,11 @@ class Body : public Component {
   Vec3 Velocity() const;
   void SetVelocity(Vec3 value);
   bool IsSleeping() const;
+
+ private:
+  float mass;
+  bool kinematic = false;
+  Vec3 velocity;
 };
 
 }  // namespace engine

@@ -50,6 +50,11 @@ class Collider : public Component {
 
   bool IsTrigger() const;
   Bounds WorldBounds() const;
+  const std::vector<ColliderPiece>& Pieces() const { return *pieces; }
+
+ private:
+  ColliderPieces pieces;
+  Kind kind;
 };
 
 /// A component that hears of its object's contacts. Each begins and ends once for a pair of objects, and

@@ -29,4 +29,8 @@ class Physics : public WorldSystem {
                                 LayerMask layers = LayerMask::All());
 };
 
+class ComponentKinds;
+/// Lets data name `<body>`.
+void DefinePhysicsKinds(ComponentKinds& kinds);
+
 }  // namespace engine
