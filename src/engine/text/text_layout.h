@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/text/fonts.h"
+
+namespace engine {
+
+enum class TextAlign : std::uint8_t { left, center, right };
+
+inline constexpr float kUnboundedWidth = std::numeric_limits<float>::infinity();
+
+/// All that decides where a text's glyphs lie. Its colour is given when it is painted.
+struct TextStyle {
+  bool operator==(const TextStyle&) const = default;
+
+  float size = 18;
+  Weight weight = Weight::regular;
+  TextAlign align = TextAlign::left;
+  float lineHeight = 1.3f;  // times the size; capitals are centred in their line
+  float tracking = 0;       // room between letters, times the size
+  /// What does not fit into so many lines of the width ends in an ellipsis. 0 sets no limit.
+  int maxLines = 0;
+  /// Gives all digits one width, so that a running counter stands still.
+  bool tabularDigits = false;
+  /// Reads `<color=amber>..</color>` (a palette name or #rrggbb), `<b>..</b>` and `<icon=heart>`.
+  /// Anything else in angle brackets is shown as it stands.
+  bool markup = false;
+};
+
+/// Makes text from a player or the network safe to put into a text with markup.
+std::string EscapeMarkup(std::string_view text);
+/// The words of a text with markup, as they are shown.
+std::string WithoutMarkup(std::string_view text);
+
+/// A text broken into lines, in interface units from its top left corner, the same at any drawing scale.
+class TextLayout {
+ public:
+  struct PlacedGlyph {
+    Glyph glyph;
+    Vec2 pen;  // on the baseline
+    float size = 0;
+    std::optional<Color> color;  // from markup
+  };
+
+  /// Wraps at the width and aligns within it; without one, within the longest line. Reuses its memory.
+  void Set(std::string_view text, const TextStyle& style, float width = kUnboundedWidth);
+
+  /// The longest line's width, and the height of all lines. An empty text is one line high.
+  Vec2 Size() const { return size; }
+  int LineCount() const { return static_cast<int>(lines.size()); }
+  /// Whether the limit on lines took some of the text away.
+  bool IsCut() const { return cut; }
+  /// The glyphs that leave ink, in reading order.
+  std::span<const PlacedGlyph> Glyphs() const { return glyphs; }
+
+  /// The caret before the character at a byte offset: as high as its line, and of no width.
+  Rect CaretAt(std::size_t offset) const;
+  /// The byte offset of the caret that is nearest to a point.
+  std::size_t OffsetAt(Vec2 point) const;
+
+ private:
+  struct Line {
+    std::size_t first = 0;
+  };
+
+  std::vector<PlacedGlyph> glyphs;
+  std::vector<Line> lines;
+  Vec2 size;
+  bool cut = false;
+};
+
+}  // namespace engine
