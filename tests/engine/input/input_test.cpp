@@ -1,0 +1,86 @@
+#include "engine/input/input.h"
+
+#include "tests/engine/stage_test_base.h"
+
+namespace engine {
+namespace {
+
+class InputTest : public testing::Test {
+ protected:
+  void Frame() { input.BeginFrame(0.02f); }
+  void Key(const char* name, bool down) { input.Post(KeyEvent{name, down}); }
+  static std::string UseState() {
+    return std::string(ButtonDown("use") ? "D" : "") + (ButtonHeld("use") ? "H" : "") +
+           (ButtonUp("use") ? "U" : "");
+  }
+
+  Input input{ParseXml(R"(<input free-mouse="Left Alt">
+    <button name="use"><key name="E"/></button>
+    <axis name="walk"><key name="W" value="0.6"/><key name="W" with="Left Shift" value="0.6"/></axis>
+    <axis name="look" mouse="2 0"/>
+  </input>)")};
+};
+
+TEST_F(InputTest, ATapShorterThanAFrameLastsOneFrame) {
+  Key("E", true);
+  Key("E", false);
+  for (const char* expected : {"DH", "U", ""}) {
+    Frame();
+    EXPECT_EQ(UseState(), expected);
+  }
+}
+
+TEST_F(InputTest, AButtonStaysHeldUntilItsLastHolderLetsGo) {
+  Key("E", true);
+  Frame();
+  Frame();
+  input.Button("use").Press();
+  EXPECT_EQ(UseState(), "H");
+  Key("E", false);
+  Frame();
+  EXPECT_EQ(UseState(), "H");
+  input.Button("use").Release();
+  EXPECT_EQ(UseState(), "U");
+}
+
+TEST_F(InputTest, TypingTakesEveryKeyButReturnAndLeavesNoneStuck) {
+  Key("W", true);
+  Frame();
+  input.SetTyping(true);
+  Key("E", true);
+  Key("Return", true);
+  Frame();
+  EXPECT_EQ(UseState(), "");
+  EXPECT_FALSE(KeyDown("E"));
+  EXPECT_TRUE(KeyDown("Return"));
+  EXPECT_EQ(Axis("walk"), 0);
+  EXPECT_EQ(input.Events().size(), 2u);
+}
+
+TEST_F(InputTest, ASticksAxisIsBoundedAndAPadsIsASpeed) {
+  Key("W", true);
+  input.Post(MouseLookEvent{{3, 7}});
+  Frame();
+  input.StrokeAxis("look", 4);
+  EXPECT_FLOAT_EQ(Axis("walk"), 0.6f);
+  EXPECT_FLOAT_EQ(Axis("look"), 500);
+  Key("Left Shift", true);
+  Frame();
+  EXPECT_EQ(Axis("walk"), 1);
+  EXPECT_EQ(Axis("look"), 0);
+  EXPECT_THAT(DataErrorOf([] { Axis("fly"); }), testing::HasSubstr("no axis 'fly'"));
+}
+
+TEST_F(InputTest, TheMouseSteersOnlyForSomeoneWhoWalksByTheKeys) {
+  input.allowsMouseLook = true;
+  EXPECT_FALSE(input.IsMouseLooking());
+  Key("W", true);
+  Frame();
+  EXPECT_TRUE(input.IsMouseLooking());
+  Key("Left Alt", true);
+  Frame();
+  EXPECT_FALSE(input.IsMouseLooking());
+}
+
+}  // namespace
+}  // namespace engine
