@@ -1,0 +1,1 @@
+"""The parts of bake_sounds.py."""
