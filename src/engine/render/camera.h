@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
@@ -11,18 +12,25 @@ namespace engine {
 /// last draws the screen. In data: `<camera fov="60" enabled="false"/>`.
 class Camera : public Component {
  public:
-  explicit Camera(Object& object);
+  explicit Camera(Object& object) : Component(object) {}
   Camera(Object& object, const DataNode& node);
 
   /// The one that draws the screen, or none.
   static Camera* OnScreen();
+  /// Those of every world, in the order in which they were shown.
+  static std::span<Camera* const> AllShown();
 
   /// Points are in pixels from the top left.
   Ray RayThrough(Vec2 point) const;
   /// None for a point behind it.
   std::optional<Vec2> Project(Vec3 worldPoint) const;
   /// For a camera that does not draw every frame: its target gets one new picture.
-  void RequestPicture();
+  void RequestPicture() { pictureRequested = true; }
+
+  /// Of its target, or else of the screen.
+  glm::ivec2 PictureSize() const;
+  Mat4 ViewMatrix() const;
+  Mat4 ProjectionMatrix() const;
 
   float fieldOfView = 60;  // vertical
   float nearPlane = 0.05f;
@@ -35,6 +43,14 @@ class Camera : public Component {
   Picture target;
   bool drawsEveryFrame = true;
   bool postProcessing = true;
+
+ private:
+  friend class Renderer;
+
+  void OnShow() override;
+  void OnHide() override;
+
+  bool pictureRequested = false;
 };
 
 }  // namespace engine

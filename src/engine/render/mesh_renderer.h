@@ -5,8 +5,9 @@
 
 #include "engine/core/color.h"
 #include "engine/render/mesh.h"
+#include "engine/render/scenery.h"
 #include "engine/render/texture.h"
-#include "engine/scene/object.h"
+#include "engine/scene/animated.h"
 
 namespace engine {
 
@@ -18,12 +19,14 @@ struct Material {
 };
 
 /// Draws a mesh where its object is. Renderers that share a mesh are drawn in one call.
-class MeshRenderer : public Component {
+class MeshRenderer : public Component, public Animated {
  public:
   MeshRenderer(Object& object, std::shared_ptr<const Mesh> mesh);
 
-  const Mesh& GetMesh() const;
-  Bounds WorldBounds() const;
+  const Mesh& GetMesh() const { return *mesh; }
+  Bounds WorldBounds() const { return mesh->bounds.Transformed(object.Matrix()); }
+  /// Clips can key "glow".
+  Setter AnimatedProperty(std::string_view name) override;
 
   std::optional<Material> material;
   /// Scales the glow of the mesh's vertices: a lamp's shade goes dark with its light.
@@ -35,13 +38,25 @@ class MeshRenderer : public Component {
   bool contactShade = false;
   /// Grass and the like, which the player can switch off.
   bool isDetail = false;
+
+ private:
+  friend class Scenery;
+
+  void OnShow() override;
+  void OnHide() override;
+  void OnMoved() override;
+  void OnRearranged() override;
+
+  std::shared_ptr<const Mesh> mesh;
+  Scenery* scenery = nullptr;
+  std::size_t slot = 0;  // among the scenery's drawables
 };
 
 /// Swaps the look of all that is drawn in an object's tree; none gives each its own back.
 void SetMaterial(Object& object, const std::optional<Material>& material);
 
 /// While enabled, draws a line around all that is drawn in its object's tree. It starts disabled.
-class Outline : public Component {
+class Outline : public SceneryMember<Outline, &Scenery::outlines> {
  public:
   explicit Outline(Object& object);
 

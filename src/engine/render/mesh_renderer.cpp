@@ -1,0 +1,30 @@
+#include "engine/render/mesh_renderer.h"
+
+namespace engine {
+
+MeshRenderer::MeshRenderer(Object& object, std::shared_ptr<const Mesh> mesh)
+    : Component(object), mesh(std::move(mesh)) {}
+
+Animated::Setter MeshRenderer::AnimatedProperty(std::string_view name) {
+  if (name != "glow") return {};
+  return [this](Vec4 value) { glow = value.x; };
+}
+
+void MeshRenderer::OnShow() {
+  scenery = &Scenery::Of(object);
+  scenery->Add(*this);
+}
+
+void MeshRenderer::OnHide() { scenery->Remove(*this); }
+
+void MeshRenderer::OnMoved() { scenery->drawables[slot].isStale = true; }
+
+void MeshRenderer::OnRearranged() { OnMoved(); }
+
+void SetMaterial(Object& object, const std::optional<Material>& material) {
+  object.ForEachBelow<MeshRenderer>([&](MeshRenderer& renderer) { renderer.material = material; });
+}
+
+Outline::Outline(Object& object) : SceneryMember(object) { SetEnabled(false); }
+
+}  // namespace engine

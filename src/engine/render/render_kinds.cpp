@@ -1,0 +1,16 @@
+#include "engine/render/render_kinds.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/scene/component_kinds.h"
+
+namespace engine {
+
+void DefineRenderKinds(ComponentKinds& kinds) {
+  kinds.Define<Camera>("camera");
+  kinds.Define<Light>("light");
+  kinds.Define<Sun>("sun");
+  kinds.Define<Room>("room");
+}
+
+}  // namespace engine

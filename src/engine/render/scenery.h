@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/world.h"
+
+namespace engine {
+
+class Light;
+class MeshRenderer;
+class Outline;
+class Room;
+class Sun;
+
+/// A shown renderer, with what culling needs close together in memory.
+struct Drawable {
+  MeshRenderer* renderer = nullptr;
+  Vec3 center;
+  Vec3 extent;  // half of the size of its box in the world
+  float radius = 0;
+  Layer layer;
+  bool isStale = true;
+  /// When it last moved, in real seconds; negative once it has come to rest.
+  double movedAt = -1;
+};
+
+/// All that is shown in one world. Keeping it costs next to nothing until a camera looks.
+class Scenery : public WorldSystem {
+ public:
+  static Scenery& Of(const Object& member) { return World::Of(member).System<Scenery>(); }
+
+  void Add(MeshRenderer& renderer);
+  void Remove(MeshRenderer& renderer);
+  /// Works out the boxes of what has moved, and which things have come to rest.
+  void Refresh();
+
+  std::vector<Drawable> drawables;
+  std::vector<const Light*> lights;
+  std::vector<const Room*> rooms;
+  std::vector<const Sun*> suns;
+  std::vector<const Outline*> outlines;
+  /// Around all that has joined or left the things at rest, since the sun's shadows last took note.
+  Bounds disturbed;
+  /// What the renderer keeps for this world from frame to frame.
+  std::shared_ptr<class SunShadows> shadows;
+
+ private:
+  void Disturb(const Drawable& drawable);
+};
+
+/// A component that is on one of its scenery's lists for as long as it is shown.
+template <class Self, std::vector<const Self*> Scenery::*list>
+class SceneryMember : public Component {
+ public:
+  using Component::Component;
+
+ private:
+  void OnShow() override {
+    scenery = &Scenery::Of(object);
+    (scenery->*list).push_back(static_cast<const Self*>(this));
+  }
+  void OnHide() override { std::erase(scenery->*list, static_cast<const Self*>(this)); }
+
+  Scenery* scenery = nullptr;
+};
+
+}  // namespace engine
