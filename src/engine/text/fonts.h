@@ -20,6 +20,8 @@ inline constexpr Named<Weight> kWeights[] = {
 
 /// The height of a capital letter, as a share of the text's size.
 inline constexpr float kCapHeight = 0.727f;
+/// How far the middle of an icon lies above its baseline.
+inline constexpr float kIconMiddle = 0.375f;
 
 /// One shape of one font: a letter, an icon or an emoji.
 struct Glyph {
@@ -62,6 +64,8 @@ class Fonts : public Shared<Fonts> {
   /// A box when no font has the character.
   Glyph Find(char32_t character, Weight weight);
   bool Has(char32_t character);
+  /// The coloured form of a character such as a heart, which `Find` gives in the text's own ink.
+  std::optional<Glyph> FindEmoji(char32_t character);
   /// By its name in Material Design Icons, such as "cart-outline".
   std::optional<Glyph> FindIcon(std::string_view name);
   /// The icon that an attribute names. An unknown name fails at its place.
@@ -80,6 +84,7 @@ class Fonts : public Shared<Fonts> {
 
  private:
   struct Library;
+
   std::unique_ptr<Library> library;
 };
 

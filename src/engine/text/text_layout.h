@@ -4,12 +4,13 @@
 #include <limits>
 #include <optional>
 #include <span>
-#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/color.h"
 #include "engine/text/fonts.h"
+#include "engine/text/markup.h"
 
 namespace engine {
 
@@ -30,15 +31,9 @@ struct TextStyle {
   int maxLines = 0;
   /// Gives all digits one width, so that a running counter stands still.
   bool tabularDigits = false;
-  /// Reads `<color=amber>..</color>` (a palette name or #rrggbb), `<b>..</b>` and `<icon=heart>`.
-  /// Anything else in angle brackets is shown as it stands.
+  /// Reads the tags that `MarkupReader` knows.
   bool markup = false;
 };
-
-/// Makes text from a player or the network safe to put into a text with markup.
-std::string EscapeMarkup(std::string_view text);
-/// The words of a text with markup, as they are shown.
-std::string WithoutMarkup(std::string_view text);
 
 /// A text broken into lines, in interface units from its top left corner, the same at any drawing scale.
 class TextLayout {
@@ -67,12 +62,36 @@ class TextLayout {
   std::size_t OffsetAt(Vec2 point) const;
 
  private:
-  struct Line {
-    std::size_t first = 0;
+  /// The room that one character or icon takes.
+  struct Cell {
+    PlacedGlyph ink;  // its pen is relative to the cell's start on the baseline
+    char32_t character = 0;
+    std::size_t offset = 0;
+    float gap = 0;  // kerning and tracking after the cell before, unless a line starts here
+    float width = 0;
+    float x = 0;  // from the start of its line
   };
 
-  std::vector<PlacedGlyph> glyphs;
+  struct Line {
+    std::size_t first = 0, end = 0;  // cells, with the blanks and the line feed that it ends in
+    float left = 0;
+    float width = 0;  // without those blanks
+  };
+
+  void MakeCells(std::string_view text, const TextStyle& style);
+  void AddCell(const MarkupReader::Token& token, const TextStyle& style);
+  void BreakLines(const TextStyle& style, float width);
+  Line FillLine(std::size_t first, float width, bool wholeWords);
+  void EndInEllipsis(Line& line, const TextStyle& style, float width);
+  void PlaceGlyphs(const TextStyle& style, float width);
+  /// Where the caret stands at the end of a line, and the byte offset that it has there.
+  std::pair<float, std::size_t> EndOf(const Line& line) const;
+
+  std::vector<Cell> cells;
   std::vector<Line> lines;
+  std::vector<PlacedGlyph> glyphs;
+  std::size_t textSize = 0;
+  float lineHeight = 0;
   Vec2 size;
   bool cut = false;
 };
