@@ -4,7 +4,7 @@
 
 namespace engine {
 
-/// Gives a class its `Instance`: the one made last, for as long as it lives.
+/// Gives a class its `Instance`: the youngest of those that live, or none.
 ///
 ///     class Weather : public Component, public Shared<Weather> { ... };
 ///     Weather::Instance->StartRain();
@@ -32,10 +32,15 @@ class Shared {
   Shared& operator=(const Shared&) = delete;
 
  protected:
-  Shared() { Instance.owner = this; }
+  Shared() : older(Instance.owner) { Instance.owner = this; }
   ~Shared() {
-    if (Instance.owner == this) Instance.owner = nullptr;
+    Shared** link = &Instance.owner;
+    while (*link != this) link = &(*link)->older;
+    *link = older;
   }
+
+ private:
+  Shared* older;
 };
 
 }  // namespace engine

@@ -1,14 +1,25 @@
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
-#include "engine/core/event.h"
 #include "engine/core/shared.h"
+#include "engine/core/string_map.h"
 
 namespace engine {
+
+class StoreFile;
+
+/// The store's file cannot be used. The message is for the player.
+class StoreUnavailable : public std::runtime_error {
+ public:
+  using runtime_error::runtime_error;
+};
 
 /// Everything that outlives the program, by key. It answers from memory; what a frame changed reaches the
 /// disk whole or not at all.
@@ -18,10 +29,14 @@ class Store : public Shared<Store> {
 
   enum class Trouble { damagedFileSetAside, cannotWrite };
 
+  /// A file in the program's own part of the user's data folder. Throws `StoreUnavailable` if there is none.
+  static std::string DefaultPath(const std::string& programName);
+
   /// Lives in memory alone.
   Store();
   /// Throws `StoreUnavailable` when another copy of the game has the file, or it cannot be made.
   explicit Store(const std::string& path);
+  /// Commits what is left, unless an exception has cut the frame short.
   ~Store();
 
   /// None when the key is absent.
@@ -36,6 +51,26 @@ class Store : public Shared<Store> {
 
   /// What the player should be told, once.
   std::optional<Trouble> TakeTrouble();
+
+ private:
+  struct Entry {
+    Value value;
+    bool isUnwritten = false;
+  };
+
+  bool WriteChanges();
+  void PutOffWriting();
+
+  StringMap<Entry> entries;
+  std::unique_ptr<StoreFile> file;
+
+  std::vector<StringMap<Entry>::value_type*> unwritten;
+  bool deletionIsUnwritten = false;
+  bool syncIsDue = false;
+
+  int retryInterval = 0;  // in frames; 0 while writing works
+  int framesUntilRetry = 0;
+  std::vector<Trouble> troubles;
 };
 
 }  // namespace engine
