@@ -1,0 +1,87 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/render/gl/buffer.h"
+#include "engine/render/gl/program.h"
+#include "engine/render/gl/target.h"
+
+namespace engine {
+
+class Texture;
+
+/// Gathers the painter's quads into few draw calls. A quad joins an earlier batch of its material wherever
+/// nothing that came in between lies under it, so the picture is as if each was drawn in turn.
+class QuadBatches {
+ public:
+  using PackedColor = std::array<std::uint8_t, 4>;  // premultiplied
+
+  /// Lengths are in pixels. `paint_shaders.h` says what the rest is for.
+  struct Vertex {
+    Vec2 position, uv;
+    Vec2 fromMiddle, halfSize;
+    Vec4 radii;
+    Vec4 edge;
+    PackedColor fill, edgeColor;
+  };
+  using Quad = std::array<Vertex, 4>;
+
+  /// Cheapest first. Without a graphics card, each step up about doubles what a pixel costs.
+  enum class Shading { opaque, flat, textured, shaped };
+
+  /// What cannot be cut off a quad by moving its corners. It starts with nothing cut.
+  struct Mask {
+    static constexpr Rect kEverywhere{Vec2(-32768), Vec2(65536)};
+
+    bool operator==(const Mask&) const = default;
+
+    Rect clip = kEverywhere;
+    Rect roundClip = kEverywhere;
+    Vec4 roundRadii;
+    Vec3 sweepPivot;
+    Vec4 sweepSides;
+  };
+
+  struct Material {
+    bool operator==(const Material&) const = default;
+
+    Shading shading = Shading::shaped;
+    Texture* texture = nullptr;
+    std::optional<Mask> mask;
+  };
+
+  QuadBatches();
+
+  void Add(const Material& material, const Quad& quad, const Rect& bounds);
+  /// Draws all that was added, and forgets it.
+  void Draw(const gl::Target& target);
+
+ private:
+  struct Batch {
+    bool LiesUnder(const Rect& area) const;
+
+    Material material;
+    std::vector<Quad> quads;
+    std::vector<Vec4> bounds;  // of each quad: left, top, right, bottom
+    Vec4 allBounds;
+  };
+
+  Batch& BatchFor(const Material& material, const Rect& bounds);
+  void Upload();
+  void Use(const Material& material, const gl::Target& target);
+
+  std::vector<Batch> batches;  // those past `used` only keep their memory
+  std::size_t used = 0;
+  std::vector<Quad> allQuads;
+  std::size_t indexedQuads = 0;
+
+  gl::VertexArray vertexArray;
+  gl::Buffer vertices;
+  gl::Buffer indices{GL_ELEMENT_ARRAY_BUFFER};
+  std::optional<gl::Program> programs[4][2];  // by shading and mask, each compiled at its first use
+};
+
+}  // namespace engine
