@@ -24,12 +24,8 @@ def fingerprint_of(recipe):
 
 
 def read_fingerprints(folder):
-    """Those of the last whole bake. The index is taken away, so that a broken-off bake is not trusted."""
     index = folder / INDEX
-    if not index.exists():
-        return {}
-    entries = ElementTree.parse(index).getroot()
-    index.unlink()
+    entries = ElementTree.parse(index).getroot() if index.exists() else []
     return {entry.get("name"): entry.get("fingerprint") for entry in entries}
 
 
@@ -43,6 +39,19 @@ def write_index(folder, clips, fingerprints):
     ElementTree.ElementTree(index).write(folder / INDEX)
 
 
+def bake_all(recipes, clips):
+    """All or none: a clip left over from a broken-off bake would not be the one that the index names."""
+    longest_first = sorted(recipes, key=lambda recipe: -recipe.element.number("loop", 0))
+    paths = [clips[recipe.name] for recipe in longest_first]
+    try:
+        with ProcessPoolExecutor() as pool:
+            list(pool.map(mixdown.bake, longest_first, paths))
+    except BaseException:
+        for path in paths:
+            path.unlink(missing_ok=True)
+        raise
+
+
 def bake_folder(recipe_folder, folder):
     recipes = read_recipes(recipe_folder)
     clips = {recipe.name: folder / f"{recipe.name}.wav" for recipe in recipes}
@@ -53,8 +62,7 @@ def bake_folder(recipe_folder, folder):
         leftover.unlink()
     baked = read_fingerprints(folder)
     stale = [r for r in recipes if baked.get(r.name) != fingerprints[r.name] or not clips[r.name].exists()]
-    with ProcessPoolExecutor() as pool:
-        list(pool.map(mixdown.bake, stale, [clips[recipe.name] for recipe in stale]))
+    bake_all(stale, clips)
     write_index(folder, clips, fingerprints)
     print(f"Baked {len(stale)} of {len(recipes)} sounds")
 

@@ -2,6 +2,7 @@
 
 import itertools
 import math
+import operator
 import re
 from array import array
 
@@ -10,6 +11,7 @@ from .samples import HEADROOM, RATE, add_into, count_of, gain_of, peak_of, resam
 
 WAVES = ("sine", "triangle", "square", "sawtooth")
 COLORS = ("white", "pink", "brown")
+PARTIAL_FALLOFF = 0.7  # how loud each frequency of a tone is, beside the one before it
 STRUCK_DECAY = 5.5  # e-folds over the layer's length, to about -48 dB
 CLICK_GUARD = 0.001  # seconds: an edge any steeper is heard as a click
 
@@ -24,7 +26,12 @@ def tone(element, _random):
     for place, partial in enumerate(element.text("hz").split()):
         if not re.fullmatch(r"\d+(\.\d+)?(/\d+(\.\d+)?)?", partial):
             element.fail(f'"{partial}" is neither a frequency nor a glide, like 400/200')
-        add_into(mix, sox(element, f"synth {length_of(element)} {wave} {partial} vol {0.7**place}"))
+        # SoX garbles every wave but the sine in a falling glide, so that is a rising one played backwards.
+        ends = partial.split("/")
+        rising = "/".join(sorted(set(ends), key=float))
+        volume = HEADROOM * PARTIAL_FALLOFF**place
+        samples = sox(element, f"synth {length_of(element)} {wave} {rising} vol {volume}")
+        add_into(mix, samples[::-1] if float(ends[0]) > float(ends[-1]) else samples)
     return mix
 
 
@@ -38,11 +45,11 @@ def noise(element, random):
 SOURCES = {"tone": tone, "noise": noise, "notes": notes.play}
 
 
-def normalised(element, samples, peak):
+def gain_to_reach(peak, element, samples):
     loudest = peak_of(samples)
     if loudest < 1e-6:
         element.fail(f"this <{element.kind}> is silent")
-    return scaled(samples, peak / loudest)
+    return peak / loudest
 
 
 def filtered(element, samples):
@@ -50,7 +57,9 @@ def filtered(element, samples):
     if element.has("band"):
         low, high = element.numbers("band", count=2, least=1)
         effects += f" highpass {low} lowpass {high} lowpass {high}"
-    return sox(element, effects, normalised(element, samples, HEADROOM)) if effects else samples
+    if not effects:
+        return samples
+    return sox(element, f"vol {gain_to_reach(HEADROOM, element, samples)} {effects}", samples)
 
 
 def fade(samples, fade_in, fade_out):
@@ -78,7 +87,7 @@ def shaped(element, samples):
         points = element.numbers("shape", least=0)
         if len(points) < 2:
             element.fail('"shape" needs at least two levels')
-        samples = array("f", map(float.__mul__, samples, smooth_curve(points, count)))
+        samples = array("f", map(operator.mul, samples, smooth_curve(points, count)))
     elif element.kind != "notes" and not element.has("fade"):
         samples = array("f", [x * math.exp(-STRUCK_DECAY * i / count) for i, x in enumerate(samples)])
     fade(samples, *element.numbers("fade", [CLICK_GUARD, min(0.05, count / RATE / 4)], count=2, least=0))
@@ -105,7 +114,7 @@ def add_layer(mix, element, random):
     if element.children:
         element.children[0].fail(f"a <{element.kind}> holds no other layers")
     samples = shaped(element, filtered(element, SOURCES[element.kind](element, random)))
-    samples = normalised(element, samples, 1)
+    unity = gain_to_reach(1, element, samples)
     for time, gain, speed in strikes(element, random):
-        add_into(mix, scaled(resampled(samples, speed), gain), count_of(time))
+        add_into(mix, scaled(resampled(samples, speed), unity * gain), count_of(time))
     element.reject_unread()

@@ -6,8 +6,8 @@ import wave
 from array import array
 from random import Random
 
-from .layers import add_layer, fade, normalised
-from .samples import HEADROOM, RATE, add_into, count_of, gain_of, peak_of, resampled, silence, sox
+from .layers import add_layer, fade, gain_to_reach
+from .samples import HEADROOM, RATE, add_into, count_of, gain_of, peak_of, resampled, scaled, silence, sox
 
 DEFAULT_LEVEL = -18  # decibels below full scale, over the loudest moment
 MOMENT_BLOCKS, BLOCK_SECONDS = 8, 0.025
@@ -29,8 +29,8 @@ def trimmed(samples, channels):
 
 def wrapped(samples, count):
     """What rings on past the loop's end sounds over its start, which leaves no seam."""
-    loop = silence(count)
-    for start in range(0, len(samples), count):
+    loop = samples[:count] + silence(max(0, count - len(samples)))
+    for start in range(count, len(samples), count):
         add_into(loop, samples[start : start + count])
     return loop
 
@@ -55,7 +55,8 @@ def bake(recipe, path):
     mix = silence(0)
     for place, layer in enumerate(sound.children):
         add_layer(mix, layer, Random(f"{recipe.name} {place}"))
-    mix = sox(sound, effects, normalised(sound, resampled(mix, recipe.speed), HEADROOM), channels)
+    mix = scaled(mix, gain_to_reach(HEADROOM, sound, mix))
+    mix = sox(sound, effects, resampled(mix, recipe.speed), channels)
     mix = wrapped(mix, count_of(loop_seconds) * channels) if loop_seconds else trimmed(mix, channels)
 
     gain = 32767 * min(level / loudness_of(mix, channels), HIGHEST_PEAK / peak_of(mix))

@@ -2,6 +2,7 @@
 
 import difflib
 import functools
+import operator
 import re
 import struct
 import tempfile
@@ -131,4 +132,4 @@ def play(element, _random):
         options = f"-n -i -q -f /dev/null -R 0 -C 0 -r {RATE} -T raw -O float -o synth.lock-memory=0"
         run(element, ["fluidsynth", *options.split(), "-F", output, font, score])
         stereo = array("f", output.read_bytes())[: 2 * count_of(seconds)]
-    return array("f", map(float.__add__, stereo[::2], stereo[1::2]))
+    return array("f", map(operator.add, stereo[::2], stereo[1::2]))
