@@ -189,6 +189,11 @@ TEST_F(Mixing, MistakesInDataNameTheirPlace) {
   EXPECT_THAT(DataErrorOf([] { Sound("nothing"); }), HasSubstr("nothing"));
 }
 
+TEST(Sound, AFamilyIsEveryNumberFromOne) {
+  EXPECT_THAT(Sound::Family("warning"), ElementsAre(Sound("warning1"), Sound("warning2"), Sound("warning3")));
+  EXPECT_THAT(DataErrorOf([] { Sound::Family("nothing"); }), HasSubstr("nothing1"));
+}
+
 TEST(Speakers, LookingForThemPrintsNothing) {
   testing::internal::CaptureStderr();
   Audio(AudioOutput::speakers).Update(kTestFrame);
