@@ -18,6 +18,11 @@ Pending Component::CallAfter(float seconds, std::function<void()> call) {
   return Scheduler::Instance->CallAfter(*this, seconds, std::move(call));
 }
 
+void Component::SetAnimating(bool value) {
+  if (value && unused[animationStep] && shown) Stage::Instance->Enlist(*this);
+  unused[animationStep] = !value;
+}
+
 void Component::CreateIfActive() {
   if (created || !object.IsActiveInTree()) return;
   created = true;

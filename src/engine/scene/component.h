@@ -48,6 +48,9 @@ class Component : public Tracked {
   template <class T = Object>
   T& Find(std::string_view name) const;
 
+  /// Lets a component that has come to rest leave the animation step, and join it again.
+  void SetAnimating(bool value);
+
  private:
   friend class Object;
   friend class Stage;

@@ -1,0 +1,207 @@
+#include "engine/animation/animator.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/animation/animations.h"
+#include "engine/animation/bound_property.h"
+#include "engine/scene/time.h"
+
+namespace engine {
+namespace {
+
+using ParameterKind = StateMachine::ParameterKind;
+
+const StateMachine& MachineNamed(std::string_view name, const Object& user) {
+  const StateMachine* machine = Animations::Instance->FindMachine(name);
+  if (!machine) throw DataError(fmt::format("{}: data/animations/ has no machine '{}'", user.Path(), name));
+  return *machine;
+}
+
+const StateMachine& MachineOf(const DataNode& node) {
+  const StateMachine* machine = Animations::Instance->FindMachine(node.Text("machine"));
+  if (!machine) node.Fail("machine", "is not a machine in data/animations/");
+  return *machine;
+}
+
+/// A place in a clip, counted from the end when the state plays it backward.
+float Mirrored(const StateMachine::State& state, float time) {
+  return state.reversed ? state.clip->length - time : time;
+}
+
+}  // namespace
+
+Animator::Animator(Object& object, std::string_view machine)
+    : Animator(object, MachineNamed(machine, object)) {}
+
+Animator::Animator(Object& object, const DataNode& node) : Animator(object, MachineOf(node)) {
+  speed = node.Get("speed", speed);
+}
+
+Animator::Animator(Object& object, const StateMachine& machine)
+    : Component(object),
+      machine(machine),
+      behaviours(machine.states.size()),
+      clipEvents(machine.events.size()) {
+  for (const auto& parameter : machine.parameters) parameters.push_back(parameter.initial);
+  properties.reserve(machine.properties.size());
+  for (const KeyedProperty& property : machine.properties) properties.emplace_back(property, object);
+}
+
+Animator::~Animator() = default;
+
+void Animator::SetBool(std::string_view name, bool value) {
+  SetParameter(machine.ParameterIndex(name, ParameterKind::boolean), value);
+}
+
+bool Animator::GetBool(std::string_view name) const {
+  return parameters[machine.ParameterIndex(name, ParameterKind::boolean)] != 0;
+}
+
+void Animator::SetInt(std::string_view name, int value) {
+  SetParameter(machine.ParameterIndex(name, ParameterKind::integer), static_cast<float>(value));
+}
+
+int Animator::GetInt(std::string_view name) const {
+  return static_cast<int>(parameters[machine.ParameterIndex(name, ParameterKind::integer)]);
+}
+
+void Animator::SetFloat(std::string_view name, float value) {
+  SetParameter(machine.ParameterIndex(name, ParameterKind::real), value);
+}
+
+float Animator::GetFloat(std::string_view name) const {
+  return parameters[machine.ParameterIndex(name, ParameterKind::real)];
+}
+
+void Animator::SetTrigger(std::string_view name) {
+  SetParameter(machine.ParameterIndex(name, ParameterKind::trigger), 1);
+}
+
+void Animator::SetParameter(std::size_t index, float value) {
+  if (std::exchange(parameters[index], value) != value) SetAnimating(true);
+}
+
+void Animator::Play(std::string_view name) {
+  Enter(machine.StateIndex(name));
+  if (IsShown()) ShowPose();
+}
+
+std::string_view Animator::State() const { return machine.states[state].name; }
+
+Event<>& Animator::ClipEvent(std::string_view name) { return clipEvents[machine.EventIndex(name)]; }
+Event<>& Animator::StateEntered(std::string_view name) {
+  return behaviours[machine.StateIndex(name)].entered;
+}
+Event<>& Animator::StateLeft(std::string_view name) { return behaviours[machine.StateIndex(name)].left; }
+
+Event<float>& Animator::StateUpdated(std::string_view name) {
+  auto& updated = behaviours[machine.StateIndex(name)].updated;
+  SetAnimating(true);
+  return updated ? *updated : updated.emplace();
+}
+
+void Animator::OnCreate() {
+  for (BoundProperty& property : properties) property.Bind();
+}
+
+void Animator::OnShow() {
+  for (BoundProperty& property : properties) property.Forget();
+  ShowPose();
+}
+
+void Animator::OnHide() {
+  announcedState.reset();
+  Enter(0);
+}
+
+void Animator::Enter(std::size_t nextState) {
+  state = nextState;
+  played = 0;
+  blendLeft = 0;
+  isAtStart = mustAnnounce = true;
+  SetAnimating(true);
+}
+
+// A listener may play another state or hide the animator. Either sets `mustAnnounce`, which ends the frame.
+void Animator::Animate(float dt) {
+  if (machine.usesRealTime) dt = Time::Instance->RealDelta();
+  Announce();
+  if (mustAnnounce) return;
+
+  const StateMachine::State& current = machine.states[state];
+  const float step = dt * std::max(speed, 0.0f);
+  const double from = std::exchange(isAtStart, false) ? -1 : played;
+  played +=
+      step * (current.speedParameter ? std::max(parameters[*current.speedParameter], 0.0f) : current.speed);
+  blendLeft = std::max(blendLeft - step, 0.0f);
+  ShowPose();
+  RaiseClipEvents(from);
+  if (auto& updated = behaviours[state].updated; updated && !mustAnnounce) updated->Raise(dt);
+  if (mustAnnounce) return;
+
+  if (TakeTransition(from)) {
+    ShowPose();
+    Announce();
+  } else if (IsSettled()) {
+    SetAnimating(false);
+  }
+}
+
+void Animator::Announce() {
+  if (!mustAnnounce) return;
+  if (const auto previous = std::exchange(announcedState, std::nullopt)) behaviours[*previous].left.Raise();
+  if (!IsShown()) return;
+  mustAnnounce = false;
+  announcedState = state;
+  behaviours[state].entered.Raise();
+}
+
+void Animator::RaiseClipEvents(double from) {
+  const StateMachine::State& current = machine.states[state];
+  for (const AnimationClip::Cue& cue : current.clip->cues) {
+    if (!mustAnnounce && current.clip->Passes(Mirrored(current, cue.time), from, played)) {
+      ClipEvent(cue.event).Raise();
+    }
+  }
+}
+
+bool Animator::TakeTransition(double from) {
+  const AnimationClip& clip = *machine.states[state].clip;
+  const auto isDue = [&](const StateMachine::Transition& transition) {
+    // A loop is left as it passes the place; any other clip from that place on.
+    if (transition.at && !clip.Passes(*transition.at * clip.length, clip.loops ? from : -1, played))
+      return false;
+    if (transition.trigger && parameters[*transition.trigger] == 0) return false;
+    return std::ranges::all_of(transition.conditions,
+                               [&](const auto& condition) { return condition.Holds(parameters); });
+  };
+  const auto& transitions = machine.states[state].transitions;
+  const auto transition = std::ranges::find_if(transitions, isDue);
+  if (transition == transitions.end()) return false;
+
+  if (transition->trigger) parameters[*transition->trigger] = 0;
+  for (BoundProperty& property : properties) property.BeginBlend(clip.loops);
+  Enter(transition->state);
+  blendLeft = blendSeconds = transition->blend;
+  blendEasing = transition->easing;
+  return true;
+}
+
+void Animator::ShowPose() {
+  for (std::size_t i = 0; i < properties.size(); ++i) {
+    // Read anew each time, since showing a child runs its components, which may play another state.
+    const StateMachine::State& current = machine.states[state];
+    const float weight = blendLeft > 0 ? Ease(blendEasing, 1 - blendLeft / blendSeconds) : 1;
+    properties[i].Show(current.tracks[i], Mirrored(current, current.clip->TimeAfter(played)), weight);
+  }
+}
+
+bool Animator::IsSettled() const {
+  const AnimationClip& clip = *machine.states[state].clip;
+  return !clip.loops && played >= clip.length && blendLeft <= 0 && !behaviours[state].updated;
+}
+
+}  // namespace engine

@@ -1,0 +1,217 @@
+#include "engine/animation/animator.h"
+
+#include <fmt/core.h>
+
+#include <optional>
+
+#include "engine/animation/animations.h"
+#include "engine/scene/animated.h"
+#include "tests/engine/stage_test_base.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Fader : public Component, public Animated {
+ public:
+  using Component::Component;
+
+  Setter AnimatedProperty(std::string_view name) override {
+    if (name != "opacity") return {};
+    return [this](Vec4 value) { opacity = value.x, ++writes; };
+  }
+
+  float opacity = -1;
+  int writes = 0;
+};
+
+class AnimatorTest : public StageTestBase {
+ protected:
+  AnimatorTest() { arm.SetLocalPosition({0, 1, 0}); }
+
+  Animator& Load(std::string_view xml) {
+    animations.emplace(std::vector{ParseXml(fmt::format("<animations>{}</animations>", xml))});
+    return body.Add<Animator>("m");
+  }
+  Animator& LoadPanel() {
+    animations.emplace();
+    return body.Add<Animator>("panel");
+  }
+  void Note(Event<>& event, std::string word) {
+    event.Listen([this, word] { heard.push_back(word); });
+  }
+
+  std::optional<Animations> animations;
+  Object& body = NewObject("body");
+  Object& arm = body.AddChild("arm");
+  Fader& fader = body.Add<Fader>();
+  std::vector<std::string> heard;
+};
+
+TEST_F(AnimatorTest, TracksAreRelativeToTheRestPoseAndReturnToIt) {
+  arm.SetLocalRotation(Euler({0, 90, 0}));
+  arm.SetLocalScale(Vec3(2));
+  Animator& animator = Load(R"(
+    <clip name="wave" ease="linear">
+      <track target="arm" property="position" keys="0: 0 0 0; 1: 4 0 0"/>
+      <track target="arm" property="rotation" value="30 0 0"/>
+      <track target="arm" property="scale" value="1.5"/>
+      <track target="arm" property="active" keys="0: true; 0.75: false"/>
+      <track target="hat" property="scale" value="2" optional="true"/>
+      <track property="opacity" value="0.2" rest="1"/>
+    </clip>
+    <machine name="m">
+      <state name="wave" clip="wave"><to state="rest" at="end"/></state> <state name="rest"/>
+    </machine>)");
+  EXPECT_EQ(arm.LocalScale(), Vec3(3)) << "the first pose needs no frame";
+  RunSeconds(0.5f);
+  EXPECT_THAT(arm.LocalPosition(), IsNear(Vec3(2, 1, 0), 1e-3f));
+  EXPECT_LT(AngleBetween(arm.LocalRotation(), Euler({30, 90, 0})), 0.1f);
+  EXPECT_TRUE(arm.IsActive());
+  RunSeconds(0.3f);
+  EXPECT_FALSE(arm.IsActive());
+
+  RunSeconds(0.3f);
+  EXPECT_EQ(animator.State(), "rest");
+  EXPECT_EQ(arm.LocalPosition(), Vec3(0, 1, 0));
+  EXPECT_EQ(arm.LocalScale(), Vec3(2));
+  EXPECT_TRUE(arm.IsActive());
+  EXPECT_EQ(fader.opacity, 1);
+}
+
+TEST_F(AnimatorTest, APanelBlendsDuringAPauseTurnsBackWithoutAJumpAndThenRests) {
+  Animator& animator = LoadPanel();
+  Time::Instance->scale = 0;
+  RunFrames(3);
+  animator.SetBool("open", true);
+  RunFrames(7);
+  const float halfway = fader.opacity;
+  EXPECT_NEAR(halfway, 0.55f, 0.1f);
+
+  animator.SetBool("open", false);
+  for (int frame = 0; frame < 20; ++frame) {
+    const float before = fader.opacity;
+    RunFrames();
+    EXPECT_NEAR(fader.opacity, before, 0.15f);
+  }
+  EXPECT_EQ(fader.opacity, 0);
+  const int writes = fader.writes;
+  RunSeconds(1);
+  EXPECT_EQ(fader.writes, writes);
+}
+
+TEST_F(AnimatorTest, ItsOwnObjectCanBeMovedAndHidingKeepsOnlyTheParameters) {
+  Animator& animator = LoadPanel();
+  body.SetLocalPosition(body.LocalPosition() + Vec3(100, 0, 0));
+  animator.SetBool("open", true);
+  RunSeconds(1);
+  EXPECT_EQ(body.LocalPosition(), Vec3(100, 0, 0));
+
+  body.SetActive(false);
+  EXPECT_TRUE(animator.GetBool("open"));
+  body.SetActive(true);
+  EXPECT_EQ(body.LocalPosition(), Vec3(100, 24, 0));
+  RunSeconds(1);
+  EXPECT_EQ(fader.opacity, 1);
+}
+
+TEST_F(AnimatorTest, TransitionsFollowTheirConditions) {
+  Animator& animator = Load(R"(
+    <machine name="m">
+      <bool name="tired" value="true"/> <int name="mood"/> <float name="pace"/> <trigger name="hit"/>
+      <any><to state="hurt" trigger="hit" unless="tired"/> <to state="idle" when="mood == -1"/></any>
+      <state name="idle"><to state="run" when="pace > 0.5 and mood >= 2" unless="tired or mood == 9"/></state>
+      <state name="run"/> <state name="hurt"/>
+    </machine>)");
+  const struct {
+    bool tired;
+    int mood;
+    float pace;
+    bool hit;
+    std::string_view state;
+  } steps[] = {
+      {true, 2, 1, false, "idle"},   {false, 1, 1, false, "idle"}, {false, 2, 0.5f, false, "idle"},
+      {false, 9, 1, false, "idle"},  {false, 2, 1, false, "run"},  {true, 2, 1, true, "run"},
+      {false, 2, 1, false, "hurt"},   // the trigger has waited
+      {false, -1, 1, false, "idle"},  // and is used up
+  };
+  Note(animator.StateEntered("idle"), "idle");
+  for (const auto& [tired, mood, pace, hit, state] : steps) {
+    animator.SetBool("tired", tired);
+    animator.SetInt("mood", mood);
+    animator.SetFloat("pace", pace);
+    if (hit) animator.SetTrigger("hit");
+    RunFrames(3);
+    EXPECT_EQ(animator.State(), state);
+  }
+  EXPECT_THAT(heard, ElementsAre("idle", "idle"));
+}
+
+TEST_F(AnimatorTest, ALoopRaisesItsEventsInEachRoundAndIsLeftAtARoundsEnd) {
+  Animator& animator = Load(R"(
+    <clip name="walk" loop="true" length="1"><event name="left" time="0"/><event name="right" time="0.5"/></clip>
+    <machine name="m">
+      <float name="pace" value="2"/> <bool name="stop"/>
+      <state name="walk" clip="walk" speed="pace"><to state="stand" when="stop" at="end"/></state>
+      <state name="stand"/>
+    </machine>)");
+  Note(animator.ClipEvent("left"), "left");
+  Note(animator.ClipEvent("right"), "right");
+  Note(animator.StateLeft("walk"), "walked");
+  Note(animator.StateEntered("stand"), "stands");
+  float stood = 0;
+  animator.StateUpdated("stand").Listen([&](float dt) { stood += dt; });
+
+  RunSeconds(0.6f);
+  animator.SetBool("stop", true);
+  RunSeconds(1.4f);
+  EXPECT_THAT(heard, ElementsAre("left", "right", "left", "right", "left", "walked", "stands"));
+  EXPECT_NEAR(stood, 1, 0.02f);
+}
+
+TEST_F(AnimatorTest, AListenerMayPlayAnotherStateOrHideIt) {
+  Animator& animator = Load(R"(
+    <clip name="c">
+      <track target="arm" property="position" keys="0: 0; 1: 1"/>
+      <event name="early" time="0.2"/> <event name="late" time="0.2"/>
+    </clip>
+    <machine name="m"><state name="go" clip="c"/> <state name="back" clip="c" reverse="true"/></machine>)");
+  animator.ClipEvent("early").Listen([&] { animator.Play("back"); });
+  animator.StateEntered("back").Listen([&] { body.SetActive(false); });
+  Note(animator.ClipEvent("late"), "late");
+  RunSeconds(1);
+  EXPECT_EQ(arm.LocalPosition(), Vec3(1, 2, 1));
+  EXPECT_THAT(heard, ElementsAre());
+  EXPECT_EQ(animator.State(), "go");
+}
+
+TEST_F(AnimatorTest, MistakesAreRefusedWithTheirPlace) {
+  const struct {
+    std::string_view track, transition, error;
+  } cases[] = {
+      {R"(property="position" keys="1: 0; 0: 1")", R"(state="a" at="end")", "order of their times"},
+      {R"(property="position" keys="0 1")", R"(state="a" at="end")", "time: value"},
+      {R"(property="position" value="1 2")", R"(state="a" at="end")", "does not suit"},
+      {R"(property="scale" value="1" esae="out")", R"(state="a" at="end")", "esae"},
+      {R"(property="scale" value="1" target="leg")", R"(state="a" at="end")", "has no 'leg'"},
+      {R"(property="glow" value="amber")", R"(state="a" at="end")", "no property 'glow'"},
+      {R"(property="scale" value="1")", R"(state="b" at="end")", "not a state"},
+      {R"(property="scale" value="1")", R"(state="a" when="shut")", "'shut'"},
+      {R"(property="scale" value="1")", R"(state="a" when="open = 1")", "must read like"},
+      {R"(property="scale" value="1")", R"(state="a")", "needs one of"},
+  };
+  for (const auto& mistake : cases) {
+    const std::string error = DataErrorOf([&] {
+      Load(fmt::format(R"(<clip name="c"><track {}/></clip><machine name="m"><bool name="open"/>
+                          <state name="a" clip="c"><to {}/></state></machine>)",
+                       mistake.track, mistake.transition));
+    });
+    EXPECT_THAT(error, testing::AllOf(testing::StartsWith("text:"), HasSubstr(mistake.error)));
+  }
+  EXPECT_THAT(DataErrorOf([&] { LoadPanel().SetInt("open", 1); }), HasSubstr("has no int 'open'"));
+}
+
+}  // namespace
+}  // namespace engine
