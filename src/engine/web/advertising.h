@@ -70,7 +70,8 @@ class Advertising : public Shared<Advertising> {
   void Initialize(const Tracked& owner, std::function<void()> onDone);
   void LoadInterstitial(const Tracked& owner, std::string_view unitId, OnLoad onLoad);
   void LoadRewarded(const Tracked& owner, std::string_view unitId, OnLoad onLoad);
-  std::shared_ptr<BannerAd> CreateBanner(std::string unitId, BannerAd::Size size, BannerAd::Position position);
+  std::shared_ptr<BannerAd> CreateBanner(std::string unitId, BannerAd::Size size,
+                                         BannerAd::Position position);
 
   /// Whether an advertisement covers the screen.
   bool IsShowing() const { return isShowing; }

@@ -32,8 +32,9 @@ HttpRequest Http::Send(HttpTransfer transfer) {
   if (transfer.address.empty()) {
     job.Finish({.error = "No address is set"});
   } else {
-    job.thread = std::jthread(
-        [&job, transfer = std::move(transfer)](const std::stop_token& stop) { job.Finish(transfer.Perform(stop)); });
+    job.thread = std::jthread([&job, transfer = std::move(transfer)](const std::stop_token& stop) {
+      job.Finish(transfer.Perform(stop));
+    });
   }
   return job.request;
 }

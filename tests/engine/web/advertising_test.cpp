@@ -12,7 +12,9 @@ struct Owner : Tracked {};
 
 class Ads : public testing::Test {
  protected:
-  Ads() { service.Initialize(*owner, [] {}); }
+  Ads() {
+    service.Initialize(*owner, [] {});
+  }
 
   Advertising::OnLoad HoldIn(std::shared_ptr<FullScreenAd>& held) {
     return [this, &held](std::shared_ptr<FullScreenAd> ad, const AdError& error) {

@@ -14,7 +14,8 @@ std::atomic<bool> lookupIsStuck = false;
 // NOLINTNEXTLINE(readability-identifier-naming)
 extern "C" int getaddrinfo(const char* name, const char* service, const addrinfo* hints, addrinfo** found) {
   if (!name || std::string_view(name) != "stuck.invalid") {
-    return reinterpret_cast<decltype(&getaddrinfo)>(dlsym(RTLD_NEXT, "getaddrinfo"))(name, service, hints, found);
+    return reinterpret_cast<decltype(&getaddrinfo)>(dlsym(RTLD_NEXT, "getaddrinfo"))(name, service, hints,
+                                                                                     found);
   }
   lookupIsStuck = true;
   engine::Eventually([] { return !lookupIsStuck; });

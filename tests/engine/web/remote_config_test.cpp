@@ -39,16 +39,17 @@ TEST_F(Remote, GivesValuesByKeyAndType) {
   EXPECT_EQ(config->GetFloat("whole"), 12);
   EXPECT_EQ(config->GetFloat("real"), 2.5f);
   EXPECT_EQ(config->GetString("name"), "Zoë");
-  for (const char* key : {"on", "name", "vast", "inner", "deep"}) EXPECT_EQ(config->GetFloat(key, -1), -1) << key;
+  for (const char* key : {"on", "name", "vast", "inner", "deep"})
+    EXPECT_EQ(config->GetFloat(key, -1), -1) << key;
   EXPECT_EQ(config->GetString("whole", "none"), "none");
   EXPECT_FALSE(config->GetBool("whole"));
 }
 
 TEST_F(Remote, NonsenseIsAFailedFetch) {
   const std::string huge = R"({"a": ")" + std::string(1 << 20, 'x') + "\"}";
-  for (const std::string& body : {std::string(), std::string("<html>"), std::string("[1]"),
-                                  std::string("{\"a\": \"\xff\"}"), std::string(R"({"a": 1e999})"),
-                                  std::string(100'000, '[') + std::string(100'000, ']'), huge}) {
+  for (const std::string& body :
+       {std::string(), std::string("<html>"), std::string("[1]"), std::string("{\"a\": \"\xff\"}"),
+        std::string(R"({"a": 1e999})"), std::string(100'000, '[') + std::string(100'000, ']'), huge}) {
     const LoopbackServer server(body);
     Connect(server.address);
     EXPECT_FALSE(NextOutcome()) << body.substr(0, 20);
@@ -75,7 +76,9 @@ TEST_F(Remote, OneFetchIsUnderWayAtMostAndOneStartsASecond) {
     server.isStalling = isStalling;
     Connect(server.address);
     const auto start = Clock::now();
-    Eventually([&] { return RunFrame(), server.requests > 0 && Clock::now() - start > std::chrono::milliseconds(1200); });
+    Eventually([&] {
+      return RunFrame(), server.requests > 0 && Clock::now() - start > std::chrono::milliseconds(1200);
+    });
     const int requests = server.requests;
     EXPECT_LE(requests, isStalling ? 1 : 1 + (Clock::now() - start) / std::chrono::seconds(1));
   }

@@ -1,0 +1,45 @@
+# What ./play and ./check share. It is sourced by bash.
+
+project=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+as_root() {
+  if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+missing_packages() {
+  local package
+  for package in $(sed 's/#.*//' "$project/packages.txt"); do
+    dpkg-query --show --showformat='${db:Status-Status}\n' "$package" 2>/dev/null | grep -x installed >/dev/null ||
+      echo "$package"
+  done
+}
+
+install_missing_packages() {
+  if ! command -v dpkg-query >/dev/null; then
+    echo "This is not Debian, so nothing is installed: packages.txt lists what is needed." >&2
+    return
+  fi
+  local missing
+  mapfile -t missing < <(missing_packages)
+  [ ${#missing[@]} -gt 0 ] || return 0
+  echo "Installing ${missing[*]}"
+  # One unreachable source need not stop us: the install says so if it matters.
+  as_root apt-get update </dev/null || true
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}" </dev/null
+}
+
+# One job for each core, as far as there is a gigabyte of memory for it. CMAKE_BUILD_PARALLEL_LEVEL overrides it.
+job_count() {
+  local cores gigabytes
+  cores=$(nproc)
+  gigabytes=$(awk '/^MemTotal:/ { print int($2 / 1048576) }' /proc/meminfo)
+  echo "${CMAKE_BUILD_PARALLEL_LEVEL:-$((gigabytes < 1 ? 1 : gigabytes < cores ? gigabytes : cores))}"
+}
+
+# build PRESET [TARGET]
+build() (
+  cd "$project"
+  [ -f "build/$1/build.ninja" ] || cmake --preset "$1"
+  [ -e compile_commands.json ] || ln -sf "build/$1/compile_commands.json" .
+  cmake --build --preset "$1" --parallel "$(job_count)" --target "${2:-all}"
+)
