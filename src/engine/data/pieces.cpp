@@ -44,16 +44,16 @@ void MoveAll(std::vector<DataNode>& from, std::vector<DataNode>& into) {
 
 }  // namespace
 
-void Pieces::Define(DataNode piece) {
+void Pieces::Define(DataNode piece, Opening opening) {
   std::string name = piece.Text("name");
   if (const DataNode* earlier = Find(name))
     piece.Fail("name", fmt::format("is taken by {}", earlier->Where()));
-  pieces.emplace(std::move(name), std::move(piece));
+  pieces.emplace(std::move(name), Definition{std::move(piece), opening});
 }
 
 const DataNode* Pieces::Find(std::string_view name) const {
   const auto piece = pieces.find(name);
-  return piece == pieces.end() ? nullptr : &piece->second;
+  return piece == pieces.end() ? nullptr : &piece->second.piece;
 }
 
 DataNode Pieces::Expand(const DataNode& element) const {
@@ -62,6 +62,12 @@ DataNode Pieces::Expand(const DataNode& element) const {
   ExpandElement(element, scope, expanded);
   if (expanded.size() != 1) element.Fail("this must come out as exactly one element");
   return std::move(expanded.front());
+}
+
+DataNode Pieces::Open(DataNode use) const {
+  for (const auto& attribute : use.attributes) attribute.wasRead = false;
+  const DataNode& piece = *Find(use.kind);
+  return Use(piece, std::move(use), 1);
 }
 
 void Pieces::ExpandChildren(const DataNode& parent, Scope& scope, std::vector<DataNode>& into) const {
@@ -89,8 +95,9 @@ void Pieces::ExpandElement(const DataNode& element, Scope& scope, std::vector<Da
   DataNode node = Head(element, scope.parameters);
   if (node.kind == "repeat") return Repeat(element, node, scope, into);
   ExpandChildren(element, scope, node.children);
-  const DataNode* piece = Find(node.kind);
-  into.push_back(piece ? Use(*piece, std::move(node), scope.depth + 1) : std::move(node));
+  const auto known = pieces.find(node.kind);
+  const bool opens = known != pieces.end() && known->second.opening == Opening::atOnce;
+  into.push_back(opens ? Use(known->second.piece, std::move(node), scope.depth + 1) : std::move(node));
 }
 
 void Pieces::Repeat(const DataNode& source, const DataNode& repeat, Scope& scope,

@@ -25,13 +25,23 @@ class Pieces {
   /// piece has exactly one child, which is its root.
   explicit Pieces(std::string wrapper = {}) : wrapper(std::move(wrapper)) {}
 
-  void Define(DataNode piece);
+  /// When a piece's uses are worked out: by `Expand`, or only when one is passed to `Open`.
+  enum class Opening { atOnce, onRequest };
+
+  void Define(DataNode piece, Opening opening = Opening::atOnce);
   const DataNode* Find(std::string_view name) const;
 
   /// The element with every piece, repeat and expression worked out.
   DataNode Expand(const DataNode& element) const;
+  /// Works out a use that `Expand` has left standing.
+  DataNode Open(DataNode use) const;
 
  private:
+  struct Definition {
+    DataNode piece;
+    Opening opening;
+  };
+
   struct Scope {
     Parameters parameters;
     std::vector<DataNode>* slotted = nullptr;  // the user's children, until a slot has taken them
@@ -45,7 +55,7 @@ class Pieces {
   DataNode Use(const DataNode& piece, DataNode user, int depth) const;
 
   std::string wrapper;
-  StringMap<DataNode> pieces;
+  StringMap<Definition> pieces;
 };
 
 }  // namespace engine

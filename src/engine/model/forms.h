@@ -1,0 +1,25 @@
+#pragma once
+
+#include <span>
+
+#include "engine/model/polygon.h"
+#include "engine/model/polyhedron.h"
+
+// The forms that all shapes come down to.
+namespace engine {
+
+/// About the origin.
+Polyhedron BoxForm(Vec3 size, float bevel);
+
+/// A profile of radii and heights, turned about Y. Its ends are closed by lids, unless they meet.
+Polyhedron LatheForm(Polygon profile, int sides);
+
+/// An outline in X and Y with the holes that follow it, as deep before the origin as behind it.
+Polyhedron ExtrudedForm(std::vector<Polygon> polygons, float depth, float bevel);
+
+Polyhedron TubeForm(std::span<const Vec3> path, float startRadius, float endRadius, int sides, bool isClosed);
+
+/// One face that looks toward +Z. The polygons are as someone in front of it sees them, X to their right.
+Polyhedron FlatForm(std::span<const Polygon> polygons);
+
+}  // namespace engine
