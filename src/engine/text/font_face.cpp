@@ -114,7 +114,7 @@ GlyphImage FontFace::ScaleColorBitmap(std::uint16_t index, float size) {
           .pixels = pixels};
 }
 
-void FontFace::Trace(std::uint16_t index, Vec2 pen, Outline& into) {
+void FontFace::Trace(std::uint16_t index, Vec2 pen, Lettering& into) {
   if (!FT_IS_SCALABLE(Open()) || FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE)) return;
   AddShapes(FlattenContours(face->glyph->outline, 1.0f / face->units_per_EM, pen), into);
 }

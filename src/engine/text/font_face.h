@@ -27,7 +27,7 @@ class FontFace {
   float Kerning(std::uint16_t left, std::uint16_t right);
   GlyphImage Rasterize(std::uint16_t index, float size, float shift, float spread);
   /// Adds the glyph's blots with their pen at a point.
-  void Trace(std::uint16_t index, Vec2 pen, Outline& into);
+  void Trace(std::uint16_t index, Vec2 pen, Lettering& into);
 
   /// Letters are pulled onto the rows of pixels; icons keep their shape.
   bool hinted = true;

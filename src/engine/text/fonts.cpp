@@ -127,8 +127,8 @@ GlyphImage Fonts::Rasterize(Glyph glyph, float size, float shift, float spread) 
   return library->faces[glyph.face].Rasterize(glyph.index, size, shift, spread);
 }
 
-Outline Fonts::TextOutline(std::string_view text, Weight weight) {
-  Outline outline;
+Lettering Fonts::TextOutline(std::string_view text, Weight weight) {
+  Lettering outline;
   std::optional<Glyph> previous;
   for (std::size_t offset = 0; offset < text.size();) {
     const Glyph glyph = Find(DecodeCharacter(text, offset), weight);
@@ -140,8 +140,8 @@ Outline Fonts::TextOutline(std::string_view text, Weight weight) {
   return outline;
 }
 
-Outline Fonts::IconOutline(Glyph icon) {
-  Outline outline{.width = 1};
+Lettering Fonts::IconOutline(Glyph icon) {
+  Lettering outline{.width = 1};
   library->faces[icon.face].Trace(icon.index, {0, 0.5f - kIconMiddle}, outline);
   return outline;
 }

@@ -40,7 +40,7 @@ struct GlyphImage {
 };
 
 /// The edges of lettering, for extruding. Y is up, and the text's size is 1.
-struct Outline {
+struct Lettering {
   /// A closed loop, whose first point is not repeated.
   using Contour = std::vector<Vec2>;
 
@@ -78,9 +78,9 @@ class Fonts : public Shared<Fonts> {
   GlyphImage Rasterize(Glyph glyph, float size, float shift = 0, float spread = 0);
 
   /// One line, which starts at x = 0 on the baseline y = 0. Emoji have no outline and leave a gap.
-  Outline TextOutline(std::string_view text, Weight weight);
+  Lettering TextOutline(std::string_view text, Weight weight);
   /// It lies in the square from 0 to 1.
-  Outline IconOutline(Glyph icon);
+  Lettering IconOutline(Glyph icon);
 
  private:
   struct Library;

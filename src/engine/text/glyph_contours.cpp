@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-using Contour = Outline::Contour;
+using Contour = Lettering::Contour;
 
 // How far an edge may stray from its curve, as a share of the text's size.
 constexpr float kTolerance = 0.012f;
@@ -106,11 +106,11 @@ std::vector<Contour> FlattenContours(FT_Outline& curves, float scale, Vec2 shift
 }
 
 // Fonts differ in which way their blots run. A hole is a loop that runs against the blot around it.
-void AddShapes(std::vector<Contour> contours, Outline& into) {
+void AddShapes(std::vector<Contour> contours, Lettering& into) {
   std::ranges::sort(contours, std::greater(), [](const Contour& contour) { return std::abs(Area(contour)); });
-  std::vector<Outline::Shape> shapes;
+  std::vector<Lettering::Shape> shapes;
   for (Contour& contour : contours) {
-    const auto around = std::find_if(shapes.rbegin(), shapes.rend(), [&](const Outline::Shape& shape) {
+    const auto around = std::find_if(shapes.rbegin(), shapes.rend(), [&](const Lettering::Shape& shape) {
       return Area(shape.outer) * Area(contour) < 0 && Surrounds(shape.outer, contour) &&
              std::ranges::none_of(shape.holes, [&](const Contour& hole) { return Surrounds(hole, contour); });
     });
@@ -120,7 +120,7 @@ void AddShapes(std::vector<Contour> contours, Outline& into) {
       around->holes.push_back(std::move(contour));
     }
   }
-  for (Outline::Shape& shape : shapes) {
+  for (Lettering::Shape& shape : shapes) {
     if (Area(shape.outer) < 0) {
       std::ranges::reverse(shape.outer);
       for (Contour& hole : shape.holes) std::ranges::reverse(hole);
