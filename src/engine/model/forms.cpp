@@ -151,14 +151,15 @@ Polyhedron TubeForm(std::span<const Vec3> path, float startRadius, float endRadi
   return form;
 }
 
-Polyhedron FlatForm(std::span<const Polygon> polygons) {
-  Polyhedron form{.triangles = Triangulate(polygons)};
+void AddFlatFace(Polyhedron& form, std::span<const Polygon> polygons) {
+  const auto first = static_cast<std::uint32_t>(form.points.size());
   for (const Polygon& polygon : polygons) {
     for (const Vec2 point : polygon) form.AddPoint({-point.x, point.y, 0});
   }
-  std::ranges::reverse(form.triangles);
+  std::vector<std::uint32_t> filling = Triangulate(polygons);
+  std::ranges::reverse(filling);
+  for (const std::uint32_t index : filling) form.triangles.push_back(first + index);
   form.EndFace();
-  return form;
 }
 
 }  // namespace engine

@@ -19,7 +19,7 @@ Polyhedron ExtrudedForm(std::vector<Polygon> polygons, float depth, float bevel)
 
 Polyhedron TubeForm(std::span<const Vec3> path, float startRadius, float endRadius, int sides, bool isClosed);
 
-/// One face that looks toward +Z. The polygons are as someone in front of it sees them, X to their right.
-Polyhedron FlatForm(std::span<const Polygon> polygons);
+/// A face that looks toward +Z: an outline and its holes, with X to the right of someone in front of it.
+void AddFlatFace(Polyhedron& form, std::span<const Polygon> polygons);
 
 }  // namespace engine

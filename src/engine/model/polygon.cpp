@@ -15,16 +15,6 @@ double Bend(glm::dvec2 a, glm::dvec2 b, glm::dvec2 c) {
   return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
 }
 
-bool Encloses(const Polygon& polygon, Vec2 point) {
-  bool inside = false;
-  for (Vec2 from = polygon.back(); const Vec2 to : polygon) {
-    if ((from.y > point.y) != (to.y > point.y) && (Bend(from, to, point) > 0) == (to.y > from.y))
-      inside = !inside;
-    from = to;
-  }
-  return inside;
-}
-
 /// Joins each hole to the outline by a cut, then clips off one corner after another.
 class EarClipper {
  public:
@@ -43,7 +33,8 @@ class EarClipper {
     }
   }
 
-  void ClipInto(std::vector<std::uint32_t>& triangles) {
+  std::vector<std::uint32_t> Clip() {
+    std::vector<std::uint32_t> triangles;
     for (std::size_t i = 0, tried = 0; loop.size() >= 3; i %= loop.size()) {
       // A line that crosses itself may have no ear left; it loses a corner all the same.
       if (!IsEar(i) && ++tried <= loop.size()) {
@@ -55,6 +46,7 @@ class EarClipper {
       loop.erase(loop.begin() + static_cast<std::ptrdiff_t>(i));
       tried = 0;
     }
+    return triangles;
   }
 
  private:
@@ -111,39 +103,18 @@ float SignedArea(const Polygon& polygon) {
 }
 
 std::vector<std::uint32_t> Triangulate(std::span<const Polygon> polygons) {
-  struct Region {
-    const Polygon* polygon;
-    float area;
-    Loop loop;
-    std::vector<Loop> holes;
-  };
   std::vector<Vec2> points;
-  std::vector<Region> regions;
+  std::vector<Loop> loops;
   for (const Polygon& polygon : polygons) {
-    Loop loop(polygon.size());
+    const bool isOutline = loops.empty();
+    Loop& loop = loops.emplace_back(polygon.size());
     std::iota(loop.begin(), loop.end(), points.size());
+    if ((SignedArea(polygon) > 0) != isOutline) std::ranges::reverse(loop);
     points.insert(points.end(), polygon.begin(), polygon.end());
-    if (const float area = SignedArea(polygon); area != 0) regions.push_back({&polygon, area, std::move(loop)});
   }
-  std::ranges::sort(regions, {}, [](const Region& region) { return std::abs(region.area); });
-
-  // Smallest first: a hole has found the tightest outline around it before that is filled.
-  std::vector<std::uint32_t> triangles;
-  const auto isOutline = [&](const Region& region) { return (region.area > 0) == (regions.back().area > 0); };
-  for (auto region = regions.begin(); region != regions.end(); ++region) {
-    if (regions.back().area < 0) std::ranges::reverse(region->loop);
-    if (isOutline(*region)) {
-      EarClipper clipper(points, std::move(region->loop));
-      clipper.CutTo(std::move(region->holes));
-      clipper.ClipInto(triangles);
-      continue;
-    }
-    const auto around = std::find_if(region + 1, regions.end(), [&](const Region& larger) {
-      return isOutline(larger) && Encloses(*larger.polygon, region->polygon->front());
-    });
-    if (around != regions.end()) around->holes.push_back(std::move(region->loop));
-  }
-  return triangles;
+  EarClipper clipper(points, loops.front());
+  clipper.CutTo({loops.begin() + 1, loops.end()});
+  return clipper.Clip();
 }
 
 Polygon Inset(const Polygon& polygon, float distance) {

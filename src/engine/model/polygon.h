@@ -14,7 +14,7 @@ using Polygon = std::vector<Vec2>;
 /// Positive when the points run from X toward Y.
 float SignedArea(const Polygon& polygon);
 
-/// Fills polygons with triangles that run from X toward Y. Those that run against the largest one are holes.
+/// Fills the first polygon, but for the holes that follow it, with triangles that run from X toward Y.
 /// The indices count through all of the polygons' points.
 std::vector<std::uint32_t> Triangulate(std::span<const Polygon> polygons);
 

@@ -34,7 +34,7 @@ struct Polyhedron {
   std::vector<std::uint32_t> triangles;
   std::vector<std::uint32_t> faceEnds;  // where in `triangles` each face ends
   float crease = kUsualCrease;
-  /// For each point, where it lies in a picture. Only planes have these.
+  /// For each point, where it lies in a picture. Only planes and discs have these.
   std::vector<Vec2> pictureUvs;
 
   /// What stands for it in collisions, when that is simpler than its hull.

@@ -64,13 +64,18 @@ Polyhedron Lathed(const DataNode& node, Polygon profile, int sides) {
   return Turned(LatheForm(std::move(profile), sides), kTurnsFromY[node.Choice("axis", kAxes, 1)]);
 }
 
+Polygon Rectangle(Vec2 size, float round) {
+  const Vec2 half = size / 2.0f;
+  return RoundCorners<Vec2>({-half, {half.x, -half.y}, half, {-half.x, half.y}},
+                            std::min({round, half.x, half.y}), true);
+}
+
 /// A slab whose corners are round when it is seen along an axis: its thinnest, unless it names one.
 Polyhedron RoundedBox(const DataNode& node, Vec3 size) {
   const int thinnest = size.y <= std::min(size.x, size.z) ? 1 : size.z <= size.x ? 2 : 0;
   const int axis = node.Choice("axis", kAxes, thinnest);
-  const Vec2 half = Vec2(axis == 0 ? size.z : size.x, axis == 1 ? size.z : size.y) / 2.0f;
-  const float round = std::min({ReadAmount(node, "round"), half.x, half.y});
-  const Polygon outline = RoundCorners<Vec2>({-half, {half.x, -half.y}, half, {-half.x, half.y}}, round, true);
+  const float round = ReadAmount(node, "round");
+  const Polygon outline = Rectangle({axis == 0 ? size.z : size.x, axis == 1 ? size.z : size.y}, round);
   const float bevel = std::min(ReadAmount(node, "bevel"), round * 0.6f);
   Polyhedron form = Turned(ExtrudedForm({outline}, size[axis], bevel), kTurnsFromZ[axis]);
   form.boxes = {{size / -2.0f, size / 2.0f}};
@@ -173,10 +178,13 @@ Polyhedron ReadTube(const DataNode& node) {
                   ReadAmount(node, "end-radius", radius), ReadSideCount(node, 6), isClosed);
 }
 
-/// A flat shape is solid for a little way behind its face.
-Polyhedron Faced(Polyhedron form, const DataNode& node) {
+/// It is solid for a little way behind its face.
+Polyhedron FlatShape(const DataNode& node, const Polygon& outline) {
   constexpr float kSolidDepth = 0.1f;
+  Polyhedron form{.crease = 0};
+  AddFlatFace(form, {&outline, 1});
   Bounds box = form.GetBounds();
+  for (const Vec3 point : form.points) form.pictureUvs.push_back(Vec2(box.max - point) / Vec2(box.Size()));
   box.min.z -= kSolidDepth;
   form.boxes = {box};
   form.Turn(ReadFacing(node, kUp));
@@ -184,21 +192,15 @@ Polyhedron Faced(Polyhedron form, const DataNode& node) {
 }
 
 Polyhedron ReadPlane(const DataNode& node) {
-  const Vec2 half = ReadSize<Vec2>(node) / 2.0f;
-  const float round = std::min({ReadAmount(node, "round"), half.x, half.y});
-  const Polygon outline[] = {
-      RoundCorners<Vec2>({-half, {half.x, -half.y}, half, {-half.x, half.y}}, round, true)};
-  Polyhedron form = FlatForm(outline);
-  for (const Vec2 point : outline[0]) form.pictureUvs.push_back(0.5f + point / half * Vec2(0.5f, -0.5f));
-  return Faced(std::move(form), node);
+  return FlatShape(node, Rectangle(ReadSize<Vec2>(node), ReadAmount(node, "round")));
 }
 
 Polyhedron ReadDisc(const DataNode& node) {
   const float radius = ReadLength(node, "radius");
-  Polygon outline[1];
+  Polygon outline;
   for (int i = 0, sides = ReadSideCount(node, 12); i < sides; ++i)
-    outline[0].push_back(radius * Vec2(std::sin(2 * kPi * i / sides), std::cos(2 * kPi * i / sides)));
-  return Faced(FlatForm(outline), node);
+    outline.push_back(radius * Vec2(std::sin(2 * kPi * i / sides), std::cos(2 * kPi * i / sides)));
+  return FlatShape(node, outline);
 }
 
 constexpr ShapeKind kShapeKinds[] = {
