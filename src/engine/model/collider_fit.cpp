@@ -42,7 +42,8 @@ ColliderPiece CapsuleAround(const Bounds& box, const Mat4& matrix) {
 
 ColliderPiece MeshOf(const Polyhedron& form, const Mat4& matrix) {
   MeshShape mesh;
-  for (const std::uint32_t point : form.triangles) mesh.corners.push_back(matrix * Vec4(form.points[point], 1));
+  for (const std::uint32_t point : form.triangles)
+    mesh.corners.push_back(matrix * Vec4(form.points[point], 1));
   if (Placement(matrix).isMirrored) std::ranges::reverse(mesh.corners);
   return {std::move(mesh)};
 }

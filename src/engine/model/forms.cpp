@@ -84,7 +84,7 @@ Polyhedron LatheForm(Polygon profile, int sides) {
 
   Polyhedron form;
   std::vector<Ring> rings;
-  for (const Vec2 point : profile) rings.push_back(AddLatheRing(form, point, sides));
+  for (const Vec2& point : profile) rings.push_back(AddLatheRing(form, point, sides));
   JoinRings(form, rings, isClosed);
   return form;
 }
@@ -101,7 +101,7 @@ Polyhedron ExtrudedForm(std::vector<Polygon> polygons, float depth, float bevel)
     Ring last;
     const auto addRing = [&](const Polygon& outline, float z) {
       Ring ring;
-      for (const Vec2 point : outline) ring.push_back(form.AddPoint({point, z}));
+      for (const Vec2& point : outline) ring.push_back(form.AddPoint({point, z}));
       form.AddBand(last, ring);
       last = std::move(ring);
     };
@@ -124,7 +124,8 @@ Polyhedron ExtrudedForm(std::vector<Polygon> polygons, float depth, float bevel)
   return form;
 }
 
-Polyhedron TubeForm(std::span<const Vec3> path, float startRadius, float endRadius, int sides, bool isClosed) {
+Polyhedron TubeForm(std::span<const Vec3> path, float startRadius, float endRadius, int sides,
+                    bool isClosed) {
   constexpr float kSharpestMitre = 0.4f;
   const std::size_t count = path.size();
   const auto heading = [&](std::size_t from) {
@@ -154,7 +155,7 @@ Polyhedron TubeForm(std::span<const Vec3> path, float startRadius, float endRadi
 void AddFlatFace(Polyhedron& form, std::span<const Polygon> polygons) {
   const auto first = static_cast<std::uint32_t>(form.points.size());
   for (const Polygon& polygon : polygons) {
-    for (const Vec2 point : polygon) form.AddPoint({-point.x, point.y, 0});
+    for (const Vec2& point : polygon) form.AddPoint({-point.x, point.y, 0});
   }
   std::vector<std::uint32_t> filling = Triangulate(polygons);
   std::ranges::reverse(filling);

@@ -31,12 +31,13 @@ Polyhedron Lettered(const DataNode& node, const Lettering& lettering, Vec2 origi
 
 Polyhedron ReadLabel(const DataNode& node) {
   const std::string written = node.Text(node.Has("raw") ? "raw" : "text");
-  const Lettering lettering = Fonts::Instance->TextOutline(node.Has("raw") ? std::string_view(written) : Tr(written),
-                                                           node.Choice("font-weight", kWeights, Weight::bold));
+  const Lettering lettering =
+      Fonts::Instance->TextOutline(node.Has("raw") ? std::string_view(written) : Tr(written),
+                                   node.Choice("font-weight", kWeights, Weight::bold));
   const float scale =
       std::min(ReadLength(node, "size") / kCapHeight, ReadLength(node, "fit", INFINITY) / lettering.width);
-  return Lettered(node, lettering, {lettering.width * node.Choice("align", kAlignments, 0.5f), kCapHeight / 2},
-                  scale);
+  return Lettered(node, lettering,
+                  {lettering.width * node.Choice("align", kAlignments, 0.5f), kCapHeight / 2}, scale);
 }
 
 Polyhedron ReadGlyph(const DataNode& node) {

@@ -41,7 +41,7 @@ class PlacedForm {
   PlacedForm(const Polyhedron& form, const Mat4& placement, float crease)
       : isMirrored(glm::determinant(glm::mat3(placement)) < 0), leastCosine(std::cos(glm::radians(crease))) {
     points.reserve(form.points.size());
-    for (const Vec3 point : form.points) bounds.Include(points.emplace_back(placement * Vec4(point, 1)));
+    for (const Vec3& point : form.points) bounds.Include(points.emplace_back(placement * Vec4(point, 1)));
     faces.reserve(form.faceEnds.size());
     for (std::uint32_t start = 0; const std::uint32_t end : form.faceEnds) {
       const auto triangles = std::span(form.triangles).subspan(start, end - start);
@@ -59,7 +59,8 @@ class PlacedForm {
     Vec3 sum;
     for (std::uint32_t link = lastLinks[point]; link != kNone; link = links[link].earlier) {
       const Face& other = *links[link].face;
-      if (glm::dot(other.normal, face.normal) >= leastCosine) sum += other.normal * (other.weight / face.weight);
+      if (glm::dot(other.normal, face.normal) >= leastCosine)
+        sum += other.normal * (other.weight / face.weight);
     }
     return glm::normalize(sum);
   }

@@ -15,8 +15,8 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view kStructure[] = {"group", "object", "wall", "opening", "contact-shade",
-                                           "repeat", "let",   "slot", "model",   "piece"};
+constexpr std::string_view kStructure[] = {"group",  "object", "wall", "opening", "contact-shade",
+                                           "repeat", "let",    "slot", "model",   "piece"};
 /// Whatever has one of these is an object of its own.
 constexpr std::string_view kObjectMarks[] = {"name", "hidden", "layer", "range", "shadow", "detail"};
 /// With the marks, all in which the copies of a model can differ and still share their meshes.
@@ -98,7 +98,8 @@ void ModelCompiler::AddContent(const DataNode& node, Context context) {
   } else if (node.kind == "group" || node.kind == "object") {
     AddChildren(node, context);
   } else {
-    node.Fail(fmt::format("<{}> {}", node.kind, IsBuiltIn(node.kind) ? "does not belong here" : "is no model"));
+    node.Fail(
+        fmt::format("<{}> {}", node.kind, IsBuiltIn(node.kind) ? "does not belong here" : "is no model"));
   }
   if (!node.content.empty()) node.Fail(fmt::format("the text '{}' means nothing here", node.content));
   node.RejectUnreadAttributes();

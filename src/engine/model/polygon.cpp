@@ -72,7 +72,9 @@ class EarClipper {
     if (isConvex ? !(leftOfEntry && leftOfExit) : !(leftOfEntry || leftOfExit)) return false;
     for (std::size_t i = 0; i < loop.size(); ++i) {
       const Vec2 from = At(i), to = At(i + 1);
-      if (Bend(eye, point, from) * Bend(eye, point, to) < 0 && Bend(from, to, eye) * Bend(from, to, point) < 0)
+      if (Bend(eye, point, from) == 0 && glm::dot(eye - from, point - from) < 0) return false;
+      if (Bend(eye, point, from) * Bend(eye, point, to) < 0 &&
+          Bend(from, to, eye) * Bend(from, to, point) < 0)
         return false;
     }
     return true;
@@ -83,7 +85,7 @@ class EarClipper {
     float shortest = INFINITY;
     for (std::size_t i = 0; i < loop.size(); ++i) {
       const float distance = glm::distance(At(i), point);
-      if (At(i).x < point.x || distance >= shortest || !Sees(i, point)) continue;
+      if (At(i).x <= point.x || distance >= shortest || !Sees(i, point)) continue;
       nearest = i;
       shortest = distance;
     }

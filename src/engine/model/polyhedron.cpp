@@ -30,7 +30,7 @@ void Polyhedron::Turn(Quat rotation) {
 
 Bounds Polyhedron::GetBounds() const {
   Bounds bounds;
-  for (const Vec3 point : points) bounds.Include(point);
+  for (const Vec3& point : points) bounds.Include(point);
   return bounds;
 }
 

@@ -184,7 +184,7 @@ Polyhedron FlatShape(const DataNode& node, const Polygon& outline) {
   Polyhedron form{.crease = 0};
   AddFlatFace(form, {&outline, 1});
   Bounds box = form.GetBounds();
-  for (const Vec3 point : form.points) form.pictureUvs.push_back(Vec2(box.max - point) / Vec2(box.Size()));
+  for (const Vec3& point : form.points) form.pictureUvs.push_back(Vec2(box.max - point) / Vec2(box.Size()));
   box.min.z -= kSolidDepth;
   form.boxes = {box};
   form.Turn(ReadFacing(node, kUp));

@@ -41,7 +41,7 @@ void WallPlan::AddOpening(const DataNode& node) {
   }
   node.RejectUnreadAttributes();
   openings.push_back({&node, min, max});
-  for (const Vec2 corner : {min, max}) {
+  for (const Vec2& corner : {min, max}) {
     AddCut(xs, corner.x);
     AddCut(ys, corner.y);
   }
@@ -50,8 +50,9 @@ void WallPlan::AddOpening(const DataNode& node) {
 bool WallPlan::IsFilled(int column, int row) const {
   if (column < 0 || row < 0 || column + 1 >= std::ssize(xs) || row + 1 >= std::ssize(ys)) return false;
   const Vec2 middle = Vec2(xs[column] + xs[column + 1], ys[row] + ys[row + 1]) / 2.0f;
-  return std::ranges::none_of(
-      openings, [&](const Opening& opening) { return glm::clamp(middle, opening.min, opening.max) == middle; });
+  return std::ranges::none_of(openings, [&](const Opening& opening) {
+    return glm::clamp(middle, opening.min, opening.max) == middle;
+  });
 }
 
 Polyhedron WallPlan::Form() const {

@@ -37,7 +37,8 @@ class ModelsTest : public StageTestBase {
   std::optional<Models> models;
 };
 
-/// Below 0 for a mesh that is inside out. Also checks that it is closed and that its normals follow its faces.
+/// Below 0 for a mesh that is inside out. Also checks that it is closed and that its normals follow its
+/// faces.
 float VolumeOf(const Mesh& mesh) {
   const auto key = [](Vec3 point) { return std::array{point.x, point.y, point.z}; };
   std::map<std::array<std::array<float, 3>, 2>, int> unmatchedEdges;
@@ -84,7 +85,8 @@ TEST_F(ModelsTest, ShapesAreClosedAndFaceOutwardAlsoWhenMirrored) {
     const Mesh& mesh = MeshOf(Build("<" + shape + "/>"));
     EXPECT_NEAR(VolumeOf(mesh), volume, volume * 0.03f);
     EXPECT_THAT(mesh.bounds.Size(), IsNear(size, 0.04f));
-    EXPECT_NEAR(VolumeOf(MeshOf(Build("<" + shape + " at='5 0 0' mirror='x'/>"))), 2 * volume, volume * 0.06f);
+    EXPECT_NEAR(VolumeOf(MeshOf(Build("<" + shape + " at='5 0 0' mirror='x'/>"))), 2 * volume,
+                volume * 0.06f);
   }
 }
 
@@ -100,7 +102,8 @@ TEST_F(ModelsTest, AWallIsOpenToEyesAndBodiesWhereItsOpeningsAre) {
     solidVolume += size.x * size.y * size.z;
   }
   EXPECT_NEAR(solidVolume, 7, 1e-3f);
-  for (const Vertex& vertex : MeshOf(wall).vertices) EXPECT_EQ(vertex.color[2] == 255, vertex.normal.x > 0.9f);
+  for (const Vertex& vertex : MeshOf(wall).vertices)
+    EXPECT_EQ(vertex.color[2] == 255, vertex.normal.x > 0.9f);
   EXPECT_THAT(wall.Find("Pane").Position(), IsNear(Vec3(0, 1, 4), 1e-4f));
   EXPECT_THAT(wall.Find("Pane").Forward(), IsNear(-kRight, 1e-4f));
 }
@@ -160,8 +163,9 @@ TEST_F(ModelsTest, NamedUsesShareTheirMeshesAndTheRestAreMerged) {
 }
 
 TEST_F(ModelsTest, AMirroredObjectHasMirroredShapesButLetteringStillReads) {
-  Object& it = Build(R"(<door name="Door" at="2 0 0" turn="0 90 0" mirror="x"/> <label raw="L" size="1" mirror="x"/>)",
-                     R"(<model name="door"><box size="1" at="0.5 0 0"/></model>)");
+  Object& it =
+      Build(R"(<door name="Door" at="2 0 0" turn="0 90 0" mirror="x"/> <label raw="L" size="1" mirror="x"/>)",
+            R"(<model name="door"><box size="1" at="0.5 0 0"/></model>)");
   const Object& mirrored = *it.Children().at(1);
   EXPECT_THAT(mirrored.LocalScale(), IsNear(Vec3(1), 1e-5f));
   EXPECT_THAT(mirrored.Require<MeshRenderer>().WorldBounds().Center(), IsNear(Vec3(-2, 0, -0.5f), 1e-5f));
