@@ -83,7 +83,9 @@ Quat LookRotation(Vec3 forward, Vec3 up) {
   forward = Normalized(forward);
   if (forward == Vec3(0)) return {};
   Vec3 right = Normalized(glm::cross(up, forward));
-  if (right == Vec3(0)) right = Normalized(glm::cross(Vec3(up.y, up.z, up.x), forward));
+  // Looking along `up` leaves the roll open: keep the world's right where that can be done.
+  if (right == Vec3(0)) right = Normalized(ProjectOnPlane(kRight, forward));
+  if (right == Vec3(0)) right = Normalized(glm::cross(kUp, forward));
   return glm::quat_cast(glm::mat3(right, glm::cross(forward, right), forward));
 }
 

@@ -16,80 +16,74 @@ std::string Describe(const DataNode::Place& place) {
   return fmt::format("{}:{}", place.file ? *place.file : "(no file)", place.line);
 }
 
-template <class Vector>
-Vector ReadVector(const DataNode& node, std::string_view name) {
-  const auto numbers = node.Get<std::vector<float>>(name);
-  if (numbers.size() == 1) return Vector(numbers[0]);
-  if (std::ssize(numbers) != Vector::length())
-    node.Fail(name, fmt::format("needs {} numbers", Vector::length()));
-  Vector vector;
-  for (int axis = 0; axis < Vector::length(); ++axis) vector[axis] = numbers[axis];
-  return vector;
+void Read(const DataNode& node, std::string_view name, std::string& text) { text = node.Text(name); }
+
+void Read(const DataNode& node, std::string_view name, bool& flag) {
+  static constexpr Named<bool> kWords[] = {{"true", true}, {"false", false}, {"1", true}, {"0", false}};
+  flag = node.Choice(name, kWords);
+}
+
+void Read(const DataNode& node, std::string_view name, int& number) {
+  const auto parsed = ParseInt(node.Text(name));
+  if (!parsed) node.Fail(name, "is not a whole number");
+  number = *parsed;
+}
+
+void Read(const DataNode& node, std::string_view name, float& number) {
+  const auto parsed = ParseFloat(node.Text(name));
+  if (!parsed) node.Fail(name, "is not a number");
+  number = *parsed;
+}
+
+void Read(const DataNode& node, std::string_view name, std::vector<std::string>& words) {
+  const std::string text = node.Text(name);
+  for (const std::string_view word : Words(text)) words.emplace_back(word);
+}
+
+void Read(const DataNode& node, std::string_view name, std::vector<float>& numbers) {
+  const std::string text = node.Text(name);
+  for (std::string_view word : Words(text)) {
+    if (word.ends_with(',')) word.remove_suffix(1);  // long lists of points read better in groups
+    const auto number = ParseFloat(word);
+    if (!number) node.Fail(name, fmt::format("holds '{}', which is not a number", word));
+    numbers.push_back(*number);
+  }
+}
+
+template <glm::length_t N>
+void Read(const DataNode& node, std::string_view name, glm::vec<N, float>& vector) {
+  std::vector<float> numbers;
+  Read(node, name, numbers);
+  if (numbers.size() == 1) numbers.resize(N, numbers.front());
+  if (numbers.size() != N) node.Fail(name, fmt::format("needs {} numbers", N));
+  for (int axis = 0; axis < N; ++axis) vector[axis] = numbers[axis];
+}
+
+void Read(const DataNode& node, std::string_view name, Color& color) {
+  const auto parsed = Palette::Instance->Parse(node.Text(name));
+  if (!parsed) node.Fail(name, "is not a colour of the palette");
+  color = *parsed;
 }
 
 }  // namespace
 
-template <>
-std::string DataNode::Get(std::string_view name) const {
-  return Text(name);
+template <class T>
+T DataNode::Get(std::string_view name) const {
+  T value{};
+  Read(*this, name, value);
+  return value;
 }
 
-template <>
-bool DataNode::Get(std::string_view name) const {
-  static constexpr Named<bool> kWords[] = {{"true", true}, {"false", false}, {"1", true}, {"0", false}};
-  return Choice(name, kWords);
-}
-
-template <>
-int DataNode::Get(std::string_view name) const {
-  if (const auto number = ParseInt(Require(name).value)) return *number;
-  Fail(name, "is not a whole number");
-}
-
-template <>
-float DataNode::Get(std::string_view name) const {
-  if (const auto number = ParseFloat(Require(name).value)) return *number;
-  Fail(name, "is not a number");
-}
-
-template <>
-std::vector<std::string> DataNode::Get(std::string_view name) const {
-  const auto words = Words(Require(name).value);
-  return {words.begin(), words.end()};
-}
-
-template <>
-std::vector<float> DataNode::Get(std::string_view name) const {
-  std::vector<float> numbers;
-  for (std::string_view word : Words(Require(name).value)) {
-    if (word.ends_with(',')) word.remove_suffix(1);  // long lists of points read better in groups
-    const auto number = ParseFloat(word);
-    if (!number) Fail(name, fmt::format("holds '{}', which is not a number", word));
-    numbers.push_back(*number);
-  }
-  return numbers;
-}
-
-template <>
-Vec2 DataNode::Get(std::string_view name) const {
-  return ReadVector<Vec2>(*this, name);
-}
-
-template <>
-Vec3 DataNode::Get(std::string_view name) const {
-  return ReadVector<Vec3>(*this, name);
-}
-
-template <>
-Vec4 DataNode::Get(std::string_view name) const {
-  return ReadVector<Vec4>(*this, name);
-}
-
-template <>
-Color DataNode::Get(std::string_view name) const {
-  if (const auto color = Palette::Instance->Parse(Require(name).value)) return *color;
-  Fail(name, "is not a colour of the palette");
-}
+template bool DataNode::Get(std::string_view) const;
+template int DataNode::Get(std::string_view) const;
+template float DataNode::Get(std::string_view) const;
+template std::string DataNode::Get(std::string_view) const;
+template Vec2 DataNode::Get(std::string_view) const;
+template Vec3 DataNode::Get(std::string_view) const;
+template Vec4 DataNode::Get(std::string_view) const;
+template Color DataNode::Get(std::string_view) const;
+template std::vector<float> DataNode::Get(std::string_view) const;
+template std::vector<std::string> DataNode::Get(std::string_view) const;
 
 bool DataNode::Has(std::string_view name) const { return FindAttribute(name) != nullptr; }
 

@@ -21,7 +21,7 @@ namespace {
 using Value = std::variant<double, std::string_view>;
 
 std::optional<double> TryNumber(const Value& value) {
-  if (const auto* word = std::get_if<std::string_view>(&value)) return ParseFloat(*word);
+  if (const auto* word = std::get_if<std::string_view>(&value)) return ParseDouble(*word);
   return std::get<double>(value);
 }
 
@@ -47,6 +47,9 @@ bool AreEqual(const Value& left, const Value& right) {
   return first && second ? static_cast<float>(*first) == static_cast<float>(*second) : left == right;
 }
 
+// Comparisons are of floats, so that the last digits of a sum such as 0.1 + 0.2 decide nothing.
+float Rounded(const Value& value) { return static_cast<float>(NumberOf(value)); }
+
 double Wrap(double value, double length) { return value - length * std::floor(value / length); }
 
 using Operand = const Value&;
@@ -63,10 +66,10 @@ constexpr Operator kOperators[] = {
     {"&&", 2, [](Operand a, Operand b) -> double { return IsTrue(a) && IsTrue(b); }},
     {"==", 3, [](Operand a, Operand b) -> double { return AreEqual(a, b); }},
     {"!=", 3, [](Operand a, Operand b) -> double { return !AreEqual(a, b); }},
-    {"<=", 3, [](Operand a, Operand b) -> double { return NumberOf(a) <= NumberOf(b); }},
-    {">=", 3, [](Operand a, Operand b) -> double { return NumberOf(a) >= NumberOf(b); }},
-    {"<", 3, [](Operand a, Operand b) -> double { return NumberOf(a) < NumberOf(b); }},
-    {">", 3, [](Operand a, Operand b) -> double { return NumberOf(a) > NumberOf(b); }},
+    {"<=", 3, [](Operand a, Operand b) -> double { return Rounded(a) <= Rounded(b); }},
+    {">=", 3, [](Operand a, Operand b) -> double { return Rounded(a) >= Rounded(b); }},
+    {"<", 3, [](Operand a, Operand b) -> double { return Rounded(a) < Rounded(b); }},
+    {">", 3, [](Operand a, Operand b) -> double { return Rounded(a) > Rounded(b); }},
     {"+", 4, [](Operand a, Operand b) { return NumberOf(a) + NumberOf(b); }},
     {"-", 4, [](Operand a, Operand b) { return NumberOf(a) - NumberOf(b); }},
     {"*", 5, [](Operand a, Operand b) { return NumberOf(a) * NumberOf(b); }},
@@ -83,7 +86,8 @@ Value Pick(const Value* args) {
   const auto* list = std::get_if<std::string_view>(&args[1]);
   const auto words = Words(list ? *list : "");
   const double index = Wrap(std::floor(NumberOf(args[0])), static_cast<double>(words.size()));
-  if (!std::isfinite(index)) throw ExpressionError("pick needs an index and a list of words");
+  const bool isInList = index >= 0 && index < static_cast<double>(words.size());
+  if (!isInList) throw ExpressionError("pick needs an index and a list of words");
   return words[static_cast<std::size_t>(index)];
 }
 

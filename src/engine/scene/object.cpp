@@ -85,6 +85,7 @@ void Object::FailToFind(std::string_view what) const {
 }
 
 void Object::Destroy() {
+  if (!parent) Panic(fmt::format("the root {} cannot be destroyed", name));
   if (!std::exchange(doomed, true)) Stage::Instance->DestroyAtEndOfFrame(*this);
 }
 

@@ -24,7 +24,7 @@ class Object final : public Tracked {
   Object& AddChild(std::string childName, bool isActive = true);
   Object* Parent() const { return parent; }
   const std::vector<std::unique_ptr<Object>>& Children() const { return children; }
-  /// Keeps its place in the world.
+  /// Keeps its place in the world. A move into another world hides it for a moment, which ends its routines.
   void SetParent(Object& newParent);
   /// Keeps its size in the world, and sits at the new parent's origin, facing its way.
   void AttachTo(Object& newParent);
@@ -45,7 +45,8 @@ class Object final : public Tracked {
   /// Removes it and all below it at the end of the frame.
   void Destroy();
   void DestroyChildren();
-  bool IsDoomed() const { return doomed; }
+  /// Whether it, or an object above it, goes at the end of this frame.
+  bool IsDoomed() const { return doomed || (parent && parent->IsDoomed()); }
 
   // Showing and hiding
 

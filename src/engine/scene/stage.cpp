@@ -135,6 +135,7 @@ void Stage::AdvanceLoad() {
   ready.scene->build(*root);
   root->SetActive(true);
   StartNewlyShown();
+  DestroyDoomed();
 }
 
 }  // namespace engine

@@ -73,6 +73,8 @@ std::string Plain(float value) {
 
 std::optional<float> ParseFloat(std::string_view text) { return Parse<float>(text); }
 
+std::optional<double> ParseDouble(std::string_view text) { return Parse<double>(text); }
+
 std::optional<int> ParseInt(std::string_view text) { return Parse<int>(text); }
 
 }  // namespace engine

@@ -15,6 +15,7 @@ std::string Fixed(float value, int decimals);
 
 /// None for anything but a finite number. Blanks around it are allowed.
 std::optional<float> ParseFloat(std::string_view text);
+std::optional<double> ParseDouble(std::string_view text);
 std::optional<int> ParseInt(std::string_view text);
 
 }  // namespace engine
