@@ -13,6 +13,11 @@ namespace engine {
 
 /// A look that takes the place of a mesh's own colours and patterns.
 struct Material {
+  /// A picture at full glow is shown exactly as it is: no light, fog or grade touches it, and it is opaque.
+  bool IsScreen() const { return picture && glow >= 1 && color.a >= 1; }
+  /// Whether what lies behind shows through: by its colour, or by the clear parts of its picture.
+  bool IsTranslucent() const { return color.a < 1 || (picture && !IsScreen()); }
+
   Color color;
   float glow = 0;
   Picture picture;

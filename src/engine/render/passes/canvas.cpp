@@ -1,0 +1,28 @@
+#include "engine/render/passes/canvas.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSamples = 4;  // what every OpenGL ES 3.0 device offers
+
+}  // namespace
+
+gl::Target Canvas::Begin(glm::ivec2 size, bool antialiased) {
+  if (!antialiased || size != image.Size()) multisampled.reset();
+  image.Resize(size);
+  if (!antialiased) return image.BeginDrawing(true);
+  if (!multisampled) {
+    multisampled.emplace(size, kSamples);
+    multisampled->AddColor();
+    multisampled->AddDepth();
+  }
+  return multisampled->AsTarget();
+}
+
+gl::Target Canvas::Finish() {
+  const gl::Target finished = image.BeginDrawing();
+  if (multisampled) multisampled->AsTarget().CopyTo(finished);
+  return finished;
+}
+
+}  // namespace engine
