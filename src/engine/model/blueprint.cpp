@@ -45,7 +45,7 @@ void Build(const Blueprint& blueprint, Object& object, const Drawing& drawing, b
   for (const DataNode& component : blueprint.components) waiting.emplace_back(&object, &component);
 }
 
-void Collect(const Blueprint& blueprint, const Mat4& matrix, std::vector<Blueprint::PlacedMesh>& into) {
+void Collect(const Blueprint& blueprint, const Mat4& matrix, std::vector<PlacedMesh>& into) {
   if (blueprint.model) Collect(*blueprint.model, matrix, into);
   for (const auto& mesh : blueprint.meshes) into.push_back({mesh, matrix});
   for (const Blueprint& child : blueprint.children) {
@@ -62,9 +62,9 @@ void Blueprint::BuildOnto(Object& object) const {
   for (const auto& [owner, component] : waiting) ComponentKinds::Instance->AddTo(*owner, *component);
 }
 
-std::vector<Blueprint::PlacedMesh> Blueprint::ShownMeshes() const {
+std::vector<PlacedMesh> Blueprint::ShownMeshes(const Mat4& placement) const {
   std::vector<PlacedMesh> shown;
-  Collect(*this, Mat4(1), shown);
+  Collect(*this, placement, shown);
   return shown;
 }
 

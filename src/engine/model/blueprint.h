@@ -7,7 +7,7 @@
 
 #include "engine/data/data_node.h"
 #include "engine/physics/collider.h"
-#include "engine/render/mesh.h"
+#include "engine/render/studio.h"
 
 namespace engine {
 
@@ -20,17 +20,11 @@ struct Blueprint {
     std::optional<bool> isDetail;
   };
 
-  /// A mesh, and where it lies in the model.
-  struct PlacedMesh {
-    std::shared_ptr<const Mesh> mesh;
-    Mat4 matrix;
-  };
-
   /// Gives the object its meshes, colliders and children, and then all of them their components.
   void BuildOnto(Object& object) const;
 
   /// Those of its whole tree that show from the start.
-  std::vector<PlacedMesh> ShownMeshes() const;
+  std::vector<PlacedMesh> ShownMeshes(const Mat4& placement = Mat4(1)) const;
   Bounds GetBounds() const;
 
   std::string name;

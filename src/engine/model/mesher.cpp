@@ -128,24 +128,65 @@ Vertex Painted(Vec3 position, const Bounds& bounds, const Finish& finish) {
           .gloss = ToByte(finish.gloss)};
 }
 
+std::size_t TriangleCount(std::span<const Mesh> patches) {
+  std::size_t corners = 0;
+  for (const Mesh& patch : patches) corners += patch.solid.size() + patch.transparent.size();
+  return corners / 3;
+}
+
+/// Leaves the patches empty, so that a town is never in memory twice.
+std::shared_ptr<const Mesh> Join(std::span<Mesh> patches) {
+  auto mesh = std::make_shared<Mesh>();
+  std::size_t vertexCount = 0;
+  for (const Mesh& patch : patches) vertexCount += patch.vertices.size();
+  mesh->vertices.reserve(vertexCount);
+  mesh->solid.reserve(3 * TriangleCount(patches));
+  for (Mesh& patch : patches) {
+    const auto first = static_cast<std::uint32_t>(mesh->vertices.size());
+    for (const std::uint32_t index : patch.solid) mesh->solid.push_back(first + index);
+    for (const std::uint32_t index : patch.transparent) mesh->transparent.push_back(first + index);
+    mesh->vertices.insert(mesh->vertices.end(), patch.vertices.begin(), patch.vertices.end());
+    mesh->bounds.Include(patch.bounds);
+    patch = Mesh();
+  }
+  return mesh;
+}
+
+void JoinInChunks(std::span<Mesh> patches, std::vector<std::shared_ptr<const Mesh>>& chunks) {
+  if (patches.empty()) return;
+  Bounds centers;
+  for (const Mesh& patch : patches) centers.Include(patch.bounds.Center());
+  if (TriangleCount(patches) <= kChunkTriangles || Reach(centers) <= kChunkReach)
+    return chunks.push_back(Join(patches));
+
+  const int axis = LongestAxis(centers.Size());
+  const auto middle = std::stable_partition(patches.begin(), patches.end(), [&](const Mesh& patch) {
+    return patch.bounds.Center()[axis] < centers.Center()[axis];
+  });
+  JoinInChunks({patches.begin(), middle}, chunks);
+  JoinInChunks({middle, patches.end()}, chunks);
+}
+
 }  // namespace
 
 void Mesher::Add(const Polyhedron& form, const Mat4& placement, const Finish& finish) {
   const float crease = !finish.smooth ? form.crease : *finish.smooth ? Polyhedron::kSoftCrease : 0;
   const PlacedForm placed(form, placement, crease);
   const bool showsPicture = finish.pattern == Pattern::none && !form.pictureUvs.empty();
-  Patch patch{.firstVertex = vertices.size(), .firstIndex = indices.size(), .bounds = placed.bounds};
-  patch.isTransparent = finish.color.a < 1;
+  Mesh patch{.bounds = placed.bounds};
+  auto& indices = finish.color.a < 1 ? patch.transparent : patch.solid;
+  indices.reserve(form.triangles.size());
+  patch.vertices.reserve(form.triangles.size());
 
   // The vertices that were made of each point, as chains, so that faces which agree share them.
   std::vector<std::uint32_t> latest(form.points.size(), kNone), earlier;
   earlier.reserve(form.triangles.size());
   const auto vertexFor = [&](std::uint32_t point, Vec3 normal, Vec2 uv) {
     for (std::uint32_t made = latest[point]; made != kNone; made = earlier[made]) {
-      const Vertex& vertex = vertices[patch.firstVertex + made];
-      if (vertex.uv == uv && glm::dot(vertex.normal, normal) > 0.999f) return made;
+      if (patch.vertices[made].uv == uv && glm::dot(patch.vertices[made].normal, normal) > 0.999f)
+        return made;
     }
-    Vertex& vertex = vertices.emplace_back(Painted(placed.points[point], placed.bounds, finish));
+    Vertex& vertex = patch.vertices.emplace_back(Painted(placed.points[point], placed.bounds, finish));
     vertex.normal = normal;
     vertex.uv = uv;
     earlier.push_back(latest[point]);
@@ -164,54 +205,20 @@ void Mesher::Add(const Polyhedron& form, const Mat4& placement, const Finish& fi
       }
     }
   }
-  patch.endVertex = vertices.size();
-  patch.endIndex = indices.size();
-  if (patch.endIndex > patch.firstIndex) patches.push_back(patch);
+  patch.vertices.shrink_to_fit();
+  if (!indices.empty()) patches.push_back(std::move(patch));
 }
 
-std::vector<std::shared_ptr<const Mesh>> Mesher::Meshes() {
-  const auto sprawling = std::stable_partition(patches.begin(), patches.end(), [&](const Patch& patch) {
-    return indices.size() <= 3 * kChunkTriangles || Reach(patch.bounds) < kSprawl;
+std::vector<std::shared_ptr<const Mesh>> Mesher::TakeMeshes() {
+  const bool isSmall = TriangleCount(patches) <= kChunkTriangles;
+  const auto sprawling = std::stable_partition(patches.begin(), patches.end(), [&](const Mesh& patch) {
+    return isSmall || Reach(patch.bounds) < kSprawl;
   });
   std::vector<std::shared_ptr<const Mesh>> meshes;
-  Split({patches.begin(), sprawling}, meshes);
-  Split({sprawling, patches.end()}, meshes);
+  JoinInChunks({patches.begin(), sprawling}, meshes);
+  JoinInChunks({sprawling, patches.end()}, meshes);
+  patches.clear();
   return meshes;
-}
-
-void Mesher::Split(std::span<Patch> some, std::vector<std::shared_ptr<const Mesh>>& meshes) const {
-  if (some.empty()) return;
-  Bounds centers;
-  std::size_t indexCount = 0;
-  for (const Patch& patch : some) {
-    centers.Include(patch.bounds.Center());
-    indexCount += patch.endIndex - patch.firstIndex;
-  }
-  if (indexCount <= 3 * kChunkTriangles || Reach(centers) <= kChunkReach) return meshes.push_back(Join(some));
-
-  const int axis = LongestAxis(centers.Size());
-  const auto middle = std::stable_partition(some.begin(), some.end(), [&](const Patch& patch) {
-    return patch.bounds.Center()[axis] < centers.Center()[axis];
-  });
-  Split({some.begin(), middle}, meshes);
-  Split({middle, some.end()}, meshes);
-}
-
-std::shared_ptr<const Mesh> Mesher::Join(std::span<const Patch> some) const {
-  auto mesh = std::make_shared<Mesh>();
-  std::size_t vertexCount = 0;
-  for (const Patch& patch : some) vertexCount += patch.endVertex - patch.firstVertex;
-  mesh->vertices.reserve(vertexCount);
-  for (const Patch& patch : some) {
-    auto& list = patch.isTransparent ? mesh->transparent : mesh->solid;
-    const auto first = static_cast<std::uint32_t>(mesh->vertices.size());
-    for (std::size_t i = patch.firstIndex; i < patch.endIndex; ++i) list.push_back(first + indices[i]);
-    mesh->vertices.insert(mesh->vertices.end(), vertices.data() + patch.firstVertex,
-                          vertices.data() + patch.endVertex);
-    mesh->bounds.Include(patch.bounds);
-  }
-  mesh->solid.shrink_to_fit();
-  return mesh;
 }
 
 }  // namespace engine

@@ -227,7 +227,7 @@ void ModelCompiler::ReadSettings(const DataNode& node) {
 }
 
 Blueprint ModelCompiler::TakeBlueprint() {
-  blueprint.meshes = mesher.Meshes();
+  blueprint.meshes = mesher.TakeMeshes();
   blueprint.solids = Share(solids);
   blueprint.triggers = Share(triggers);
   return std::move(blueprint);

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <map>
+
 #include "engine/data/data_files.h"
 #include "engine/model/model_library.h"
 
@@ -18,6 +20,7 @@ std::vector<DataNode> LoadModelFiles() {
 
 struct Models::Parts {
   ModelLibrary library;
+  std::map<std::pair<std::shared_ptr<const Blueprint>, int>, Picture> pictures;  // by model and size
 };
 
 Models::Models() : Models(LoadModelFiles()) {}
@@ -41,6 +44,15 @@ DataNode Models::UseOf(std::string_view name) const {
 Template Models::Get(const DataNode& use) {
   const auto blueprint = parts->library.Compile(use);
   return {use.Text("name", use.kind), [blueprint](Object& copy) { blueprint->BuildOnto(copy); }};
+}
+
+Picture Models::PictureOf(const DataNode& use, int pixels) {
+  const auto blueprint = parts->library.Compile(use);
+  Picture& picture = parts->pictures[{blueprint, pixels}];
+  if (!picture)
+    picture = StudioPicture(blueprint->ShownMeshes(glm::mat4_cast(Euler(blueprint->pictureTurn))),
+                            glm::ivec2(pixels));
+  return picture;
 }
 
 Bounds Models::BoundsOf(const DataNode& use) { return parts->library.Compile(use)->GetBounds(); }

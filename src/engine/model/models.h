@@ -30,6 +30,10 @@ class Models : public Shared<Models> {
   /// A model as data uses it: `<mug color="red"/>`.
   Template Get(const DataNode& use);
 
+  /// The model seen from the front, above and a little aside, on a clear ground. Drawn at its first use.
+  Picture PictureOf(std::string_view name) { return PictureOf(UseOf(name)); }
+  Picture PictureOf(const DataNode& use, int pixels = 192);
+
   /// Around all of its shapes that show, in its own space.
   Bounds BoundsOf(const DataNode& use);
   std::size_t TriangleCountOf(const DataNode& use);
