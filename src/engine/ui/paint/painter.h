@@ -69,7 +69,8 @@ struct TextPaint {
 };
 
 /// Paints boxes, pictures and text, each over the ones before, in units with y growing downward.
-/// It needs a GL context and `Fonts`. One painter serves all canvases, one after another.
+/// It needs a GL context and `Fonts`. One painter serves all canvases, one after another: it cannot
+/// be begun again before its `End`, not even by a texture that is drawn at its first use.
 class Painter {
  public:
   Painter();

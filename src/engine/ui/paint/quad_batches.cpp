@@ -40,32 +40,40 @@ QuadBatches::QuadBatches() {
   glBindVertexArray(0);
 }
 
-void QuadBatches::Add(const Material& material, const Quad& quad, const Rect& bounds) {
-  Batch& batch = BatchFor(material, bounds);
+void QuadBatches::Add(const Material& material, const Quad& quad, const Rect& bounds, Depth depth) {
+  Batch& batch = BatchFor(material, bounds, depth);
   const Vec4 all = batch.quads.empty() ? Vec4(bounds.position, bounds.End()) : batch.allBounds;
   batch.allBounds = {glm::min(Vec2(all), bounds.position), glm::max(Vec2(all.z, all.w), bounds.End())};
   batch.quads.push_back(quad);
   batch.bounds.emplace_back(bounds.position, bounds.End());
 }
 
-QuadBatches::Batch& QuadBatches::BatchFor(const Material& material, const Rect& bounds) {
-  for (std::size_t i = used; i-- > 0;) {
-    if (batches[i].material == material) return batches[i];
-    if (batches[i].LiesUnder(bounds)) break;
+QuadBatches::Batch& QuadBatches::BatchFor(const Material& material, const Rect& bounds, Depth depth) {
+  Batch* found = nullptr;
+  auto place = order.end();
+  for (; place != order.begin(); --place) {
+    Batch& batch = batches[place[-1]];
+    if (batch.material == material) found = &batch;
+    if ((found && depth == Depth::nearest) || place - 1 == order.begin() || batch.LiesUnder(bounds)) break;
   }
-  if (used == batches.size()) batches.emplace_back();
-  batches[used].material = material;
-  return batches[used++];
+  if (found) return *found;
+
+  const std::size_t index = order.size();
+  if (index == batches.size()) batches.emplace_back();
+  order.insert(place, index);
+  batches[index].material = material;
+  return batches[index];
 }
 
 void QuadBatches::Draw(const gl::Target& target) {
-  if (used == 0) return;
+  if (order.empty()) return;
   target.Bind();
   gl::ResetState();
   Upload();
 
   std::size_t firstIndex = 0;
-  for (Batch& batch : std::span(batches).first(std::exchange(used, 0))) {
+  for (const std::size_t index : order) {
+    Batch& batch = batches[index];
     Use(batch.material, target);
     const std::size_t count = batch.quads.size() * std::size(kQuadIndices);
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
@@ -75,14 +83,15 @@ void QuadBatches::Draw(const gl::Target& target) {
     batch.quads.clear();
     batch.bounds.clear();
   }
+  order.clear();
   glBindVertexArray(0);
   gl::ResetState();
 }
 
 void QuadBatches::Upload() {
   allQuads.clear();
-  for (const Batch& batch : std::span(batches).first(used)) {
-    allQuads.insert(allQuads.end(), batch.quads.begin(), batch.quads.end());
+  for (const std::size_t index : order) {
+    allQuads.insert(allQuads.end(), batches[index].quads.begin(), batches[index].quads.end());
   }
   vertexArray.Bind();
   vertices.Fill(allQuads, GL_STREAM_DRAW);

@@ -53,9 +53,13 @@ class QuadBatches {
     std::optional<Mask> mask;
   };
 
+  /// Which of the batches that it could join a quad takes. The deepest leaves room for what will cover it,
+  /// but takes a search, which glyphs are too many for.
+  enum class Depth { deepest, nearest };
+
   QuadBatches();
 
-  void Add(const Material& material, const Quad& quad, const Rect& bounds);
+  void Add(const Material& material, const Quad& quad, const Rect& bounds, Depth depth);
   /// Draws all that was added, and forgets it.
   void Draw(const gl::Target& target);
 
@@ -69,12 +73,12 @@ class QuadBatches {
     Vec4 allBounds;
   };
 
-  Batch& BatchFor(const Material& material, const Rect& bounds);
+  Batch& BatchFor(const Material& material, const Rect& bounds, Depth depth);
   void Upload();
   void Use(const Material& material, const gl::Target& target);
 
-  std::vector<Batch> batches;  // those past `used` only keep their memory
-  std::size_t used = 0;
+  std::vector<Batch> batches;      // they keep their memory from frame to frame
+  std::vector<std::size_t> order;  // of those in use, the bottom one first
   std::vector<Quad> allQuads;
   std::size_t indexedQuads = 0;
 

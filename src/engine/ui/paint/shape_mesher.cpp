@@ -41,7 +41,8 @@ ShapeMesher::ShapeMesher(const PaintShape& shape, const PaintState& state, QuadB
              .edgeColor = Pack(Premultiplied(shape.edgeColor, state.opacity))} {}
 
 void ShapeMesher::AddGlyph() {
-  common.halfSize = shape.box.size;
+  common.halfSize = shape.box.size;  // puts the rim out of its reach
+  depth = QuadBatches::Depth::nearest;
   AddQuad(shape.box, Shading::shaped);
 }
 
@@ -92,7 +93,7 @@ void ShapeMesher::AddQuad(Rect area, Shading shading) {
   QuadBatches::Material material{shading, shading >= Shading::textured ? shape.texture : nullptr,
                                  MaskFor(bounds)};
   if (material.mask && shading == Shading::opaque) material.shading = Shading::flat;
-  batches.Add(material, quad, bounds);
+  batches.Add(material, quad, bounds, depth);
 }
 
 Rect ShapeMesher::ShownPart() const {

@@ -46,6 +46,7 @@ class ShapeMesher {
   const PaintShape& shape;
   const PaintState& state;
   QuadBatches& batches;
+  QuadBatches::Depth depth = QuadBatches::Depth::deepest;
   QuadBatches::Vertex common;  // what all its corners share
 };
 

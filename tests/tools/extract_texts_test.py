@@ -1,0 +1,65 @@
+"""Tests the extraction of texts on a tiny project."""
+
+import re
+import subprocess
+import tempfile
+import unittest
+from pathlib import Path
+
+TOOL = Path(__file__).parents[2] / "tools" / "extract_texts"
+PROJECT = {
+    "src/home/bed.cpp": 'auto a = Tr("Sleep after {0} " "hours", 1\'000); Log("not shown"); // Tr("no")',
+    "src/home/shop/sale.h": 'constexpr auto kSale = engine::TrLater("50% off…");',
+    "src/engine/quiet.cpp": "",
+    "data/screens/shared.xml": """<screens>
+        <piece name="header" heading="Untitled" icon="star"><text icon="{icon}">{heading}</text></piece>
+        <piece name="page" top="Home" count="3"><header heading="{top}"/><text>{count} left</text></piece>
+        </screens>""",
+    "data/screens/home/fridge.xml": """<page top="Fridge" id="fridge">
+        <button label='Say "hi"' icon="cart"/> <text> Day {{0} </text> <text>12:00</text> <text>50% off…</text>
+        </page>""",
+    "data/sounds/music.xml": "<sounds><notes>c5 d5</notes></sounds>",
+}
+
+
+class ExtractTexts(unittest.TestCase):
+    def setUp(self):
+        self.root = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        for path, text in PROJECT.items():
+            self.write(path, text)
+
+    def write(self, path, text):
+        (self.root / path).parent.mkdir(parents=True, exist_ok=True)
+        (self.root / path).write_text(text, "utf-8")
+
+    def run_tool(self, *arguments):
+        return subprocess.run([TOOL, "--root", self.root, *arguments], capture_output=True, text=True)
+
+    def test_shown_texts_reach_their_catalogues(self):
+        result = self.run_tool()
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        templates = {path.stem: path.read_text("utf-8") for path in self.root.glob("data/locale/*.pot")}
+        self.assertEqual(
+            {name: re.findall(r'msgid "(.+)"', text) for name, text in templates.items()},
+            {
+                "home": ["Sleep after {0} hours", "50% off…", "Fridge", 'Say \\"hi\\"', "Day {0}"],
+                "screens": ["Untitled", "Home"],
+            },
+        )
+        self.assertIn("#: src/home/shop/sale.h data/screens/home/fridge.xml\nmsgid", templates["home"])
+
+    def test_the_check_minds_broken_files_but_not_missing_translations(self):
+        header = 'msgid ""\nmsgstr "Content-Type: text/plain; charset=UTF-8\\n"\n\n'
+        self.write("data/locale/de/home.po", header + 'msgid "Fridge"\nmsgstr "Kühlschrank"\n')
+        self.assertEqual(self.run_tool("--check").returncode, 0)
+        self.assertEqual(list(self.root.rglob("*.pot")), [])
+
+        for path, text in (("data/locale/de/home.po", header + 'msgid "Fridge'), ("data/items/food.xml", "<a><b></a>")):
+            self.write(path, text)
+            result = self.run_tool("--check")
+            self.assertEqual(result.returncode, 1)
+            self.assertIn(path + ":", result.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()
