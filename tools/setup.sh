@@ -7,11 +7,8 @@ as_root() {
 }
 
 missing_packages() {
-  local package
-  for package in $(sed 's/#.*//' "$project/packages.txt"); do
-    dpkg-query --show --showformat='${db:Status-Status}\n' "$package" 2>/dev/null | grep -x installed >/dev/null ||
-      echo "$package"
-  done
+  comm -23 <(sed 's/#.*//' "$project/packages.txt" | xargs -n 1 | sort -u) \
+    <(dpkg-query --show --showformat='${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort -u)
 }
 
 install_missing_packages() {

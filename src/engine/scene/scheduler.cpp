@@ -22,7 +22,7 @@ bool Task::IsOver() const {
 Pending Scheduler::StartRoutine(Component& owner, Routine routine) {
   if (!owner.object.IsActiveInTree()) return {};
   const auto task = Add(owner);
-  const Pending pending(*task);
+  Pending pending(*task);
   task->routine = std::move(routine);
   task->ownerTimesHidden = owner.object.TimesHidden();
   Run(task);
