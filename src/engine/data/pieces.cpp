@@ -118,7 +118,11 @@ void Pieces::Repeat(const DataNode& source, const DataNode& repeat, Scope& scope
 DataNode Pieces::Use(const DataNode& piece, DataNode user, int depth) const {
   if (depth > kDeepestNesting) user.Fail(fmt::format("<{}> uses itself", user.kind));
 
-  Scope scope{.slotted = &user.children, .depth = depth};
+  std::vector<DataNode> slotted, kept;
+  for (DataNode& child : user.children) {
+    (staysOnRoot && staysOnRoot(child) ? kept : slotted).push_back(std::move(child));
+  }
+  Scope scope{.slotted = &slotted, .depth = depth};
   for (const auto& parameter : piece.attributes) {
     if (parameter.name == "name") continue;
     scope.parameters.emplace_back(parameter.name, user.Has(parameter.name)
@@ -136,7 +140,8 @@ DataNode Pieces::Use(const DataNode& piece, DataNode user, int depth) const {
     if (!attribute.wasRead) root.Set(std::move(attribute));
   }
   if (!user.content.empty()) root.content = std::move(user.content);
-  MoveAll(user.children, root.children);
+  MoveAll(slotted, root.children);
+  MoveAll(kept, root.children);
   return root;
 }
 

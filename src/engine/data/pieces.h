@@ -36,6 +36,9 @@ class Pieces {
   /// Works out a use that `Expand` has left standing.
   DataNode Open(DataNode use) const;
 
+  /// Picks those of a user's children that go to the piece's root even when it has a slot.
+  bool (*staysOnRoot)(const DataNode& child) = nullptr;
+
  private:
   struct Definition {
     DataNode piece;

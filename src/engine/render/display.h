@@ -9,6 +9,8 @@ namespace engine {
 
 enum class Quality { low, medium, high };
 
+enum class PointerImage { arrow, hand, move, text };
+
 /// What the game asks of the picture. The window and the renderer follow it, where there are any.
 class Display : public Shared<Display> {
  public:
@@ -21,6 +23,7 @@ class Display : public Shared<Display> {
   /// When not zero: the window's size, or in full screen the size that the world is drawn at.
   glm::ivec2 wantedResolution{0};
   bool fullscreen = false;
+  PointerImage pointerImage = PointerImage::arrow;
 
   Quality quality = Quality::medium;
   bool antialiasing = false;

@@ -66,6 +66,7 @@ void Window::Fail(std::string_view what) {
 }
 
 void Window::Close() {
+  if (cursor) SDL_FreeCursor(std::exchange(cursor, nullptr));
   if (context) SDL_GL_DeleteContext(context);
   if (window) SDL_DestroyWindow(window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -94,6 +95,15 @@ void Window::FollowDisplay() {
     SDL_SetWindowSize(window, points.x, points.y);
   }
   display.size = Size();
+  if (std::exchange(pointerImage, display.pointerImage) != pointerImage) ShowPointer(pointerImage);
+}
+
+void Window::ShowPointer(PointerImage image) {
+  constexpr SDL_SystemCursor kCursors[] = {SDL_SYSTEM_CURSOR_ARROW, SDL_SYSTEM_CURSOR_HAND,
+                                           SDL_SYSTEM_CURSOR_SIZEALL, SDL_SYSTEM_CURSOR_IBEAM};
+  SDL_Cursor* before = std::exchange(cursor, SDL_CreateSystemCursor(kCursors[static_cast<int>(image)]));
+  SDL_SetCursor(cursor);
+  SDL_FreeCursor(before);
 }
 
 void Window::Present() {

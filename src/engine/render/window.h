@@ -5,9 +5,11 @@
 
 #include "engine/core/ref.h"
 #include "engine/core/shared.h"
+#include "engine/render/display.h"
 #include "engine/render/draw_counts.h"
 #include "engine/render/pixels.h"
 
+struct SDL_Cursor;
 struct SDL_Window;
 
 namespace engine {
@@ -50,12 +52,15 @@ class Window : public Shared<Window>, public Tracked {
   [[noreturn]] void Fail(std::string_view what);
   void Close();
   void ListResolutions() const;
+  void ShowPointer(PointerImage image);
 
   Kind kind;
   SDL_Window* window = nullptr;
   void* context = nullptr;
   bool waitsForRefresh = false;
   bool fullscreen = false;
+  PointerImage pointerImage = PointerImage::arrow;
+  SDL_Cursor* cursor = nullptr;
   glm::ivec2 appliedResolution{0};
 };
 
