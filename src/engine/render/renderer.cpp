@@ -82,12 +82,12 @@ void DrawScreen(const Camera& camera, Passes& passes) {
     return;
   }
 
-  const View view = Draw(camera, passes.canvas.Begin(size, display.antialiasing), passes);
-  passes.canvas.Finish();
+  const View view = Draw(camera, passes.draft.Begin(size, display.antialiasing), passes);
+  passes.draft.Finish();
   if (hasEffects) {
-    passes.effects.Apply(passes.canvas.Image(), view, screen);
+    passes.effects.Apply(passes.draft.Image(), view, screen);
   } else {
-    passes.effects.Stretch(passes.canvas.Image(), screen);
+    passes.effects.Stretch(passes.draft.Image(), screen);
   }
 }
 

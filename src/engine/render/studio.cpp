@@ -46,8 +46,8 @@ void Shoot(const std::vector<PlacedMesh>& meshes, Vec3 viewpoint, Texture& pictu
   const Bounds subject = Outline(meshes, Mat4(1));
   if (subject.IsEmpty() || subject.Size() == Vec3(0)) return;
 
-  Canvas canvas;
-  const View view = Frame(meshes, subject, viewpoint, canvas.Begin(picture.Size() * kOversampling, true));
+  Draft draft;
+  const View view = Frame(meshes, subject, viewpoint, draft.Begin(picture.Size() * kOversampling, true));
   const Lighting lighting = Lighting::Studio(subject, view.pose.rotation);
   view.Begin(kClear);
 
@@ -61,7 +61,7 @@ void Shoot(const std::vector<PlacedMesh>& meshes, Vec3 viewpoint, Texture& pictu
   surfaces.DrawTranslucent(lists, view, lighting);
   gl::ResetState();
 
-  const gl::Target finished = canvas.Finish();
+  const gl::Target finished = draft.Finish();
   finished.CopyTo(picture.BeginDrawing());
 }
 

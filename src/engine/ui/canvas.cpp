@@ -27,7 +27,9 @@ Vec2 Canvas::Units() const { return Vec2(Display::Instance->size) / ScreenScale(
 std::optional<Vec2> Canvas::ToPixel(Vec2 point) const { return point * ScreenScale(); }
 std::optional<Vec2> Canvas::FromPixel(Vec2 pixel) const { return pixel / ScreenScale(); }
 
-Vec2 Canvas::PointerPosition() const { return FromPixel(Input::Instance->PointerPosition()).value_or(Vec2(0)); }
+Vec2 Canvas::PointerPosition() const {
+  return FromPixel(Input::Instance->PointerPosition()).value_or(Vec2(0));
+}
 
 Element* Canvas::ElementAt(Vec2 pixel) {
   const std::optional<Vec2> point = FromPixel(pixel);

@@ -51,7 +51,8 @@ void GatherTexts(Element& element, ShownElement& shown) {
 
 ShownElement Describe(Element& element) {
   const Object& object = element.object;
-  ShownElement shown{.element = &element, .id = object.name.starts_with('.') ? "" : object.name, .kind = "box"};
+  ShownElement shown{
+      .element = &element, .id = object.name.starts_with('.') ? "" : object.name, .kind = "box"};
   if (const Control* control = object.Get<Control>()) {
     shown.kind = control->Kind();
     shown.value = control->ValueText();

@@ -132,8 +132,9 @@ float LayoutBox::NaturalHeight(float width) {
 
 float LayoutBox::ChildrenHeight(float width) {
   if (rules.flow == Flow::stack) {
-    return Largest(floating,
-                   [&](LayoutBox& child) { return child.WantedHeight(kUnknown, FloatingWidth(child, width)); });
+    return Largest(floating, [&](LayoutBox& child) {
+      return child.WantedHeight(kUnknown, FloatingWidth(child, width));
+    });
   }
   if (rules.flow == Flow::column) {
     return Gaps(flowing.size(), rules.gap.y) + Sum(flowing, [&](LayoutBox& child) {
@@ -210,9 +211,8 @@ void LayoutBox::Share(Line line, int axis, float room) const {
   const auto grown = [&](const LayoutBox& child, float level) {
     return std::max(child.share, child.Limited(axis, level * child.rules.grow, room));
   };
-  const float lightest = 1 / Largest(line, [](LayoutBox& child) {
-                           return child.rules.grow > 0 ? 1 / child.rules.grow : 0;
-                         });
+  const float lightest =
+      1 / Largest(line, [](LayoutBox& child) { return child.rules.grow > 0 ? 1 / child.rules.grow : 0; });
   const float level = LevelThatFits(free, free / lightest, [&](float tried) {
     return Sum(line, [&](LayoutBox& child) { return grown(child, tried); });
   });
@@ -235,7 +235,8 @@ void LayoutBox::PlaceLine(Line line, int axis, const Rect& area) const {
     slot.size[cross] = axis == kDown ? child->WidthWithin(area.size.x, stretches)
                                      : child->HeightWithin(area.size.y, child->share, stretches);
     slot.position[axis] = along;
-    slot.position[cross] = area.position[cross] + (area.size[cross] - slot.size[cross]) * FractionOf(alignment);
+    slot.position[cross] =
+        area.position[cross] + (area.size[cross] - slot.size[cross]) * FractionOf(alignment);
     along += child->share + gap;
     child->Arrange(slot);
   }
@@ -281,7 +282,8 @@ void LayoutBox::Arrange(const Rect& slot) {
 
   const Rect inner = Inner();
   rules.flow == Flow::column ? ArrangeColumn(inner) : ArrangeLines(inner);
-  for (LayoutBox* child : floating) ArrangeFloating(*child, rules.flow == Flow::stack ? inner : Rect{{}, size});
+  for (LayoutBox* child : floating)
+    ArrangeFloating(*child, rules.flow == Flow::stack ? inner : Rect{{}, size});
   OnArranged();
 }
 

@@ -69,7 +69,8 @@ void PointerRouter::Refresh() {
 }
 
 void PointerRouter::DropMouse() {
-  const auto mouse = std::ranges::find(fingers, kMouseFinger, [](const Finger& known) { return known.pointer.id; });
+  const auto mouse =
+      std::ranges::find(fingers, kMouseFinger, [](const Finger& known) { return known.pointer.id; });
   if (mouse == fingers.end()) return;
   Release(*mouse);
   Hover(*mouse, nullptr);

@@ -49,8 +49,9 @@ constexpr Named<Maker> kElements[] = {
 };
 
 constexpr Named<Maker> kControls[] = {
-    {"button", Make<Button>}, {"toggle", Make<Toggle>},     {"slider", Make<Slider>},    {"field", Make<Field>},
-    {"scroll", Make<ScrollView>}, {"progress", Make<Progress>}, {"dropdown", Make<Dropdown>},
+    {"button", Make<Button>},     {"toggle", Make<Toggle>},     {"slider", Make<Slider>},
+    {"field", Make<Field>},       {"scroll", Make<ScrollView>}, {"progress", Make<Progress>},
+    {"dropdown", Make<Dropdown>},
 };
 
 Maker MakerOf(const DataNode& node) {
@@ -92,7 +93,8 @@ Template TemplateOf(const DataNode& root) {
   return {root.Text("id", ""), [&root](Object& object) {
             Waiting waiting;
             Build(object, root, waiting);
-            for (const auto& [owner, component] : waiting) ComponentKinds::Instance->AddTo(*owner, *component);
+            for (const auto& [owner, component] : waiting)
+              ComponentKinds::Instance->AddTo(*owner, *component);
           }};
 }
 
@@ -120,13 +122,16 @@ Screens::Screens() : theme(LoadData("theme.xml")) {
 
 Template Screens::Get(std::string_view path) {
   const auto found = files.find(path);
-  if (found == files.end()) throw DataError(fmt::format("data/screens/{}.xml: there is no such screen", path));
+  if (found == files.end())
+    throw DataError(fmt::format("data/screens/{}.xml: there is no such screen", path));
   File& file = found->second;
   if (!file.expanded) file.expanded = Get(file.source);
   return *file.expanded;
 }
 
-Template Screens::Get(const DataNode& screen) { return TemplateOf(expanded.emplace_back(pieces.Expand(screen))); }
+Template Screens::Get(const DataNode& screen) {
+  return TemplateOf(expanded.emplace_back(pieces.Expand(screen)));
+}
 
 std::vector<std::string> Screens::Paths() const {
   std::vector<std::string> paths;

@@ -17,8 +17,10 @@ const Named<Vec2> kAnchors[] = {{"top-left", {0, 0}},    {"top", {0.5f, 0}},    
                                 {"bottom-left", {0, 1}}, {"bottom", {0.5f, 1}},    {"bottom-right", {1, 1}}};
 constexpr Named<std::array<bool, 2>> kScrollAxes[] = {
     {"x", {true, false}}, {"y", {false, true}}, {"both", {true, true}}};
-constexpr Named<TextFit> kFits[] = {
-    {"wrap", TextFit::wrap}, {"shrink", TextFit::shrink}, {"ellipsis", TextFit::ellipsis}, {"none", TextFit::none}};
+constexpr Named<TextFit> kFits[] = {{"wrap", TextFit::wrap},
+                                    {"shrink", TextFit::shrink},
+                                    {"ellipsis", TextFit::ellipsis},
+                                    {"none", TextFit::none}};
 constexpr Named<BoxPaint::Gradient> kGradients[] = {{"down", BoxPaint::Gradient::down},
                                                     {"right", BoxPaint::Gradient::right}};
 constexpr Named<Portion::Sweep> kSweeps[] = {{"right", Portion::Sweep::right},
@@ -51,7 +53,8 @@ struct Value {
     const auto words = node.Get<std::vector<std::string>>(name);
     if (words.empty() || 4 % words.size() != 0) node.Fail(name, "needs one, two or four values");
     Vec4 measures;
-    for (int i = 0; i < 4; ++i) measures[i] = Theme::Instance->Measure(scale, words[i % words.size()], node, name);
+    for (int i = 0; i < 4; ++i)
+      measures[i] = Theme::Instance->Measure(scale, words[i % words.size()], node, name);
     return measures;
   }
 

@@ -15,7 +15,8 @@ constexpr float kSpareLeading = 0.3f;
 
 }  // namespace
 
-Text::Text(Object& object, const DataNode& node) : Element(object, node), isMarkup(node.Get("markup", false)) {
+Text::Text(Object& object, const DataNode& node)
+    : Element(object, node), isMarkup(node.Get("markup", false)) {
   if (node.Get("raw", false)) {
     words = node.content;
   } else {

@@ -86,7 +86,8 @@ void Theme::Define(const DataNode& entry) {
   if (const auto scale = std::ranges::find(kScaleNames, entry.kind); scale != std::end(kScaleNames)) {
     Add(scales[scale - kScaleNames], entry, entry.Get<float>("size"));
   } else if (entry.kind == "shadow") {
-    Add(shadows, entry, Shadow{entry.Get<Color>("color"), entry.Get<Vec2>("offset"), entry.Get<float>("blur")});
+    Add(shadows, entry,
+        Shadow{entry.Get<Color>("color"), entry.Get<Vec2>("offset"), entry.Get<float>("blur")});
   } else if (entry.kind == "tone") {
     SurfaceTone read;
     for (std::size_t role = 0; role < read.colors.size(); ++role) {

@@ -14,18 +14,26 @@ TEST_F(Layout, PlacesABoxByItsRules) {
       {"<stack pad='10 20'><stack id='a'/></stack>", {{20, 10}, {360, 180}}},
       {"<stack id='a' anchor='bottom-right' offset='-5 -6' size='50 25%'/>", {{345, 144}, {50, 50}}},
       {"<stack id='a' anchor='top-right' margin='m' width='80' aspect='2'/>", {{304, 16}, {80, 40}}},
-      {"<row gap='s'><stack size='100 20'/><stack id='a' grow='1' height='20'/></row>", {{108, 90}, {292, 20}}},
+      {"<row gap='s'><stack size='100 20'/><stack id='a' grow='1' height='20'/></row>",
+       {{108, 90}, {292, 20}}},
       {"<row align='stretch'><stack grow='1'/><stack id='a' grow='3'/></row>", {{100, 0}, {300, 200}}},
       {"<row><stack grow='1' max-width='50'/><stack id='a' grow='1'/></row>", {{50, 100}, {350, 0}}},
-      {"<row justify='between' align='end'><stack size='9'/><stack id='a' size='40'/></row>", {{360, 160}, {40, 40}}},
-      {"<row><stack id='a'><stack size='60'/></stack><stack><stack size='900 9'/></stack></row>", {{0, 70}, {60, 60}}},
+      {"<row justify='between' align='end'><stack size='9'/><stack id='a' size='40'/></row>",
+       {{360, 160}, {40, 40}}},
+      {"<row><stack id='a'><stack size='60'/></stack><stack><stack size='900 9'/></stack></row>",
+       {{0, 70}, {60, 60}}},
       {"<row><stack size='60'/><stack id='a'><stack size='900 10'/></stack></row>", {{60, 95}, {340, 10}}},
-      {"<row pad='m'><stack size='60'/><stack id='a' anchor='top-right' size='10'/></row>", {{390, 0}, {10, 10}}},
-      {"<row wrap='true' gap='10'><stack size='250 30'/><stack id='a' size='150 30'/></row>", {{0, 40}, {150, 30}}},
-      {"<column><stack height='50' hidden='true'/><spacer/><stack id='a' height='30'/></column>", {{0, 170}, {400, 30}}},
+      {"<row pad='m'><stack size='60'/><stack id='a' anchor='top-right' size='10'/></row>",
+       {{390, 0}, {10, 10}}},
+      {"<row wrap='true' gap='10'><stack size='250 30'/><stack id='a' size='150 30'/></row>",
+       {{0, 40}, {150, 30}}},
+      {"<column><stack height='50' hidden='true'/><spacer/><stack id='a' height='30'/></column>",
+       {{0, 170}, {400, 30}}},
       {"<column justify='center'><stack id='a' self='end' size='40'/></column>", {{360, 80}, {40, 40}}},
-      {"<column><scroll id='a' pad='0'><stack height='900'/></scroll><stack height='50'/></column>", {{0, 0}, {400, 150}}},
-      {"<grid columns='3' gap='20'><repeat count='4'><stack height='30'/></repeat><stack id='a' height='9'/></grid>",
+      {"<column><scroll id='a' pad='0'><stack height='900'/></scroll><stack height='50'/></column>",
+       {{0, 0}, {400, 150}}},
+      {"<grid columns='3' gap='20'><repeat count='4'><stack height='30'/></repeat><stack id='a' "
+       "height='9'/></grid>",
        {{140, 50}, {120, 9}}},
       {"<grid cell='150'><stack height='30'/><stack id='a'/></grid>", {{200, 0}, {200, 30}}},
   };
@@ -64,7 +72,9 @@ TEST_F(Layout, FollowsChangesOfTheTree) {
 }
 
 TEST_F(Layout, IsRedoneOnlyAboveAChange) {
-  Show("<column><row id='changing'><text id='text'>One</text></row><row id='still'><text>Two</text></row></column>");
+  Show(
+      "<column><row id='changing'><text id='text'>One</text></row><row "
+      "id='still'><text>Two</text></row></column>");
   Find("text").Frame();
   std::string redone;
   for (const char* id : {"changing", "still"}) Find(id).arranged.Listen([&redone, id] { redone += id; });

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/passes/canvas.h"
 #include "engine/render/passes/contact_shades.h"
+#include "engine/render/passes/draft.h"
 #include "engine/render/passes/effects.h"
 #include "engine/render/passes/lighting.h"
 #include "engine/render/passes/sight.h"
@@ -20,7 +20,7 @@ struct Passes {
   Sky sky;
   ContactShades contactShades;
   Silhouettes silhouettes;
-  Canvas canvas;
+  Draft draft;
   Effects effects;
   Texture floorPicture{glm::ivec2(1)};
 };

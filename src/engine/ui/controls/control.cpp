@@ -19,7 +19,8 @@ Object* FindOwn(const Object& within, std::string_view id) {
 
 }  // namespace
 
-Control::Control(Object& object, const DataNode& node) : Component(object), element(object.Require<Element>()) {
+Control::Control(Object& object, const DataNode& node)
+    : Component(object), element(object.Require<Element>()) {
   SetInteractable(!node.Get("disabled", false));
 }
 

@@ -13,9 +13,9 @@ namespace {
 
 constexpr float kFarEnd = 1e7f;
 constexpr float kUnitsPerNotch = 72;
-constexpr float kFriction = 3.5f;         // a fling loses speed at this rate, each second
-constexpr float kFollowingRate = 30;      // how fast its speed follows the finger's
-constexpr float kSlowestCoast = 12;       // units a second
+constexpr float kFriction = 3.5f;     // a fling loses speed at this rate, each second
+constexpr float kFollowingRate = 30;  // how fast its speed follows the finger's
+constexpr float kSlowestCoast = 12;   // units a second
 constexpr float kShortestThumb = 36;
 constexpr float kRoomAroundTarget = 8;
 

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-Slider::Slider(Object& object, const DataNode& node) : Control(object, node), isWhole(node.Get("whole", false)) {
+Slider::Slider(Object& object, const DataNode& node)
+    : Control(object, node), isWhole(node.Get("whole", false)) {
   const float least = node.Get("min", 0.0f), most = node.Get("max", 1.0f);
   if (most < least) node.Fail("max", "is below min");
   value = node.Get("value", least);

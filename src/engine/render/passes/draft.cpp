@@ -1,4 +1,4 @@
-#include "engine/render/passes/canvas.h"
+#include "engine/render/passes/draft.h"
 
 namespace engine {
 namespace {
@@ -7,7 +7,7 @@ constexpr int kSamples = 4;  // what every OpenGL ES 3.0 device offers
 
 }  // namespace
 
-gl::Target Canvas::Begin(glm::ivec2 size, bool antialiased) {
+gl::Target Draft::Begin(glm::ivec2 size, bool antialiased) {
   if (!antialiased || size != image.Size()) multisampled.reset();
   image.Resize(size);
   if (!antialiased) return image.BeginDrawing(true);
@@ -19,7 +19,7 @@ gl::Target Canvas::Begin(glm::ivec2 size, bool antialiased) {
   return multisampled->AsTarget();
 }
 
-gl::Target Canvas::Finish() {
+gl::Target Draft::Finish() {
   const gl::Target finished = image.BeginDrawing();
   if (multisampled) multisampled->AsTarget().CopyTo(finished);
   return finished;

@@ -8,7 +8,7 @@
 namespace engine {
 
 /// Where a world is drawn when its picture is worked on before it is shown.
-class Canvas {
+class Draft {
  public:
   gl::Target Begin(glm::ivec2 size, bool antialiased);
   /// Gathers what was drawn in `Image`, and gives that as a target.
