@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
+#include <span>
 
 namespace engine {
 namespace {
+
+using Patches = std::ranges::subrange<std::deque<Mesh>::iterator>;
 
 // A mesh is split while it has both more triangles and more metres than this.
 constexpr std::size_t kChunkTriangles = 2500;
@@ -128,14 +132,14 @@ Vertex Painted(Vec3 position, const Bounds& bounds, const Finish& finish) {
           .gloss = ToByte(finish.gloss)};
 }
 
-std::size_t TriangleCount(std::span<const Mesh> patches) {
+std::size_t TriangleCount(Patches patches) {
   std::size_t corners = 0;
   for (const Mesh& patch : patches) corners += patch.solid.size() + patch.transparent.size();
   return corners / 3;
 }
 
 /// Leaves the patches empty, so that a town is never in memory twice.
-std::shared_ptr<const Mesh> Join(std::span<Mesh> patches) {
+std::shared_ptr<const Mesh> Join(Patches patches) {
   auto mesh = std::make_shared<Mesh>();
   std::size_t vertexCount = 0;
   for (const Mesh& patch : patches) vertexCount += patch.vertices.size();
@@ -152,7 +156,7 @@ std::shared_ptr<const Mesh> Join(std::span<Mesh> patches) {
   return mesh;
 }
 
-void JoinInChunks(std::span<Mesh> patches, std::vector<std::shared_ptr<const Mesh>>& chunks) {
+void JoinInChunks(Patches patches, std::vector<std::shared_ptr<const Mesh>>& chunks) {
   if (patches.empty()) return;
   Bounds centers;
   for (const Mesh& patch : patches) centers.Include(patch.bounds.Center());
@@ -176,17 +180,16 @@ void Mesher::Add(const Polyhedron& form, const Mat4& placement, const Finish& fi
   Mesh patch{.bounds = placed.bounds};
   auto& indices = finish.color.a < 1 ? patch.transparent : patch.solid;
   indices.reserve(form.triangles.size());
-  patch.vertices.reserve(form.triangles.size());
+  vertices.clear();
 
   // The vertices that were made of each point, as chains, so that faces which agree share them.
   std::vector<std::uint32_t> latest(form.points.size(), kNone), earlier;
   earlier.reserve(form.triangles.size());
   const auto vertexFor = [&](std::uint32_t point, Vec3 normal, Vec2 uv) {
     for (std::uint32_t made = latest[point]; made != kNone; made = earlier[made]) {
-      if (patch.vertices[made].uv == uv && glm::dot(patch.vertices[made].normal, normal) > 0.999f)
-        return made;
+      if (vertices[made].uv == uv && glm::dot(vertices[made].normal, normal) > 0.999f) return made;
     }
-    Vertex& vertex = patch.vertices.emplace_back(Painted(placed.points[point], placed.bounds, finish));
+    Vertex& vertex = vertices.emplace_back(Painted(placed.points[point], placed.bounds, finish));
     vertex.normal = normal;
     vertex.uv = uv;
     earlier.push_back(latest[point]);
@@ -205,7 +208,7 @@ void Mesher::Add(const Polyhedron& form, const Mat4& placement, const Finish& fi
       }
     }
   }
-  patch.vertices.shrink_to_fit();
+  patch.vertices = vertices;
   if (!indices.empty()) patches.push_back(std::move(patch));
 }
 

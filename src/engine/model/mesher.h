@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -18,7 +19,8 @@ class Mesher {
   std::vector<std::shared_ptr<const Mesh>> TakeMeshes();
 
  private:
-  std::vector<Mesh> patches;  // one for each shape
+  std::deque<Mesh> patches;      // one for each shape
+  std::vector<Vertex> vertices;  // of the shape being added, whose count is not known ahead
 };
 
 }  // namespace engine
