@@ -135,3 +135,8 @@ float Window::PixelsPerPoint() const {
 }
 
 }  // namespace engine
+
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the GL driver loaded to the end. Once it is gone, what its globals hold is reported as leaked.
+extern "C" int dlclose(void* /*library*/) { return 0; }
+#endif
