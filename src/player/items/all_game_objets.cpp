@@ -1,0 +1,58 @@
+#include "player/items/all_game_objets.h"
+
+#include <algorithm>
+
+#include "engine/data/data_files.h"
+
+namespace player {
+namespace {
+
+using engine::DataNode;
+
+/// Reads an `<item>`, or an `<items>` whose attributes hold for all within it that do not say otherwise.
+void CollectItems(DataNode node, std::vector<Item>& items) {
+  if (node.kind == "item") {
+    if (std::ranges::count(items, node.Text("id"), &Item::itemName) > 0) node.Fail("id", "is taken");
+    items.emplace_back(node);
+    return;
+  }
+  node.ExpectKind("items");
+  for (DataNode& child : node.children) {
+    for (const DataNode::Attribute& shared : node.attributes) {
+      if (!child.Has(shared.name)) child.Set(shared);
+    }
+    CollectItems(std::move(child), items);
+  }
+}
+
+std::vector<Item> LoadItems() {
+  std::vector<Item> items;
+  for (DataNode& file : engine::LoadDataFolder("items")) CollectItems(std::move(file), items);
+  return items;
+}
+
+}  // namespace
+
+AllGameObjets::AllGameObjets(engine::Object& object) : Component(object), allItems(LoadItems()) {}
+
+const Item* AllGameObjets::FindItem(std::string_view id) const {
+  const auto item = std::ranges::find(allItems, id, &Item::itemName);
+  return item == allItems.end() ? nullptr : &*item;
+}
+
+const Item& AllGameObjets::ReadItem(const DataNode& node, std::string_view attribute) const {
+  const Item* item = FindItem(node.Text(attribute));
+  if (!item) node.Fail(attribute, "names no item");
+  return *item;
+}
+
+std::vector<const Item*> AllGameObjets::ReadItems(const DataNode& node, std::string_view attribute) const {
+  std::vector<const Item*> items;
+  for (const std::string& id : node.Get<std::vector<std::string>>(attribute, {})) {
+    items.push_back(FindItem(id));
+    if (!items.back()) node.Fail(attribute, "holds '" + id + "', which names no item");
+  }
+  return items;
+}
+
+}  // namespace player
