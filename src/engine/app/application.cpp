@@ -89,7 +89,8 @@ struct Application::Services {
   Stage stage;
 };
 
-Application::Application(const Launch& launch) : launch(launch), services(std::make_unique<Services>(launch)) {}
+Application::Application(const Launch& launch)
+    : launch(launch), services(std::make_unique<Services>(launch)) {}
 
 Application::~Application() = default;
 

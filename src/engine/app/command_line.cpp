@@ -12,9 +12,11 @@ constexpr int kGreatestSide = 8192;
 
 glm::ivec2 ParseSize(std::string_view text) {
   const std::size_t cross = text.find('x');
-  const glm::ivec2 size(ParseInt(text.substr(0, cross)).value_or(0), ParseInt(text.substr(cross + 1)).value_or(0));
+  const glm::ivec2 size(ParseInt(text.substr(0, cross)).value_or(0),
+                        ParseInt(text.substr(cross + 1)).value_or(0));
   if (cross == std::string_view::npos || glm::clamp(size, kLeastSide, kGreatestSide) != size) {
-    throw UsageError(fmt::format("'{}' is not a size such as 1280x720, with sides from {} to {}", text, kLeastSide, kGreatestSide));
+    throw UsageError(fmt::format("'{}' is not a size such as 1280x720, with sides from {} to {}", text,
+                                 kLeastSide, kGreatestSide));
   }
   return size;
 }

@@ -64,16 +64,20 @@ bool WindowEvents::Pump(Input& input, Vec2 windowPixels, float pixelsPerPoint) {
 void WindowEvents::PostTouch(Input& input, const SDL_Event& event, Vec2 windowPixels) {
   const SDL_TouchFingerEvent& touch = event.tfinger;
   // A laptop's touch pad reports fingers too, and so may the mouse; both already move the pointer.
-  if (touch.touchId == SDL_MOUSE_TOUCHID || SDL_GetTouchDeviceType(touch.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
+  if (touch.touchId == SDL_MOUSE_TOUCHID || SDL_GetTouchDeviceType(touch.touchId) != SDL_TOUCH_DEVICE_DIRECT)
+    return;
 
-  const Phase phase = event.type == SDL_FINGERDOWN ? Phase::down : event.type == SDL_FINGERUP ? Phase::up : Phase::move;
+  const Phase phase = event.type == SDL_FINGERDOWN ? Phase::down
+                      : event.type == SDL_FINGERUP ? Phase::up
+                                                   : Phase::move;
   auto finger = std::ranges::find(touches, phase == Phase::down ? kLifted : touch.fingerId);
   if (finger == touches.end()) {
     if (phase != Phase::down) return;
     finger = touches.emplace(touches.end());
   }
   *finger = phase == Phase::up ? kLifted : touch.fingerId;
-  input.Post(FingerEvent{phase, static_cast<int>(finger - touches.begin()) + 1, Vec2(touch.x, touch.y) * windowPixels});
+  input.Post(FingerEvent{phase, static_cast<int>(finger - touches.begin()) + 1,
+                         Vec2(touch.x, touch.y) * windowPixels});
 }
 
 void WindowEvents::PostMouse(Input& input, const SDL_Event& event, float pixelsPerPoint) {

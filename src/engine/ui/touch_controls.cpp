@@ -66,7 +66,8 @@ void Joystick::Deflect(Vec2 thumb) {
   Input::Instance->SetAxis(yAxis, -value.y);
 }
 
-LookPad::LookPad(Object& object, const DataNode& node) : Component(object), xAxis(node.Text("x")), yAxis(node.Text("y")) {}
+LookPad::LookPad(Object& object, const DataNode& node)
+    : Component(object), xAxis(node.Text("x")), yAxis(node.Text("y")) {}
 
 bool LookPad::OnDrag(const Pointer& pointer) {
   Input::Instance->StrokeAxis(xAxis, pointer.delta.x);

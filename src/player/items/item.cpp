@@ -13,8 +13,10 @@ using engine::Named;
 using engine::Tr;
 
 constexpr std::size_t kMostSurfaces = 5;
-constexpr Named<Item::Shop> kShops[] = {{"none", Item::Shop::none}, {"web", Item::Shop::web}, {"food", Item::Shop::food}};
-constexpr Named<const char*> kWearCells[] = {{"hat", "hat"}, {"torso", "torso"}, {"pant", "pant"}, {"shoes", "shoes"}};
+constexpr Named<Item::Shop> kShops[] = {
+    {"none", Item::Shop::none}, {"web", Item::Shop::web}, {"food", Item::Shop::food}};
+constexpr Named<const char*> kWearCells[] = {
+    {"hat", "hat"}, {"torso", "torso"}, {"pant", "pant"}, {"shoes", "shoes"}};
 
 void ReadOffer(Item& item, const DataNode& node) {
   item.itemPrice = node.Get<float>("price");

@@ -1,0 +1,48 @@
+#include <fmt/core.h>
+
+#include <cstdio>
+#include <random>
+
+#include "engine/app/command_line.h"
+#include "engine/core/log.h"
+#include "engine/store/store.h"
+#include "scenes/scenes.h"
+
+namespace {
+
+constexpr const char* kUsage = R"(usage: onair [--store FILE] [--config FILE] [--size WxH]
+
+  --store FILE   where the game is saved (by default in your data folder)
+  --config FILE  the addresses of outside services; without it nothing touches the network
+  --size WxH     the window's size (1280x720)
+  --help         shows this
+)";
+
+void Play(engine::CommandLine arguments) {
+  engine::Launch launch{.title = scenes::kGameTitle, .seed = std::random_device()(), .onDevices = true};
+  while (!arguments.IsEmpty()) {
+    if (arguments.Take("--help")) return void(std::fputs(kUsage, stdout));
+    if (arguments.TakeLaunchOption(launch)) continue;
+    throw engine::UsageError(fmt::format("'{}' was not expected", arguments.TakePlain()));
+  }
+  if (launch.storePath.empty()) launch.storePath = engine::Store::DefaultPath("onair");
+
+  engine::Application application(launch);
+  scenes::StartGame();
+  application.Run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    Play({argc, argv});
+    return 0;
+  } catch (const engine::UsageError& error) {
+    engine::LogError("{}\n{}", error.what(), kUsage);
+    return 2;
+  } catch (const std::exception& error) {
+    engine::LogError("{}", error.what());
+    return 1;
+  }
+}

@@ -1,0 +1,33 @@
+#include "engine/model/models.h"
+#include "foundation/audio/audio_manager.h"
+#include "foundation/hud/tip_manager.h"
+#include "foundation/hud/warning_tip_manager.h"
+#include "player/items/all_game_objets.h"
+#include "scenes/scenes.h"
+
+namespace scenes {
+namespace {
+
+using engine::Models;
+using engine::Object;
+
+// A constructor may use what is built before it.
+void BuildMain(Object& root) {
+  Object& managers = root.AddChild("Managers");
+  managers.Add<player::AllGameObjets>();
+  managers.Add<foundation::AudioManager>();
+
+  Models::Instance->Get("town").Copy(root);
+
+  AddScreen(root, "hud/thumbs");
+  AddScreen(root, "hud/prompts").Add<foundation::TipManager>();
+  AddScreen(root, "hud/warning").Add<foundation::WarningTipManager>();
+}
+
+}  // namespace
+
+engine::Scene MainScene() {
+  return {.build = BuildMain, .preparations = {[] { Models::Instance->Get("town"); }}};
+}
+
+}  // namespace scenes

@@ -1,0 +1,34 @@
+#include "scenes/scenes.h"
+
+#include "engine/scene/component_kinds.h"
+#include "engine/ui/screens.h"
+#include "player/items/starting_item.h"
+#include "player/town/item_info.h"
+#include "player/town/place.h"
+#include "player/town/ware.h"
+
+namespace scenes {
+namespace {
+
+/// The game's components that models and screens can name.
+void DefineKinds(engine::ComponentKinds& kinds) {
+  kinds.Define<player::ItemInfo>("fixture");
+  kinds.Define<player::Place>("place");
+  kinds.Define<player::StartingItem>("starting-item");
+  kinds.Define<player::Ware>("ware");
+}
+
+}  // namespace
+
+void StartGame() {
+  DefineKinds(*engine::ComponentKinds::Instance);
+  engine::Stage& stage = *engine::Stage::Instance;
+  stage.DefineScene("Main", MainScene());
+  stage.LoadScene("Main");
+}
+
+engine::Object& AddScreen(engine::Object& parent, std::string_view path) {
+  return engine::Screens::Instance->Get(path).Copy(parent);
+}
+
+}  // namespace scenes

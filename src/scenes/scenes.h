@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/stage.h"
+
+namespace scenes {
+
+inline constexpr const char* kGameTitle = "On Air";
+
+/// Tells a new `Application` of the game's components and scenes, and has it load the first.
+void StartGame();
+
+engine::Scene MainScene();
+
+/// Builds a screen of `data/screens/` under the parent.
+engine::Object& AddScreen(engine::Object& parent, std::string_view path);
+
+}  // namespace scenes

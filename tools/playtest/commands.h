@@ -1,0 +1,21 @@
+#pragma once
+
+#include <span>
+
+#include "tools/playtest/command.h"
+
+namespace playtest {
+
+/// Each file of commands offers its table.
+std::span<const Command> TouchCommands();
+std::span<const Command> LookingCommands();
+std::span<const Command> SceneCommands();
+
+const Command& FindCommand(std::string_view name);
+
+void Monkey(Game& game, Arguments& arguments);
+void Measure(Game& game, Arguments& arguments);
+/// Prints every text and control that shows.
+void PrintScreen(Game& game);
+
+}  // namespace playtest

@@ -1,0 +1,94 @@
+#include "tools/playtest/game.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "scenes/scenes.h"
+#include "tools/playtest/commands.h"
+
+namespace playtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The first frame loads the first scene, and the second runs it.
+constexpr int kStartFrames = 2;
+constexpr std::size_t kDeepestInclude = 16;
+
+int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds / kFrameSeconds)); }
+
+std::string MakeTemporaryFolder() {
+  std::string pattern = fs::temp_directory_path() / "playtest-XXXXXX";
+  if (!mkdtemp(pattern.data())) throw Failure("cannot make a temporary folder");
+  return pattern;
+}
+
+}  // namespace
+
+Game::Game(engine::Launch launch, std::ostream& out) : launch(std::move(launch)), out(out) {
+  this->launch.title = scenes::kGameTitle;
+  if (this->launch.storePath.empty()) {
+    temporaryFolder = MakeTemporaryFolder();
+    this->launch.storePath = temporaryFolder + "/store.sqlite";
+  }
+  Restart();
+}
+
+Game::~Game() {
+  application.reset();
+  std::error_code ignored;
+  if (!temporaryFolder.empty()) fs::remove_all(temporaryFolder, ignored);
+}
+
+void Game::Restart() {
+  application.emplace(launch);
+  scenes::StartGame();
+  RunFrames(kStartFrames);
+}
+
+void Game::RunFrames(int count) {
+  for (int i = 0; i < count; ++i) application->RunFrame(kFrameSeconds);
+}
+
+void Game::RunSeconds(float seconds) { RunFrames(FramesIn(seconds)); }
+
+bool Game::RunUntil(float seconds, const std::function<bool()>& condition) {
+  for (int left = FramesIn(seconds); !condition(); --left) {
+    if (left <= 0) return false;
+    RunFrames();
+  }
+  return true;
+}
+
+void Game::RunLine(std::string_view line) {
+  Arguments arguments(line);
+  if (arguments.IsEmpty()) return;
+  FindCommand(arguments.Take("a command")).run(*this, arguments);
+  arguments.ExpectEnd();
+}
+
+void Game::RunScript(std::istream& script, const std::string& name) {
+  if (runningScripts.size() == kDeepestInclude) throw Failure("{} includes itself", name);
+  runningScripts.push_back(name);
+  int number = 1;
+  try {
+    for (std::string line; std::getline(script, line); ++number) RunLine(line);
+  } catch (const std::exception& error) {
+    runningScripts.pop_back();
+    throw Failure("{}:{}: {}", name, number, error.what());
+  }
+  runningScripts.pop_back();
+}
+
+void Game::RunFile(const std::string& path) {
+  const fs::path file =
+      runningScripts.empty() ? fs::path(path) : fs::path(runningScripts.back()).parent_path() / path;
+  std::ifstream script(file);
+  if (!fs::is_regular_file(file) || !script) throw Failure("{} cannot be read", file.string());
+  RunScript(script, file);
+}
+
+}  // namespace playtest

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "engine/app/application.h"
+#include "tools/playtest/command.h"
+
+namespace playtest {
+
+inline constexpr float kFrameSeconds = 1.0f / 60;
+
+/// The real game, whose frames pass only when a script lets them.
+class Game {
+ public:
+  /// Without a path the store is a temporary file.
+  Game(engine::Launch launch, std::ostream& out);
+  ~Game();
+
+  /// Quits, and starts again on the same store.
+  void Restart();
+
+  void RunFrames(int count = 1);
+  void RunSeconds(float seconds);
+  /// Runs frames until the condition holds, and tells whether it did in time.
+  bool RunUntil(float seconds, const std::function<bool()>& condition);
+
+  /// Runs one line of a script. Throws a `Failure`.
+  void RunLine(std::string_view line);
+  /// Throws a `Failure` that begins with "name:line:".
+  void RunScript(std::istream& script, const std::string& name);
+  /// The path is relative to the script that is running.
+  void RunFile(const std::string& path);
+
+  template <class... Args>
+  void Print(fmt::format_string<Args...> format, Args&&... args) {
+    out << fmt::format(format, std::forward<Args>(args)...) << std::endl;
+  }
+
+  std::uint64_t Seed() const { return launch.seed; }
+
+ private:
+  engine::Launch launch;
+  std::ostream& out;
+  std::string temporaryFolder;
+  std::vector<std::string> runningScripts;
+  std::optional<engine::Application> application;
+};
+
+}  // namespace playtest
