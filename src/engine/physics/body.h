@@ -1,14 +1,19 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/scene/object.h"
 
 namespace engine {
 
-/// Lets forces move its object's `Collider`. In data: `<body mass="2" kinematic="true"/>`.
+struct Motion;
+
+/// Lets forces move its object's first solid `Collider`. In data: `<body mass="2" kinematic="true"/>`.
 class Body : public Component {
  public:
   explicit Body(Object& object, float mass = 1);
   Body(Object& object, const DataNode& node);
+  ~Body() override;
 
   /// A kinematic body goes where its object is put, and nothing pushes it.
   void SetKinematic(bool value);
@@ -23,9 +28,14 @@ class Body : public Component {
   bool IsSleeping() const;
 
  private:
-  float mass;
-  bool kinematic = false;
-  Vec3 velocity;
+  friend class Collider;
+
+  void OnShow() override;
+  void OnHide() override;
+  /// Takes hold of a collider if it has none. Each of the two calls it, since either may come first.
+  void Attach();
+
+  std::unique_ptr<Motion> motion;
 };
 
 }  // namespace engine

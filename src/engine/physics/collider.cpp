@@ -1,24 +1,60 @@
 #include "engine/physics/collider.h"
 
+#include "engine/physics/body.h"
+#include "engine/physics/bullet/simulation.h"
+
 namespace engine {
+namespace {
+
+Bounds Around(Vec3 half) { return {-half, half}; }
+
+Bounds Around(const std::vector<Vec3>& points) {
+  Bounds bounds;
+  for (const Vec3& point : points) bounds.Include(point);
+  return bounds;
+}
+
+Bounds BoundsOf(const BoxShape& box) { return Around(box.size * 0.5f); }
+Bounds BoundsOf(const SphereShape& sphere) { return Around(Vec3(sphere.radius)); }
+Bounds BoundsOf(const CapsuleShape& capsule) {
+  return Around(Vec3(capsule.radius, std::max(capsule.height / 2, capsule.radius), capsule.radius));
+}
+Bounds BoundsOf(const HullShape& hull) { return Around(hull.points); }
+Bounds BoundsOf(const MeshShape& mesh) { return Around(mesh.corners); }
+
+}  // namespace
 
 Collider::Collider(Object& object, ColliderPieces pieces, Kind kind)
-    : Component(object), pieces(std::move(pieces)), kind(kind) {}
+    : Component(object),
+      proxy(std::make_unique<Proxy>(*this, std::move(pieces), kind == Kind::trigger ? Proxy::Role::trigger : Proxy::Role::solid)) {}
 
 Collider::Collider(Object& object, ColliderPiece piece, Kind kind)
     : Collider(object, std::make_shared<const std::vector<ColliderPiece>>(1, std::move(piece)), kind) {}
 
-bool Collider::IsTrigger() const { return kind == Kind::trigger; }
+Collider::~Collider() = default;
+
+bool Collider::IsTrigger() const { return proxy->IsTrigger(); }
+
+const std::vector<ColliderPiece>& Collider::Pieces() const { return *proxy->pieces; }
 
 Bounds Collider::WorldBounds() const {
   Bounds bounds;
-  for (const ColliderPiece& piece : *pieces) {
-    const auto* box = std::get_if<BoxShape>(&piece.shape);
-    const Vec3 half = box ? box->size * 0.5f : Vec3(0);
-    bounds.Include(Bounds{-half, half}.Transformed(object.Matrix() *
-                                                   ComposeMatrix(piece.pose.position, piece.pose.rotation)));
+  for (const ColliderPiece& piece : Pieces()) {
+    const Bounds own = std::visit([](const auto& shape) { return BoundsOf(shape); }, piece.shape);
+    bounds.Include(own.Transformed(object.Matrix() * ComposeMatrix(piece.pose.position, piece.pose.rotation)));
   }
   return bounds;
 }
+
+void Collider::OnShow() {
+  Simulation::Of(object).Add(*proxy);
+  if (Body* body = object.Get<Body>()) body->Attach();
+}
+
+void Collider::OnHide() { proxy->simulation->Remove(*proxy); }
+
+void Collider::OnMoved() { proxy->simulation->NoteMoved(*proxy); }
+
+void Collider::OnRearranged() { proxy->simulation->NoteRearranged(*proxy); }
 
 }  // namespace engine

@@ -23,7 +23,7 @@ struct CapsuleShape {
 struct HullShape {
   std::vector<Vec3> points;
 };
-/// Three corners for each triangle. It cannot be part of a dynamic body.
+/// Three corners for each triangle. Each costs as much as a box does, so keep them few.
 struct MeshShape {
   std::vector<Vec3> corners;
 };
@@ -40,26 +40,36 @@ struct ColliderPiece {
 /// Copies of one model share their pieces, and with them the physics library's shapes.
 using ColliderPieces = std::shared_ptr<const std::vector<ColliderPiece>>;
 
+struct Proxy;
+
 /// Gives its object a shape. It stands still, or goes where the object is put, unless there is a `Body` too.
+/// One on a child of a body or a character follows it, and never meets it.
 class Collider : public Component {
  public:
   enum class Kind { solid, trigger };
 
   Collider(Object& object, ColliderPieces pieces, Kind kind = Kind::solid);
   Collider(Object& object, ColliderPiece piece, Kind kind = Kind::solid);
+  ~Collider() override;
 
   bool IsTrigger() const;
   Bounds WorldBounds() const;
-  const std::vector<ColliderPiece>& Pieces() const { return *pieces; }
+  const std::vector<ColliderPiece>& Pieces() const;
 
  private:
-  ColliderPieces pieces;
-  Kind kind;
+  friend class Body;
+
+  void OnShow() override;
+  void OnHide() override;
+  void OnMoved() override;
+  void OnRearranged() override;
+
+  std::unique_ptr<Proxy> proxy;
 };
 
 /// A component that hears of its object's contacts. Each begins and ends once for a pair of objects, and
 /// both hear of it. Resting keeps a contact. Being carried off, hidden, destroyed or put on a layer that
-/// passes ends it, and `other` can still be read then.
+/// passes ends it, and `other` can still be read then. One of the two must have a `Body` or be a character.
 class ContactListener {
  public:
   virtual void OnContactBegin(Object& /*other*/) {}

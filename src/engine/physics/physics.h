@@ -1,11 +1,18 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/world.h"
 
 namespace engine {
+
+class Collider;
+class ComponentKinds;
+class Simulation;
 
 inline constexpr Vec3 kGravity{0, -9.81f, 0};
 
@@ -17,19 +24,43 @@ struct Hit {
   float distance = 0;
 };
 
+/// A convex piece of a collider as it stands in the world: what lies within the bounds and behind every
+/// plane. A plane is its outward normal and, in w, the height of the world's origin over it.
+struct Solid {
+  Bounds bounds;
+  std::vector<Vec4> planes;
+};
+
+using ColliderFilter = std::function<bool(const Collider&)>;
+
 /// The physics of one world. Casts pass through triggers and through a shape that they start in, see
 /// objects where they are now, and never allocate.
 class Physics : public WorldSystem {
  public:
   static Physics& Of(const Object& member) { return World::Of(member).System<Physics>(); }
 
+  Physics();
+  ~Physics() override;
+
   std::optional<Hit> Raycast(const Ray& ray, float reach, LayerMask layers = LayerMask::All());
   std::optional<Hit> Linecast(Vec3 from, Vec3 to, LayerMask layers = LayerMask::All());
   std::optional<Hit> SphereCast(const Ray& ray, float radius, float reach,
                                 LayerMask layers = LayerMask::All());
+
+  /// Holds every collider.
+  Bounds Extent();
+  /// The pieces near a place, of the solid colliders that pass the filter. A round piece comes as a box.
+  std::vector<Solid> SolidsWithin(const Bounds& bounds, const ColliderFilter& filter = {});
+
+ private:
+  friend class Simulation;
+
+  void FixedStep(float dt) override;
+  void Blend(float stepFraction) override;
+
+  std::unique_ptr<Simulation> simulation;
 };
 
-class ComponentKinds;
 /// Lets data name `<body>`.
 void DefinePhysicsKinds(ComponentKinds& kinds);
 

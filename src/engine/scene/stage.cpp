@@ -98,6 +98,7 @@ void Stage::RunFixedSteps() {
     }
   }
   std::erase(worlds, Ref<World>());
+  for (const Ref<World>& world : worlds) world->BlendSystems(FixedStepFraction());
 }
 
 void Stage::DestroyDoomed() {

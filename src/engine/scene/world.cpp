@@ -10,4 +10,8 @@ void World::StepSystems(float dt) {
   for (std::size_t i = 0; i < systems.size(); ++i) systems[i]->FixedStep(dt);
 }
 
+void World::BlendSystems(float stepFraction) {
+  for (std::size_t i = 0; i < systems.size(); ++i) systems[i]->Blend(stepFraction);
+}
+
 }  // namespace engine

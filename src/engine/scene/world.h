@@ -14,6 +14,8 @@ class WorldSystem {
 
   /// Follows the components' own fixed step.
   virtual void FixedStep(float /*dt*/) {}
+  /// Follows a frame's fixed steps, to smooth what they move: see `Stage::FixedStepFraction`.
+  virtual void Blend(float /*stepFraction*/) {}
 };
 
 /// Makes the tree below its object a space of its own, which nothing outside touches or sees.
@@ -35,6 +37,7 @@ class World : public Component {
   }
 
   void StepSystems(float dt);
+  void BlendSystems(float stepFraction);
 
  private:
   void OnCreate() override;

@@ -1,0 +1,119 @@
+#include "engine/physics/bullet/contacts.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+/// A contact ends further out than it begins, so that one that wobbles does not flicker.
+struct Range {
+  float begin;
+  float end;
+};
+constexpr Range kSolidRange{0.005f, 0.03f};
+constexpr Range kTriggerRange{0, 0.01f};
+
+bool IsTriggerPair(const Proxy& first, const Proxy& second) { return first.IsTrigger() || second.IsTrigger(); }
+
+Range RangeOf(const Proxy& first, const Proxy& second) {
+  return IsTriggerPair(first, second) ? kTriggerRange : kSolidRange;
+}
+
+bool CanTouch(const Proxy& first, const Proxy& second) {
+  return (first.IsMover() || second.IsMover()) && CanMeet(first, second);
+}
+
+bool AreWithin(const Proxy& first, const Proxy& second, float distance) {
+  bool found = false;
+  VisitNearPieces(first, second, distance, [&](const PlacedConvex& piece, const PlacedConvex& other) {
+    found = found || Measure(piece, other, distance);
+  });
+  return found;
+}
+
+bool AreTouching(const Proxy& first, const Proxy& second) {
+  const bool searchFirst = first.touching.size() < second.touching.size();
+  const std::vector<Proxy*>& touching = (searchFirst ? first : second).touching;
+  return std::ranges::find(touching, searchFirst ? &second : &first) != touching.end();
+}
+
+}  // namespace
+
+void Contacts::Mark(Proxy& proxy) {
+  if (!std::exchange(proxy.isUnexamined, true)) unexamined.push_back(&proxy);
+}
+
+void Contacts::Examine() {
+  for (Proxy* proxy : unexamined) {
+    proxy->isUnexamined = false;
+    Examine(*proxy);
+  }
+  unexamined.clear();
+}
+
+void Contacts::Examine(Proxy& proxy) {
+  EndWhere(proxy, [&](const Proxy& other) { return !AreWithin(proxy, other, RangeOf(proxy, other).end); });
+  space.VisitProxies(Grown(proxy.Extent(), kSolidRange.begin), [&](Proxy& other) {
+    if (!CanTouch(proxy, other) || AreTouching(proxy, other)) return;
+    if (AreWithin(proxy, other, RangeOf(proxy, other).begin)) Begin(proxy, other);
+  });
+}
+
+void Contacts::EndRuledOut(Proxy& proxy) {
+  EndWhere(proxy, [&](const Proxy& other) { return !CanTouch(proxy, other); });
+}
+
+void Contacts::Remove(Proxy& proxy) {
+  EndWhere(proxy, [](const Proxy& /*other*/) { return true; });
+  if (std::exchange(proxy.isUnexamined, false)) std::erase(unexamined, &proxy);
+}
+
+template <class Test>
+void Contacts::EndWhere(Proxy& proxy, const Test& test) {
+  for (std::size_t i = proxy.touching.size(); i-- > 0;) {
+    if (test(*proxy.touching[i])) End(proxy, *proxy.touching[i]);
+  }
+}
+
+void Contacts::Begin(Proxy& proxy, Proxy& other) {
+  proxy.touching.push_back(&other);
+  other.touching.push_back(&proxy);
+  Count(proxy, other, 1);
+  // A dynamic body makes way itself, but a door or a kinematic body needs the sleeper to.
+  if (!IsTriggerPair(proxy, other) && !proxy.IsDynamic() && !proxy.IsCharacter()) dynamics.Wake(other);
+}
+
+void Contacts::End(Proxy& proxy, Proxy& other) {
+  std::erase(proxy.touching, &other);
+  std::erase(other.touching, &proxy);
+  Count(proxy, other, -1);
+  if (!IsTriggerPair(proxy, other)) dynamics.Wake(other);
+}
+
+void Contacts::Count(const Proxy& proxy, const Proxy& other, int change) {
+  const bool isTrigger = IsTriggerPair(proxy, other);
+  const auto [low, high] = std::minmax<const Object*>({&proxy.object, &other.object}, std::less());
+  const auto entry = touchesOfObjects.try_emplace({low, high, isTrigger}).first;
+  const int before = std::exchange(entry->second, entry->second + change);
+  if (before == 0) {
+    news.push_back({proxy.object, other.object, isTrigger ? &ContactListener::OnTriggerEnter : &ContactListener::OnContactBegin});
+  } else if (entry->second == 0) {
+    touchesOfObjects.erase(entry);
+    news.push_back({proxy.object, other.object, isTrigger ? &ContactListener::OnTriggerExit : &ContactListener::OnContactEnd});
+  }
+}
+
+// What a listener brings about joins the end of the news, so each end still follows its beginning.
+void Contacts::Announce() {
+  if (std::exchange(isAnnouncing, true)) return;
+  for (std::size_t i = 0; i < news.size(); ++i) {
+    const News item = std::move(news[i]);
+    if (!item.first || !item.second) continue;
+    item.first->ForEach<ContactListener>([&](ContactListener& listener) { (listener.*item.hear)(*item.second); });
+    item.second->ForEach<ContactListener>([&](ContactListener& listener) { (listener.*item.hear)(*item.first); });
+  }
+  news.clear();
+  isAnnouncing = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/physics/bullet/compound.h"
+
+namespace engine {
+
+class Simulation;
+struct Proxy;
+
+/// The moving side of a `Body`.
+struct Motion {
+  /// How hard a contact pressed in the last step: the solver's first guess for the next.
+  struct Pressure {
+    btVector3 point;
+    btVector3 normal;
+    float force;
+  };
+
+  explicit Motion(float mass) : mass(mass) {}
+
+  const float mass;
+  bool kinematic = false;
+  Proxy* proxy = nullptr;            // of its object's first solid collider, while both are shown
+  btRigidBody rigid{1, nullptr, nullptr};  // stands at the centre of mass
+
+  bool awake = false;
+  float awakeSeconds = 0;
+  float stillSeconds = 0;
+  float travel = 0;       // the furthest that any part of it goes in the slice under way
+  float solvedMass = 0;   // more than its own while it carries something far heavier
+  bool hasLeft = false;   // whether it has really moved since it was put down or woken
+  btTransform restPose;   // where that was
+  btTransform stillPose;  // where it has been for `stillSeconds`
+  btTransform lastPose;   // before the last step
+  std::vector<Pressure> pressures;
+};
+
+/// What the simulation knows of a collider or a character.
+struct Proxy {
+  enum class Role { solid, trigger, character };
+
+  Proxy(Component& owner, ColliderPieces pieces, Role role)
+      : owner(owner), object(owner.object), pieces(std::move(pieces)), role(role) {}
+
+  bool IsTrigger() const { return role == Role::trigger; }
+  bool IsCharacter() const { return role == Role::character; }
+  bool IsDynamic() const { return motion && !motion->kinematic; }
+  /// Whether it is a body or a character, which are what triggers and contacts are about.
+  bool IsMover() const { return motion || IsCharacter(); }
+  Volume Extent() const { return Transformed(compound->Extent(), pose); }
+
+  Component& owner;
+  Object& object;
+  const ColliderPieces pieces;
+  const Role role;
+
+  Simulation* simulation = nullptr;  // while it is shown
+  int id = 0;                        // breaks ties, which addresses must never do
+  Motion* motion = nullptr;
+  Layer layer;
+  LayerMask collidingLayers;
+  std::shared_ptr<const Compound> compound;
+  btTransform pose = btTransform::getIdentity();
+  btDbvtNode* leaf = nullptr;
+  std::vector<Proxy*> touching;
+
+  bool isStale = false;       // its object was moved, and `pose` has yet to follow
+  bool isUnexamined = false;  // it moved, and `touching` has yet to follow
+  bool isMovingObject = false;
+};
+
+/// Whether their layers collide, and neither is part of the other.
+inline bool CanMeet(const Proxy& first, const Proxy& second) {
+  const auto carries = [](const Proxy& carrier, const Proxy& part) {
+    return carrier.IsMover() && part.object.IsWithin(carrier.object);
+  };
+  return first.collidingLayers.Has(second.layer) && &first.object != &second.object &&
+         !carries(first, second) && !carries(second, first);
+}
+
+/// Visits the pairs of their pieces whose extents lie within the limit of each other.
+template <class Visit>
+void VisitNearPieces(const Proxy& first, const Proxy& second, float limit, const Visit& visit) {
+  const bool firstIsSmaller = first.compound->Pieces().size() <= second.compound->Pieces().size();
+  const Proxy& small = firstIsSmaller ? first : second;
+  const Proxy& large = firstIsSmaller ? second : first;
+  const btTransform toLarge = large.pose.inverseTimes(small.pose);
+  for (const Convex& piece : small.compound->Pieces()) {
+    const Volume near = Grown(Transformed(piece.Extent(), toLarge), limit);
+    VisitWithin<Convex>(large.compound->Tree(), near, [&](const Convex& other) {
+      visit(PlacedConvex{firstIsSmaller ? piece : other, first.pose},
+            PlacedConvex{firstIsSmaller ? other : piece, second.pose});
+    });
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,181 @@
+#include "engine/physics/bullet/solver.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+constexpr float kFriction = 0.7f;
+// The solver takes care over a few contacts, and hurries through the thousands that follow a load.
+constexpr int kFewestIterations = 30;
+constexpr int kMostIterations = 100;
+constexpr int kPatchIterationsInBudget = 4000;
+// An overlap this shallow is left alone, and a deeper one is undone no faster than one of `kDeepestOverlap`.
+constexpr float kToleratedOverlap = 0.0005f;
+constexpr float kDeepestOverlap = 0.05f;
+// A character walks out of what is put into it, so that it never shoves the furniture.
+constexpr float kDeepestCharacterOverlap = 0.005f;
+// The solver lets a heavy thing sink through a light one, unless the light one counts as this part of it.
+constexpr float kLeastShareOfLoad = 1.0f / 3;
+constexpr float kCarryingNormalY = 0.7f;
+constexpr float kSamePointDistance = 0.005f;
+// Long thin things would spin wildly about their length.
+constexpr float kLeastInertiaShare = 0.2f;
+
+bool IsAwake(const Motion* motion) { return motion && motion->awake; }
+
+void AddPoint(btPersistentManifold& manifold, const Gap& gap) {
+  const float distance =
+      gap.distance > 0 ? gap.distance : std::clamp(gap.distance + kToleratedOverlap, -kDeepestOverlap, 0.0f);
+  const btVector3 onFirst = gap.point + gap.normal * gap.distance;
+  btManifoldPoint point(onFirst, gap.point, gap.normal, distance);
+  point.m_positionWorldOnA = onFirst;
+  point.m_positionWorldOnB = gap.point;
+  point.m_combinedFriction = kFriction;
+  manifold.addManifoldPoint(point, true);
+}
+
+/// Takes the corners of one piece's face that are left after clipping it against the other's.
+struct ClippedCorners : btDiscreteCollisionDetectorInterface::Result {
+  ClippedCorners(btPersistentManifold& manifold, const Gap& gap) : manifold(manifold), gap(gap) {}
+
+  void setShapeIdentifiersA(int /*part*/, int /*index*/) override {}
+  void setShapeIdentifiersB(int /*part*/, int /*index*/) override {}
+  void addContactPoint(const btVector3& /*normal*/, const btVector3& corner, btScalar distance) override {
+    AddPoint(manifold, {gap.normal, gap.isFaceOfFirst ? corner : corner - gap.normal * distance, distance});
+    nearest = std::min(nearest, distance);
+  }
+
+  btPersistentManifold& manifold;
+  const Gap& gap;
+  float nearest = BT_LARGE_FLOAT;
+};
+
+btVector3 InertiaOfOneKilogram(const Compound& compound) {
+  const btVector3 size = Grown(compound.Extent(), kSamePointDistance).Lengths();
+  const btVector3 square = size * size / 12;
+  btVector3 inertia(square.y() + square.z(), square.x() + square.z(), square.x() + square.y());
+  inertia.setMax(btVector3(1, 1, 1) * inertia[inertia.maxAxis()] * kLeastInertiaShare);
+  return inertia;
+}
+
+}  // namespace
+
+Solver::Solver() {
+  settings.m_leastSquaresResidualThreshold = 1e-10f;
+  settings.m_warmstartingFactor = 1;
+  settings.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
+  // Every overlap is undone by shifting the bodies, which neither tips them nor gives them speed.
+  settings.m_splitImpulsePenetrationThreshold = 0;
+  settings.m_splitImpulseTurnErp = 0;
+}
+
+bool Solver::AddContacts(const Proxy& body, const Proxy& other, float reach) {
+  const std::size_t before = patches.size();
+  VisitNearPieces(body, other, reach, [&](const PlacedConvex& first, const PlacedConvex& second) {
+    const std::optional<Gap> gap = Measure(first, second, reach);
+    if (!gap || (other.IsCharacter() && gap->distance < -kDeepestCharacterOverlap)) return;
+    patches.push_back({body.motion, other.motion, &second.convex, *gap, {nullptr, nullptr, 0, BT_LARGE_FLOAT, BT_LARGE_FLOAT}});
+    FillPatch(patches.back(), first, second, reach);
+  });
+  Untangle(before);
+  return patches.size() > before;
+}
+
+// A desk put into a wall can have legs on its far side. They must let go while the rest is eased out.
+void Solver::Untangle(std::size_t firstPatch) {
+  constexpr float kTangledOverlap = 0.01f;
+  constexpr float kOpposedNormal = -0.9f;
+  const std::span pair = std::span(patches).subspan(firstPatch);
+  const auto deepest = std::ranges::min_element(pair, {}, [](const Patch& patch) { return patch.gap.distance; });
+  if (deepest == pair.end() || deepest->gap.distance > -kTangledOverlap) return;
+  const auto released = std::ranges::remove_if(pair, [piece = deepest->secondPiece, way = deepest->gap.normal](const Patch& patch) {
+    return patch.secondPiece == piece && patch.gap.normal.dot(way) < kOpposedNormal;
+  });
+  patches.resize(patches.size() - released.size());
+}
+
+void Solver::FillPatch(Patch& patch, const PlacedConvex& first, const PlacedConvex& second, float reach) {
+  const Gap& gap = patch.gap;
+  if (!first.convex.IsRound() && !second.convex.IsRound()) {
+    const PlacedConvex& face = gap.isFaceOfFirst ? first : second;
+    const PlacedConvex& clipped = gap.isFaceOfFirst ? second : first;
+    ClippedCorners corners(patch.manifold, gap);
+    btPolyhedralContactClipping::clipHullAgainstHull(gap.isFaceOfFirst ? gap.normal : -gap.normal,
+        face.convex.Facets(), clipped.convex.Facets(), face.pose, clipped.pose, gap.distance, reach,
+        clippedCorners[0], clippedCorners[1], corners);
+    if (corners.nearest > gap.distance + kSamePointDistance) AddPoint(patch.manifold, gap);
+    return;
+  }
+
+  AddPoint(patch.manifold, gap);
+  // A lying capsule needs a point under each end.
+  if (!first.convex.IsRound() || first.convex.Outline().size() == 1) return;
+  for (const btVector3& end : first.convex.Outline()) {
+    const Convex cap(end, end, first.convex.Radius());
+    if (const auto capGap = Measure({cap, first.pose}, second, reach)) AddPoint(patch.manifold, *capGap);
+  }
+}
+
+void Solver::Solve(std::span<Motion* const> awake, float dt) {
+  WeighBodies(awake);
+  manifolds.clear();
+  for (Patch& patch : patches) {
+    patch.manifold.setBodies(&patch.first->rigid, IsAwake(patch.second) ? &patch.second->rigid : &immovable);
+    RecallPressures(patch, dt);
+    manifolds.push_back(&patch.manifold);
+  }
+  bodies.clear();
+  for (Motion* motion : awake) {
+    motion->pressures.clear();
+    bodies.push_back(&motion->rigid);
+  }
+
+  settings.m_timeStep = dt;
+  settings.m_numIterations = std::clamp(kPatchIterationsInBudget / (static_cast<int>(patches.size()) + 1), kFewestIterations, kMostIterations);
+  solver.solveGroup(bodies.data(), static_cast<int>(bodies.size()), manifolds.data(),
+                    static_cast<int>(manifolds.size()), nullptr, 0, settings, nullptr, nullptr);
+
+  for (const Patch& patch : patches) {
+    for (int i = 0; i < patch.manifold.getNumContacts(); ++i) {
+      const btManifoldPoint& point = patch.manifold.getContactPoint(i);
+      if (point.m_appliedImpulse <= 0) continue;
+      patch.first->pressures.push_back({point.m_positionWorldOnA, point.m_normalWorldOnB, point.m_appliedImpulse / dt});
+    }
+  }
+  patches.clear();
+}
+
+void Solver::WeighBodies(std::span<Motion* const> awake) {
+  for (Motion* motion : awake) motion->solvedMass = motion->mass;
+  for (const Patch& patch : patches) {
+    if (!IsAwake(patch.second)) continue;
+    const float normalY = patch.gap.normal.y();
+    if (std::abs(normalY) < kCarryingNormalY) continue;
+    Motion& carrier = normalY > 0 ? *patch.second : *patch.first;
+    const Motion& load = normalY > 0 ? *patch.first : *patch.second;
+    carrier.solvedMass = std::max(carrier.solvedMass, load.mass * kLeastShareOfLoad);
+  }
+  for (Motion* motion : awake) {
+    motion->rigid.setMassProps(motion->solvedMass, InertiaOfOneKilogram(*motion->proxy->compound) * motion->solvedMass);
+    motion->rigid.updateInertiaTensor();
+  }
+}
+
+// Only the weight of things at rest is recalled: to repeat a blow would throw the body back.
+void Solver::RecallPressures(Patch& patch, float dt) {
+  constexpr float kSameNormal = 0.99f;
+  constexpr float kHardestWeight = 30;  // in newtons for each kilogram
+  const float mass = std::max(patch.first->solvedMass, IsAwake(patch.second) ? patch.second->solvedMass : 0);
+  for (int i = 0; i < patch.manifold.getNumContacts(); ++i) {
+    btManifoldPoint& point = patch.manifold.getContactPoint(i);
+    const auto same = std::ranges::find_if(patch.first->pressures, [&](const Motion::Pressure& pressure) {
+      return pressure.force > 0 && pressure.normal.dot(point.m_normalWorldOnB) > kSameNormal &&
+             pressure.point.distance2(point.m_positionWorldOnA) < kSamePointDistance * kSamePointDistance;
+    });
+    if (same == patch.first->pressures.end()) continue;
+    point.m_appliedImpulse = std::min(std::exchange(same->force, 0), mass * kHardestWeight) * dt;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
+#include <BulletCollision/NarrowPhaseCollision/btPolyhedralContactClipping.h>
+#include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
+
+#include <span>
+#include <vector>
+
+#include "engine/physics/bullet/proxy.h"
+
+namespace engine {
+
+/// Changes the velocities of the bodies that are awake, so that nothing passes into anything else.
+/// Whatever is not awake holds like a wall.
+class Solver {
+ public:
+  Solver();
+
+  /// Notes where a body that is awake could meet another proxy within the reach. False when nowhere.
+  bool AddContacts(const Proxy& body, const Proxy& other, float reach);
+  /// Solves the noted contacts, and forgets them.
+  void Solve(std::span<Motion* const> awake, float dt);
+
+ private:
+  /// Up to four points at which two pieces meet.
+  struct Patch {
+    Motion* first;
+    Motion* second;  // none without a body
+    const Convex* secondPiece;
+    Gap gap;
+    btPersistentManifold manifold;
+  };
+
+  void FillPatch(Patch& patch, const PlacedConvex& first, const PlacedConvex& second, float reach);
+  void Untangle(std::size_t firstPatch);
+  void WeighBodies(std::span<Motion* const> awake);
+  void RecallPressures(Patch& patch, float dt);
+
+  btSequentialImpulseConstraintSolver solver;
+  btContactSolverInfo settings;
+  btCollisionObject immovable;
+  std::vector<Patch> patches;
+  // Kept between steps for their capacity.
+  std::vector<btCollisionObject*> bodies;
+  std::vector<btPersistentManifold*> manifolds;
+  std::array<btVertexArray, 2> clippedCorners;
+};
+
+}  // namespace engine
