@@ -6,9 +6,11 @@
 
 namespace engine {
 
-CharacterController::CharacterController(Object& object, const Shape& shape) : Component(object), shape(shape) {
+CharacterController::CharacterController(Object& object, const Shape& shape)
+    : Component(object), shape(shape) {
   const ColliderPiece capsule{CapsuleShape{shape.radius, shape.height}, {Center()}};
-  proxy = std::make_unique<Proxy>(*this, std::make_shared<const std::vector<ColliderPiece>>(1, capsule), Proxy::Role::character);
+  proxy = std::make_unique<Proxy>(*this, std::make_shared<const std::vector<ColliderPiece>>(1, capsule),
+                                  Proxy::Role::character);
 }
 
 CharacterController::~CharacterController() = default;
@@ -16,7 +18,8 @@ CharacterController::~CharacterController() = default;
 void CharacterController::Move(Vec3 offset) {
   if (!IsShown()) return;
   const bool wasTeleported = object.Position() != lastPosition;
-  Walker walker(proxy->simulation->CurrentSpace(), *proxy, shape, wasTeleported ? std::nullopt : groundHeight);
+  Walker walker(proxy->simulation->CurrentSpace(), *proxy, shape,
+                wasTeleported ? std::nullopt : groundHeight);
   walker.Free();
   const Vec3 start = walker.feet;
   walker.Move(offset);

@@ -26,7 +26,8 @@ Bounds BoundsOf(const MeshShape& mesh) { return Around(mesh.corners); }
 
 Collider::Collider(Object& object, ColliderPieces pieces, Kind kind)
     : Component(object),
-      proxy(std::make_unique<Proxy>(*this, std::move(pieces), kind == Kind::trigger ? Proxy::Role::trigger : Proxy::Role::solid)) {}
+      proxy(std::make_unique<Proxy>(*this, std::move(pieces),
+                                    kind == Kind::trigger ? Proxy::Role::trigger : Proxy::Role::solid)) {}
 
 Collider::Collider(Object& object, ColliderPiece piece, Kind kind)
     : Collider(object, std::make_shared<const std::vector<ColliderPiece>>(1, std::move(piece)), kind) {}
@@ -41,7 +42,8 @@ Bounds Collider::WorldBounds() const {
   Bounds bounds;
   for (const ColliderPiece& piece : Pieces()) {
     const Bounds own = std::visit([](const auto& shape) { return BoundsOf(shape); }, piece.shape);
-    bounds.Include(own.Transformed(object.Matrix() * ComposeMatrix(piece.pose.position, piece.pose.rotation)));
+    bounds.Include(
+        own.Transformed(object.Matrix() * ComposeMatrix(piece.pose.position, piece.pose.rotation)));
   }
   return bounds;
 }

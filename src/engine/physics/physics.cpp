@@ -38,7 +38,8 @@ std::optional<Hit> Physics::Linecast(Vec3 from, Vec3 to, LayerMask layers) {
 std::optional<Hit> Physics::SphereCast(const Ray& ray, float radius, float reach, LayerMask layers) {
   const Vec3 direction = Normalized(ray.direction);
   if (direction == Vec3(0)) return std::nullopt;
-  const auto found = simulation->CurrentSpace().Cast({ToBullet(ray.origin), ToBullet(direction), reach}, radius,
+  const auto found = simulation->CurrentSpace().Cast(
+      {ToBullet(ray.origin), ToBullet(direction), reach}, radius,
       [&](const Proxy& proxy) { return !proxy.IsTrigger() && layers.Has(proxy.layer); });
   if (!found) return std::nullopt;
   Object& object = found->proxy->object;
@@ -56,7 +57,8 @@ std::vector<Solid> Physics::SolidsWithin(const Bounds& bounds, const ColliderFil
     return proxy.role == Proxy::Role::solid && (!filter || filter(static_cast<const Collider&>(proxy.owner)));
   };
   std::vector<Solid> solids;
-  simulation->CurrentSpace().VisitPieces(ToBullet(bounds), accept, [&](const PlacedConvex& piece) { solids.push_back(SolidOf(piece)); });
+  simulation->CurrentSpace().VisitPieces(
+      ToBullet(bounds), accept, [&](const PlacedConvex& piece) { solids.push_back(SolidOf(piece)); });
   return solids;
 }
 

@@ -66,26 +66,34 @@ TEST_F(Bodies, ThrownThingsStayInTheRoomAndComeToRest) {
   NewFixed("Room", {Block({0.1f, 9, 4.2f}, {-2.05f, 0, 0}), Block({0.1f, 9, 4.2f}, {2.05f, 0, 0}),
                     Block({4.2f, 9, 0.1f}, {0, 0, -2.05f}), Block({4.2f, 9, 0.1f}, {0, 0, 2.05f})});
   NewDesk({0, 0, 1.5f});
-  const ColliderPiece shapes[] = {Block(kKeyboardSize), Block(kMouseSize), Can(0.03f, 0.12f), {SphereShape{0.03f}}, {CapsuleShape{0.03f, 0.2f}}};
+  const ColliderPiece shapes[] = {Block(kKeyboardSize),
+                                  Block(kMouseSize),
+                                  Can(0.03f, 0.12f),
+                                  {SphereShape{0.03f}},
+                                  {CapsuleShape{0.03f, 0.2f}}};
   std::vector<Object*> things;
   for (int i = 0; i < 100; ++i) {
     const auto turn = static_cast<float>(i);
     Object& thing = *things.emplace_back(&NewLoose("Thing", {shapes[i % 5]}, {0, 1.5f, 0}, 0.2f));
     thing.SetRotation(Euler(Vec3(31, 17, 53) * turn));
-    thing.Require<Body>().AddForce(Euler({std::fmod(turn * 13, 110.0f) - 20, turn * 47, 0}) * kForward * 400.0f * 0.2f);
+    thing.Require<Body>().AddForce(Euler({std::fmod(turn * 13, 110.0f) - 20, turn * 47, 0}) * kForward *
+                                   400.0f * 0.2f);
     RunSeconds(0.3f);
   }
   RunSeconds(8);
   for (const Object* thing : things) {
     const Vec3 place = thing->Require<Collider>().WorldBounds().Center();
-    EXPECT_TRUE(Bounds({{-2, 0, -2}, {2, 1, 2}}).Contains(place)) << fmt::format("{} {} {}", place.x, place.y, place.z);
+    EXPECT_TRUE(Bounds({{-2, 0, -2}, {2, 1, 2}}).Contains(place))
+        << fmt::format("{} {} {}", place.x, place.y, place.z);
     EXPECT_TRUE(thing->Require<Body>().IsSleeping());
   }
 }
 
 TEST_F(Bodies, WhatSleptOnADeskFallsWhenTheDeskGoes) {
   const std::function<void(Object&)> goings[] = {
-      [](Object& desk) { desk.SetPosition({0, 0, 50}); },
+      [](Object& desk) {
+        desk.SetPosition({0, 0, 50});
+      },
       [](Object& desk) { desk.SetActive(false); },
       [](Object& desk) { desk.Destroy(); },
       [](Object& desk) { desk.SetLayer("Ghost"); },
@@ -95,7 +103,8 @@ TEST_F(Bodies, WhatSleptOnADeskFallsWhenTheDeskGoes) {
     place.x += 5;
     Object& desk = NewDesk(place);
     NewLoose("Keyboard", {Block(kKeyboardSize)}, place + kUp * kDeskHeight);
-    Object& mouse = NewLoose("Mouse", {Block(kMouseSize)}, place + kUp * (kDeskHeight + kKeyboardSize.y), 0.1f);
+    Object& mouse =
+        NewLoose("Mouse", {Block(kMouseSize)}, place + kUp * (kDeskHeight + kKeyboardSize.y), 0.1f);
     RunSeconds(1);
     ASSERT_TRUE(mouse.Require<Body>().IsSleeping());
     go(desk);
@@ -116,7 +125,8 @@ TEST_F(Bodies, ComeBeforeOrAfterTheirColliderAndHonourScaleAndKinematic) {
   box.Require<Body>().SetKinematic(false);
   RunSeconds(2);
   EXPECT_THAT(box.Position(), IsNear(Vec3(0, 0.25f, 0), 0.002f));
-  EXPECT_THAT(DataErrorOf([&] { componentKinds.AddTo(NewObject(), ParseXml(R"(<body mass="0"/>)")); }), testing::HasSubstr("mass"));
+  EXPECT_THAT(DataErrorOf([&] { componentKinds.AddTo(NewObject(), ParseXml(R"(<body mass="0"/>)")); }),
+              testing::HasSubstr("mass"));
 }
 
 TEST_F(Bodies, FlyEvenlyBetweenFixedSteps) {

@@ -6,13 +6,14 @@ namespace {
 using Casts = PhysicsTestBase;
 
 TEST_F(Casts, MeetEveryKindOfPieceAndReportItsTag) {
-  Object& things = NewFixed("Things", {
-      {BoxShape{Vec3(2)}, {{0, 5, 10}}, "box"},
-      {SphereShape{1}, {{5, 5, 10}}, "sphere"},
-      {CapsuleShape{1, 4}, {{10, 5, 10}}, "capsule"},
-      {HullShape{{{-1, -1, -1}, {1, -1, -1}, {0, 1, -1}, {0, 0, 1}}}, {{15, 5, 10}}, "hull"},
-      {MeshShape{{{-1, -1, -1}, {1, -1, -1}, {0, 1, -1}}}, {{20, 5, 10}}},
-  });
+  Object& things = NewFixed(
+      "Things", {
+                    {BoxShape{Vec3(2)}, {{0, 5, 10}}, "box"},
+                    {SphereShape{1}, {{5, 5, 10}}, "sphere"},
+                    {CapsuleShape{1, 4}, {{10, 5, 10}}, "capsule"},
+                    {HullShape{{{-1, -1, -1}, {1, -1, -1}, {0, 1, -1}, {0, 0, 1}}}, {{15, 5, 10}}, "hull"},
+                    {MeshShape{{{-1, -1, -1}, {1, -1, -1}, {0, 1, -1}}}, {{20, 5, 10}}},
+                });
   things.tag = "own";
   float x = 0;
   for (const std::string_view tag : {"box", "sphere", "capsule", "hull", "own"}) {
@@ -38,7 +39,8 @@ TEST_F(Casts, PassTriggersOtherLayersAndWhatTheyStartIn) {
   NewFixed("Wall", {Block(Vec3(2))}, {0, 0, 9});
   for (const float radius : {0.0f, 0.1f}) {
     EXPECT_EQ(physics.SphereCast({kUp, kForward}, radius, 20)->object->name, "Ghost");
-    EXPECT_EQ(physics.SphereCast({kUp, kForward}, radius, 20, LayerMask::AllBut({"Ghost"}))->object->name, "Wall");
+    EXPECT_EQ(physics.SphereCast({kUp, kForward}, radius, 20, LayerMask::AllBut({"Ghost"}))->object->name,
+              "Wall");
     EXPECT_EQ(physics.SphereCast({{0, 1, 3}, -kForward}, radius, 20)->object->name, "Walker");
   }
 }

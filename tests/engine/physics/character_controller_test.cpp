@@ -36,7 +36,7 @@ TEST_P(Character, ClimbsKerbsAndSlopesUpToItsLimits) {
   const auto kerb = [](float height) { return Block({4, height, 10}, {0, 0, 6}); };
   const std::pair<ColliderPiece, bool> cases[] = {
       {kerb(0.02f), true}, {kerb(0.15f), true}, {kerb(0.3f), true}, {kerb(0.34f), false}, {kerb(0.5f), false},
-      {ramp(20), true}, {ramp(48), true}, {ramp(55), false}, {ramp(80), false}};
+      {ramp(20), true},    {ramp(48), true},    {ramp(55), false},  {ramp(80), false}};
   float x = 0;
   for (const auto& [piece, isClimbed] : cases) {
     NewFixed("Obstacle", {piece}, {x += 10, 0, 0});
@@ -52,8 +52,10 @@ TEST_P(Character, ClimbsKerbsAndSlopesUpToItsLimits) {
 }
 
 TEST_P(Character, TakesStairsAlongAWallWithoutLeavingTheGround) {
-  std::vector<ColliderPiece> steps{Block({1.2f, 2.16f, 6}, {0, 0, 6.875f}), Block({0.1f, 9, 30}, {0.362f, 0, 0})};
-  for (float step = 1; step <= 12; ++step) steps.push_back(Block({1.2f, 0.18f * step, 0.25f}, {0, 0, 0.75f + 0.25f * step}));
+  std::vector<ColliderPiece> steps{Block({1.2f, 2.16f, 6}, {0, 0, 6.875f}),
+                                   Block({0.1f, 9, 30}, {0.362f, 0, 0})};
+  for (float step = 1; step <= 12; ++step)
+    steps.push_back(Block({1.2f, 0.18f * step, 0.25f}, {0, 0, 0.75f + 0.25f * step}));
   NewFixed("Stairs", steps);
   Teleport({});
   EXPECT_TRUE(Walk({1, 0, 3}, 2));
@@ -63,8 +65,9 @@ TEST_P(Character, TakesStairsAlongAWallWithoutLeavingTheGround) {
 }
 
 TEST_P(Character, GlidesAlongSeamsStopsInCornersAndFitsThroughDoors) {
-  std::vector<ColliderPiece> pieces{Block({4, 3, 0.1f}, {-2.425f, 0, 14}), Block({4, 3, 0.1f}, {2.425f, 0, 14}),
-                                    Block({1, 1, 0.1f}, {0, 2.05f, 14}), Block({1, 0.06f, 0.1f}, {0, 0, 14})};
+  std::vector<ColliderPiece> pieces{Block({4, 3, 0.1f}, {-2.425f, 0, 14}),
+                                    Block({4, 3, 0.1f}, {2.425f, 0, 14}), Block({1, 1, 0.1f}, {0, 2.05f, 14}),
+                                    Block({1, 0.06f, 0.1f}, {0, 0, 14})};
   for (float z = 0; z < 14; z += 0.5f) pieces.push_back(Block({0.1f, 3, 0.5f}, {1.05f, 0, z}));
   Object& house = NewFixed("House", pieces, {60, 0, 70});
   house.SetRotation(Euler({0, 33, 0}));

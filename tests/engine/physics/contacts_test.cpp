@@ -20,7 +20,10 @@ class DeskContacts : public PhysicsTestBase {
 
 TEST_F(DeskContacts, BeginOnceForBothWhetherPutDroppedOrKinematic) {
   EXPECT_EQ(heardAtFirst, "+Floor");
-  const struct { float lift, tilt; bool kinematic; } cases[] = {{0, 0, false}, {0, 1, false}, {0.4f, 25, false}, {0, 0, true}};
+  const struct {
+    float lift, tilt;
+    bool kinematic;
+  } cases[] = {{0, 0, false}, {0, 1, false}, {0.4f, 25, false}, {0, 0, true}};
   for (const auto& [lift, tilt, kinematic] : cases) {
     Object& keyboard = NewKeyboard(lift);
     keyboard.SetRotation(Euler({tilt, 0, tilt}));
@@ -58,7 +61,9 @@ TEST_F(DeskContacts, ListenersMayDoAnything) {
       [](Object& other) { other.SetActive(false); },
       [](Object& other) { other.Destroy(); },
       [](Object& other) { other.SetLayer("Ghost"); },
-      [](Object& other) { other.SetPosition({9, 0, 9}); },
+      [](Object& other) {
+        other.SetPosition({9, 0, 9});
+      },
   };
   for (const auto& deed : deeds) {
     heard.onBegin = deed;

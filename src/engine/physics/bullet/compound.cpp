@@ -90,7 +90,8 @@ void Compound::Add(const BoxShape& box, const Mat4& placement) {
   const Vec3 stretch = StretchOf(placement);
   const Vec3 half = glm::max(glm::abs(box.size), kThinnest / stretch) * 0.5f;
   const float margin = std::min(kCoreMargin, Least(half * stretch) / 2);
-  pieces.emplace_back(Prism(BoxCorners(half, placement)), BoxCorners(half - margin / stretch, placement), margin);
+  pieces.emplace_back(Prism(BoxCorners(half, placement)), BoxCorners(half - margin / stretch, placement),
+                      margin);
 }
 
 void Compound::Add(const SphereShape& sphere, const Mat4& placement) {

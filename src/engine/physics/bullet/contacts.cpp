@@ -13,7 +13,9 @@ struct Range {
 constexpr Range kSolidRange{0.005f, 0.03f};
 constexpr Range kTriggerRange{0, 0.01f};
 
-bool IsTriggerPair(const Proxy& first, const Proxy& second) { return first.IsTrigger() || second.IsTrigger(); }
+bool IsTriggerPair(const Proxy& first, const Proxy& second) {
+  return first.IsTrigger() || second.IsTrigger();
+}
 
 Range RangeOf(const Proxy& first, const Proxy& second) {
   return IsTriggerPair(first, second) ? kTriggerRange : kSolidRange;
@@ -96,10 +98,12 @@ void Contacts::Count(const Proxy& proxy, const Proxy& other, int change) {
   const auto entry = touchesOfObjects.try_emplace({low, high, isTrigger}).first;
   const int before = std::exchange(entry->second, entry->second + change);
   if (before == 0) {
-    news.push_back({proxy.object, other.object, isTrigger ? &ContactListener::OnTriggerEnter : &ContactListener::OnContactBegin});
+    news.push_back({proxy.object, other.object,
+                    isTrigger ? &ContactListener::OnTriggerEnter : &ContactListener::OnContactBegin});
   } else if (entry->second == 0) {
     touchesOfObjects.erase(entry);
-    news.push_back({proxy.object, other.object, isTrigger ? &ContactListener::OnTriggerExit : &ContactListener::OnContactEnd});
+    news.push_back({proxy.object, other.object,
+                    isTrigger ? &ContactListener::OnTriggerExit : &ContactListener::OnContactEnd});
   }
 }
 
@@ -109,8 +113,10 @@ void Contacts::Announce() {
   for (std::size_t i = 0; i < news.size(); ++i) {
     const News item = std::move(news[i]);
     if (!item.first || !item.second) continue;
-    item.first->ForEach<ContactListener>([&](ContactListener& listener) { (listener.*item.hear)(*item.second); });
-    item.second->ForEach<ContactListener>([&](ContactListener& listener) { (listener.*item.hear)(*item.first); });
+    item.first->ForEach<ContactListener>(
+        [&](ContactListener& listener) { (listener.*item.hear)(*item.second); });
+    item.second->ForEach<ContactListener>(
+        [&](ContactListener& listener) { (listener.*item.hear)(*item.first); });
   }
   news.clear();
   isAnnouncing = false;

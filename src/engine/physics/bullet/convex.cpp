@@ -48,8 +48,10 @@ Gap GapFromSphere(const PlacedConvex& sphere, const PlacedConvex& round) {
   const btVector3 center = sphere.pose(sphere.convex.Outline().front());
   const btVector3 from = round.pose(round.convex.Outline().front());
   const btVector3 line = round.pose(round.convex.Outline().back()) - from;
-  const btVector3 nearest = from + line * (line.fuzzyZero() ? 0 : Clamp01(line.dot(center - from) / line.length2()));
-  const btVector3 normal = (center - nearest).fuzzyZero() ? btVector3(0, 1, 0) : (center - nearest).normalized();
+  const btVector3 nearest =
+      from + line * (line.fuzzyZero() ? 0 : Clamp01(line.dot(center - from) / line.length2()));
+  const btVector3 normal =
+      (center - nearest).fuzzyZero() ? btVector3(0, 1, 0) : (center - nearest).normalized();
   return {normal, nearest + normal * round.convex.Radius(),
           center.distance(nearest) - sphere.convex.Radius() - round.convex.Radius()};
 }
@@ -147,10 +149,12 @@ std::optional<Gap> Measure(const PlacedConvex& first, const PlacedConvex& second
 std::optional<Impact> Sweep(const Convex& probe, const Course& course, const PlacedConvex& target) {
   float travel = 0;
   for (int round = 0; travel <= course.reach; ++round) {
-    const auto gap = Measure({probe, Translation(course.At(travel))}, target, course.reach - travel + kPrecision);
+    const auto gap =
+        Measure({probe, Translation(course.At(travel))}, target, course.reach - travel + kPrecision);
     const float closing = gap ? -gap->normal.dot(course.direction) : 0;
     if (closing <= kPrecision) break;
-    if (gap->distance <= kPrecision || round == kMostSweepRounds) return Impact{gap->normal, gap->point, travel};
+    if (gap->distance <= kPrecision || round == kMostSweepRounds)
+      return Impact{gap->normal, gap->point, travel};
     travel += gap->distance / closing;
   }
   return std::nullopt;

@@ -34,7 +34,8 @@ float RadiusOf(const Motion& motion) { return motion.proxy->compound->Extent().E
 
 /// Of its fastest part, or more.
 float SpeedOf(const Motion& motion) {
-  return motion.rigid.getLinearVelocity().length() + motion.rigid.getAngularVelocity().length() * RadiusOf(motion);
+  return motion.rigid.getLinearVelocity().length() +
+         motion.rigid.getAngularVelocity().length() * RadiusOf(motion);
 }
 
 /// About how far the part of it that moved most has come from that pose.
@@ -144,7 +145,8 @@ bool Dynamics::HasStirred(Motion& motion, float dt) {
   motion.awakeSeconds += dt;
   motion.stillSeconds += dt;
   motion.hasLeft = motion.hasLeft || DistanceFrom(motion.restPose, motion) > kLeavingDistance;
-  const float allowed = std::min(kStillDistance * (1 + motion.awakeSeconds * motion.awakeSeconds), kJammedDistance);
+  const float allowed =
+      std::min(kStillDistance * (1 + motion.awakeSeconds * motion.awakeSeconds), kJammedDistance);
   if (DistanceFrom(motion.stillPose, motion) <= allowed) return false;
   motion.stillPose = motion.proxy->pose;
   motion.stillSeconds = 0;
@@ -155,9 +157,9 @@ void Dynamics::EndStep(std::vector<Proxy*>& moved) {
   for (Motion* motion : awake) {
     Proxy& proxy = *motion->proxy;
     if (motion->stillSeconds >= kSecondsToSleep || proxy.pose.getOrigin().y() < kLowestHeight) {
-PutToSleep(*motion);
-moved.push_back(&proxy);
-}
+      PutToSleep(*motion);
+      moved.push_back(&proxy);
+    }
     if (motion->hasLeft) MoveObject(proxy, FromBullet(proxy.pose));
   }
   std::erase_if(awake, [](const Motion* motion) { return !motion->awake; });
@@ -178,7 +180,8 @@ void Dynamics::Blend(float fraction) {
     if (!motion->hasLeft) continue;
     const Pose from = FromBullet(motion->lastPose);
     const Pose to = FromBullet(motion->proxy->pose);
-    MoveObject(*motion->proxy, {Lerp(from.position, to.position, fraction), Slerp(from.rotation, to.rotation, fraction)});
+    MoveObject(*motion->proxy,
+               {Lerp(from.position, to.position, fraction), Slerp(from.rotation, to.rotation, fraction)});
   }
 }
 

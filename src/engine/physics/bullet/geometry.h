@@ -50,7 +50,8 @@ void VisitTree(const btDbvtNode* node, const Test& test, const Visit& visit) {
 
 template <class Leaf, class Visit>
 void VisitWithin(const btDbvt& tree, const Volume& volume, const Visit& visit) {
-  VisitTree<Leaf>(tree.m_root, [&](const Volume& other) { return Intersect(volume, other); }, visit);
+  VisitTree<Leaf>(
+      tree.m_root, [&](const Volume& other) { return Intersect(volume, other); }, visit);
 }
 
 /// Rebuilds a tree that grew lopsided. Bullet's gradual way would order the nodes by their addresses.

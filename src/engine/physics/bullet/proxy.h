@@ -25,7 +25,7 @@ struct Motion {
 
   const float mass;
   bool kinematic = false;
-  Proxy* proxy = nullptr;            // of its object's first solid collider, while both are shown
+  Proxy* proxy = nullptr;                  // of its object's first solid collider, while both are shown
   btRigidBody rigid{1, nullptr, nullptr};  // stands at the centre of mass
 
   bool awake = false;

@@ -75,7 +75,11 @@ bool Solver::AddContacts(const Proxy& body, const Proxy& other, float reach) {
   VisitNearPieces(body, other, reach, [&](const PlacedConvex& first, const PlacedConvex& second) {
     const std::optional<Gap> gap = Measure(first, second, reach);
     if (!gap || (other.IsCharacter() && gap->distance < -kDeepestCharacterOverlap)) return;
-    patches.push_back({body.motion, other.motion, &second.convex, *gap, {nullptr, nullptr, 0, BT_LARGE_FLOAT, BT_LARGE_FLOAT}});
+    patches.push_back({body.motion,
+                       other.motion,
+                       &second.convex,
+                       *gap,
+                       {nullptr, nullptr, 0, BT_LARGE_FLOAT, BT_LARGE_FLOAT}});
     FillPatch(patches.back(), first, second, reach);
   });
   Untangle(before);
@@ -87,11 +91,13 @@ void Solver::Untangle(std::size_t firstPatch) {
   constexpr float kTangledOverlap = 0.01f;
   constexpr float kOpposedNormal = -0.9f;
   const std::span pair = std::span(patches).subspan(firstPatch);
-  const auto deepest = std::ranges::min_element(pair, {}, [](const Patch& patch) { return patch.gap.distance; });
+  const auto deepest =
+      std::ranges::min_element(pair, {}, [](const Patch& patch) { return patch.gap.distance; });
   if (deepest == pair.end() || deepest->gap.distance > -kTangledOverlap) return;
-  const auto released = std::ranges::remove_if(pair, [piece = deepest->secondPiece, way = deepest->gap.normal](const Patch& patch) {
-    return patch.secondPiece == piece && patch.gap.normal.dot(way) < kOpposedNormal;
-  });
+  const auto released = std::ranges::remove_if(
+      pair, [piece = deepest->secondPiece, way = deepest->gap.normal](const Patch& patch) {
+        return patch.secondPiece == piece && patch.gap.normal.dot(way) < kOpposedNormal;
+      });
   patches.resize(patches.size() - released.size());
 }
 
@@ -101,9 +107,9 @@ void Solver::FillPatch(Patch& patch, const PlacedConvex& first, const PlacedConv
     const PlacedConvex& face = gap.isFaceOfFirst ? first : second;
     const PlacedConvex& clipped = gap.isFaceOfFirst ? second : first;
     ClippedCorners corners(patch.manifold, gap);
-    btPolyhedralContactClipping::clipHullAgainstHull(gap.isFaceOfFirst ? gap.normal : -gap.normal,
-        face.convex.Facets(), clipped.convex.Facets(), face.pose, clipped.pose, gap.distance, reach,
-        clippedCorners[0], clippedCorners[1], corners);
+    btPolyhedralContactClipping::clipHullAgainstHull(
+        gap.isFaceOfFirst ? gap.normal : -gap.normal, face.convex.Facets(), clipped.convex.Facets(),
+        face.pose, clipped.pose, gap.distance, reach, clippedCorners[0], clippedCorners[1], corners);
     if (corners.nearest > gap.distance + kSamePointDistance) AddPoint(patch.manifold, gap);
     return;
   }
@@ -132,7 +138,8 @@ void Solver::Solve(std::span<Motion* const> awake, float dt) {
   }
 
   settings.m_timeStep = dt;
-  settings.m_numIterations = std::clamp(kPatchIterationsInBudget / (static_cast<int>(patches.size()) + 1), kFewestIterations, kMostIterations);
+  settings.m_numIterations = std::clamp(kPatchIterationsInBudget / (static_cast<int>(patches.size()) + 1),
+                                        kFewestIterations, kMostIterations);
   solver.solveGroup(bodies.data(), static_cast<int>(bodies.size()), manifolds.data(),
                     static_cast<int>(manifolds.size()), nullptr, 0, settings, nullptr, nullptr);
 
@@ -140,7 +147,8 @@ void Solver::Solve(std::span<Motion* const> awake, float dt) {
     for (int i = 0; i < patch.manifold.getNumContacts(); ++i) {
       const btManifoldPoint& point = patch.manifold.getContactPoint(i);
       if (point.m_appliedImpulse <= 0) continue;
-      patch.first->pressures.push_back({point.m_positionWorldOnA, point.m_normalWorldOnB, point.m_appliedImpulse / dt});
+      patch.first->pressures.push_back(
+          {point.m_positionWorldOnA, point.m_normalWorldOnB, point.m_appliedImpulse / dt});
     }
   }
   patches.clear();
@@ -157,7 +165,8 @@ void Solver::WeighBodies(std::span<Motion* const> awake) {
     carrier.solvedMass = std::max(carrier.solvedMass, load.mass * kLeastShareOfLoad);
   }
   for (Motion* motion : awake) {
-    motion->rigid.setMassProps(motion->solvedMass, InertiaOfOneKilogram(*motion->proxy->compound) * motion->solvedMass);
+    motion->rigid.setMassProps(motion->solvedMass,
+                               InertiaOfOneKilogram(*motion->proxy->compound) * motion->solvedMass);
     motion->rigid.updateInertiaTensor();
   }
 }

@@ -29,7 +29,9 @@ class Space {
     VisitProxies(volume, [&](const Proxy& proxy) {
       if (!accept(proxy)) return;
       VisitWithin<Convex>(proxy.compound->Tree(), Transformed(volume, proxy.pose.inverse()),
-                          [&](const Convex& piece) { visit(PlacedConvex{piece, proxy.pose}); });
+                          [&](const Convex& piece) {
+                            visit(PlacedConvex{piece, proxy.pose});
+                          });
     });
   }
 
@@ -44,7 +46,8 @@ class Space {
     };
     VisitTree<Proxy>(tree.m_root, crossedBy(course.origin, course.direction), [&](const Proxy& proxy) {
       if (!accept(proxy)) return;
-      const auto test = crossedBy(proxy.pose.invXform(course.origin), course.direction * proxy.pose.getBasis());
+      const auto test =
+          crossedBy(proxy.pose.invXform(course.origin), course.direction * proxy.pose.getBasis());
       VisitTree<Convex>(proxy.compound->Tree().m_root, test, [&](const Convex& piece) {
         const std::optional<Impact> impact = CastAt({piece, proxy.pose}, course, radius);
         if (!impact) return;

@@ -33,14 +33,15 @@ btVector3 AtHeight(float height) { return {0, height, 0}; }
 
 }  // namespace
 
-Walker::Walker(const Space& space, const Proxy& self, const CharacterController::Shape& shape, std::optional<float> groundHeight)
+Walker::Walker(const Space& space, const Proxy& self, const CharacterController::Shape& shape,
+               std::optional<float> groundHeight)
     : feet(self.object.Position()),
       groundHeight(groundHeight),
       space(space),
       self(self),
       shape(shape),
-      capsule(AtHeight(shape.skinWidth + shape.radius), AtHeight(shape.skinWidth + shape.height - shape.radius),
-              shape.radius + shape.skinWidth),
+      capsule(AtHeight(shape.skinWidth + shape.radius),
+              AtHeight(shape.skinWidth + shape.height - shape.radius), shape.radius + shape.skinWidth),
       levelNormalY(std::cos(glm::radians(shape.slopeLimit)) - 1e-4f) {}
 
 // Pushing out the shortest way fails between two things, as between a floor and what was put on its head.
@@ -72,23 +73,27 @@ void Walker::Free() {
 std::optional<Gap> Walker::DeepestOverlap(Vec3 place, float limit) const {
   std::optional<Gap> deepest;
   const btTransform pose = Translation(ToBullet(place));
-  space.VisitPieces(Grown(ExtentAt(place), kClearance), [&](const Proxy& other) { return Blocks(other); },
-                    [&](const PlacedConvex& piece) {
-                      if (const auto gap = Measure({capsule, pose}, piece, deepest ? deepest->distance : limit)) deepest = gap;
-                    });
+  space.VisitPieces(
+      Grown(ExtentAt(place), kClearance), [&](const Proxy& other) { return Blocks(other); },
+      [&](const PlacedConvex& piece) {
+        if (const auto gap = Measure({capsule, pose}, piece, deepest ? deepest->distance : limit))
+          deepest = gap;
+      });
   return deepest;
 }
 
 /// Whether there is room at the end, and no wall or floor on the way.
 bool Walker::IsWayOut(Vec3 from, Vec3 to) const {
   if (DeepestOverlap(to, -kStuckDepth)) return false;
-  const Course way{ToBullet(from) + capsule.Extent().Center(), ToBullet(Normalized(to - from)), glm::distance(from, to)};
+  const Course way{ToBullet(from) + capsule.Extent().Center(), ToBullet(Normalized(to - from)),
+                   glm::distance(from, to)};
   return !space.Cast(way, 0, [&](const Proxy& other) { return !other.IsMover() && Blocks(other); });
 }
 
 // Short strides make a slow frame climb and slide just as many quick ones would.
 void Walker::Move(Vec3 offset) {
-  const int strides = std::clamp(static_cast<int>(std::ceil(glm::length(Flat(offset)) / kLongestStride)), 1, kMostStrides);
+  const int strides =
+      std::clamp(static_cast<int>(std::ceil(glm::length(Flat(offset)) / kLongestStride)), 1, kMostStrides);
   for (int stride = 0; stride < strides; ++stride) Stride(offset / static_cast<float>(strides));
 }
 
@@ -203,14 +208,17 @@ std::optional<Walker::Obstacle> Walker::Advance(Vec3& offset) {
   swept.SignedExpand(ToBullet(offset));
 
   std::optional<Obstacle> nearest;
-  space.VisitPieces(swept, [&](const Proxy& other) { return Blocks(other); }, [&](const PlacedConvex& piece) {
-    const std::optional<Impact> impact = Sweep(capsule, course, piece);
-    if (!impact) return;
-    course.reach = impact->travel;
-    nearest = {FromBullet(impact->normal), FromBullet(impact->point), IsLedge(piece, *impact)};
-  });
+  space.VisitPieces(
+      swept, [&](const Proxy& other) { return Blocks(other); },
+      [&](const PlacedConvex& piece) {
+        const std::optional<Impact> impact = Sweep(capsule, course, piece);
+        if (!impact) return;
+        course.reach = impact->travel;
+        nearest = {FromBullet(impact->normal), FromBullet(impact->point), IsLedge(piece, *impact)};
+      });
 
-  const float travel = nearest ? std::max(course.reach + kClearance / glm::dot(direction, nearest->normal), 0.0f) : length;
+  const float travel =
+      nearest ? std::max(course.reach + kClearance / glm::dot(direction, nearest->normal), 0.0f) : length;
   feet += direction * travel;
   offset = direction * (length - travel);
   return nearest;
@@ -221,7 +229,8 @@ bool Walker::IsLedge(const PlacedConvex& piece, const Impact& impact) const {
   constexpr float kInset = 0.005f;
   constexpr float kLookFrom = 0.02f;
   if (impact.normal.y() <= 0) return false;
-  const Vec3 over = FromBullet(impact.point) - Normalized(Flat(FromBullet(impact.normal))) * kInset + kUp * kLookFrom;
+  const Vec3 over =
+      FromBullet(impact.point) - Normalized(Flat(FromBullet(impact.normal))) * kInset + kUp * kLookFrom;
   const std::optional<Impact> tread = CastAt(piece, {ToBullet(over), {0, -1, 0}, 2 * kLookFrom}, 0);
   return tread && IsLevel(FromBullet(tread->normal));
 }

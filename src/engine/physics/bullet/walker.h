@@ -10,7 +10,8 @@ namespace engine {
 /// Works out one move of a character, whose skin counts as part of its capsule here.
 class Walker {
  public:
-  Walker(const Space& space, const Proxy& self, const CharacterController::Shape& shape, std::optional<float> groundHeight);
+  Walker(const Space& space, const Proxy& self, const CharacterController::Shape& shape,
+         std::optional<float> groundHeight);
 
   /// Gets out of whatever it is in.
   void Free();

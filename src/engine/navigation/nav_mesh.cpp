@@ -1,0 +1,143 @@
+#include "engine/navigation/nav_mesh.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <unordered_set>
+
+#include "engine/navigation/nav_tiles.h"
+
+namespace engine {
+namespace {
+
+constexpr float kStartReach = 1;
+// The ground this far to both sides of the straight line is baked before the first search.
+constexpr float kCorridorReach = 2;
+// Too high or too low counts this many times, so that the floor above is never taken for this one.
+constexpr float kHeightWeight = 4;
+constexpr int kMostPathPolygons = 4096;
+
+struct Spot {
+  dtPolyRef polygon = 0;
+  Vec3 point;
+};
+
+/// What can be walked to from one spot, on the tiles that are baked.
+struct Survey {
+  Spot nearest;
+  float shortfall = std::numeric_limits<float>::max();  // from there to the goal
+  std::vector<TileIndex> frontier;                      // the missing tiles into which the ground leads on
+};
+
+NavOptions WithBounds(NavOptions options, Physics& physics) {
+  if (options.bounds.IsEmpty()) options.bounds = physics.Extent();
+  return options;
+}
+
+Bounds Around(Vec3 point, float reach) { return {point - reach, point + reach}; }
+
+std::optional<Spot> NearestSpot(NavTiles& tiles, Vec3 point, float reach) {
+  tiles.BakeWithin(Around(point, reach));
+  const Vec3 half(reach);
+  const dtQueryFilter anywhere;
+  Spot spot;
+  tiles.Query().findNearestPoly(&point.x, &half.x, &anywhere, &spot.polygon, &spot.point.x);
+  return spot.polygon && glm::distance(spot.point, point) <= reach ? std::optional(spot) : std::nullopt;
+}
+
+void BakeAlong(NavTiles& tiles, Vec3 from, Vec3 to, float reachAtEnd) {
+  std::vector<TileIndex> missing;
+  tiles.ListMissing(Around(to, reachAtEnd), missing);
+  const float samples = std::ceil(glm::distance(from, to) / kCorridorReach) + 1;
+  for (int sample = 0; sample <= static_cast<int>(samples); ++sample) {
+    tiles.ListMissing(Around(Lerp(from, to, static_cast<float>(sample) / samples), kCorridorReach), missing);
+  }
+  tiles.Bake(missing);
+}
+
+float Shortfall(Vec3 feet, Vec3 goal, const NavOptions& options) {
+  const Vec3 offset = goal - feet;
+  const float outside = offset.y - std::clamp(offset.y, -options.stepHeight, options.agentHeight);
+  return std::hypot(offset.x, outside * kHeightWeight, offset.z);
+}
+
+// Detour's own search would end a partial path at the nearest middle of an edge, not at the nearest point.
+Survey SurveyFrom(const NavTiles& tiles, const Spot& start, Vec3 goal, const NavOptions& options) {
+  Survey survey{start};
+  std::vector<dtPolyRef> open{start.polygon};
+  std::unordered_set<dtPolyRef> seen{start.polygon};
+  for (std::size_t i = 0; i < open.size(); ++i) {
+    Spot spot{open[i]};
+    tiles.Query().closestPointOnPoly(spot.polygon, &goal.x, &spot.point.x, nullptr);
+    if (const float shortfall = Shortfall(spot.point, goal, options); shortfall < survey.shortfall) {
+      survey.nearest = spot;
+      survey.shortfall = shortfall;
+    }
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* polygon = nullptr;
+    tiles.Mesh().getTileAndPolyByRefUnsafe(spot.polygon, &tile, &polygon);
+    tiles.ListMissingBeside(*tile, *polygon, survey.frontier);
+    for (unsigned link = polygon->firstLink; link != DT_NULL_LINK; link = tile->links[link].next) {
+      if (seen.insert(tile->links[link].ref).second) open.push_back(tile->links[link].ref);
+    }
+  }
+  return survey;
+}
+
+NavPath PathBetween(const dtNavMeshQuery& query, const Spot& start, const Spot& end) {
+  const dtQueryFilter anywhere;
+  std::vector<dtPolyRef> polygons(kMostPathPolygons);
+  int polygonCount = 0;
+  query.findPath(start.polygon, end.polygon, &start.point.x, &end.point.x, &anywhere, polygons.data(),
+                 &polygonCount, kMostPathPolygons);
+  if (polygonCount == 0) return {};
+
+  std::vector<Vec3> corners(polygonCount + 2);
+  int cornerCount = 0;
+  query.findStraightPath(&start.point.x, &end.point.x, polygons.data(), polygonCount, &corners[0].x, nullptr,
+                         nullptr, &cornerCount, static_cast<int>(corners.size()));
+  corners.resize(cornerCount);
+  return {std::move(corners), polygons[polygonCount - 1] == end.polygon};
+}
+
+}  // namespace
+
+float NavPath::Length() const {
+  float length = 0;
+  for (std::size_t i = 1; i < corners.size(); ++i) length += glm::distance(corners[i - 1], corners[i]);
+  return length;
+}
+
+NavMesh::NavMesh(Physics& physics, NavOptions options)
+    : options(WithBounds(std::move(options), physics)),
+      tiles(std::make_unique<NavTiles>(physics, this->options)) {}
+
+NavMesh::~NavMesh() = default;
+
+std::optional<Vec3> NavMesh::NearestPoint(Vec3 point, float reach) {
+  const std::optional<Spot> spot = NearestSpot(*tiles, point, reach);
+  return spot ? std::optional(spot->point) : std::nullopt;
+}
+
+// The baked ground grows outward from the straight line, until the goal is reached or nothing leads on.
+NavPath NavMesh::FindPath(Vec3 from, Vec3 to, float reach) {
+  BakeAlong(*tiles, from, to, reach);
+  const std::optional<Spot> start = NearestSpot(*tiles, from, kStartReach);
+  if (!start) return {};
+  Survey survey = SurveyFrom(*tiles, *start, to, options);
+  while (survey.shortfall > reach && !survey.frontier.empty()) {
+    tiles->Bake(survey.frontier);
+    survey = SurveyFrom(*tiles, *start, to, options);
+  }
+  NavPath path = PathBetween(tiles->Query(), *start, survey.nearest);
+  path.isComplete = path.isComplete && survey.shortfall <= reach;
+  return path;
+}
+
+void NavMesh::BakeAll() { tiles->BakeWithin(options.bounds); }
+
+void NavMesh::Invalidate() { Invalidate(options.bounds); }
+
+void NavMesh::Invalidate(const Bounds& changed) { tiles->Forget(changed); }
+
+}  // namespace engine
