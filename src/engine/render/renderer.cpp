@@ -23,7 +23,7 @@ const SunShadows* ShadowsFor(const Camera& camera, Scenery& scenery, Passes& pas
   const Camera* onScreen = Camera::OnScreen();
   const Camera& leader = onScreen && &Scenery::Of(onScreen->object) == &scenery ? *onScreen : camera;
   if (!scenery.shadows || !scenery.shadows->SuitsQuality()) scenery.shadows = std::make_shared<SunShadows>();
-  scenery.shadows->Update(scenery, leader, lighting.atmosphere.toKeyLight, passes.silhouettes);
+  scenery.shadows->Update(scenery, leader, lighting, passes.silhouettes);
   return scenery.shadows->Covers(camera.object.Position()) ? scenery.shadows.get() : nullptr;
 }
 

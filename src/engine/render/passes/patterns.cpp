@@ -59,8 +59,7 @@ Texel Planks(Vec2 uv) {
 
 Texel Tile(Vec2 uv) {
   const Block tile(uv, {4, 4});
-  const float joint = tile.Joint(0.01f);
-  return {1.01f + 0.02f * tile.Tone() - 0.15f * joint, 0.55f * joint};
+  return {1.02f + 0.02f * tile.Tone() - 0.22f * tile.Joint(0.01f)};
 }
 
 Texel Checker(Vec2 uv) {

@@ -55,8 +55,8 @@ void main() {
                (0.08 + saturate((SquaredDistance(direction, uToMoon + vec3(0.017, 0.008, 0.004)) - 0.0007) * 7000.0));
   color += vec3(0.9, 0.9, 0.8) * (night * (Stars(direction) * (1.0 - haze) + moon + 0.1 / (1.0 + fromMoon * 150.0)));
 
-  vec2 cloud = texture(uClouds, direction.xz / (height + 0.22) * 0.17 + vec2(uDrift, 0.0)).rg;
-  float cover = smoothstep(0.56, 0.66, cloud.r) * saturate(height * 9.0 - 0.15);
+  vec2 cloud = texture(uClouds, direction.xz / (height + 0.22) * 0.22 + vec2(uDrift, 0.0)).rg;
+  float cover = smoothstep(0.57, 0.63, cloud.r) * saturate(height * 9.0 - 0.15);
   color = mix(color, mix(uCloud, uCloudShade, saturate(cloud.g * 4.5 - 2.55)) + halo * 0.5, cover * 0.92);
 
   // A little noise hides the bands in so smooth a gradient.

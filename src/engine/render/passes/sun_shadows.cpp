@@ -93,15 +93,17 @@ SunShadows::Patch SunShadows::ListCasters(const Scenery& scenery, const Camera& 
   return covered;
 }
 
-void SunShadows::Update(Scenery& scenery, const Camera& camera, Vec3 newToSun,
-                        const Silhouettes& silhouettes) {
-  const bool isAimedAnew = Aim(camera.object.Position(), newToSun);
+void SunShadows::Update(Scenery& scenery, const Camera& camera, const Lighting& lighting, const Silhouettes& silhouettes) {
+  const bool isAimedAnew = Aim(camera.object.Position(), lighting.atmosphere.toKeyLight);
   const Patch stale =
       isAimedAnew ? Patch{{0, 0}, glm::ivec2(quality.shadowSize)} : PatchOf(scenery.disturbed);
   scenery.disturbed = {};
+  const auto isShutAway = [&](const Drawable& drawable) {
+    return lighting.DistanceToRoomOf(drawable.center, drawable.extent) > kSlack * 1.5f;
+  };
   if (!stale.IsEmpty()) {
     ListCasters(scenery, camera, [&](const Drawable& drawable) {
-      return drawable.movedAt < 0 && PatchOf(BoxOf(drawable)).Overlaps(stale);
+      return drawable.movedAt < 0 && PatchOf(BoxOf(drawable)).Overlaps(stale) && !isShutAway(drawable);
     });
     resting.framebuffer.AsTarget().Bind();
     if (!isAimedAnew) resting.framebuffer.AsTarget().Scissor(stale.min, stale.max - stale.min);
@@ -113,7 +115,7 @@ void SunShadows::Update(Scenery& scenery, const Camera& camera, Vec3 newToSun,
 
   const Frustum frustum(camera.ProjectionMatrix() * camera.ViewMatrix());
   moving = ListCasters(scenery, camera, [&](const Drawable& drawable) {
-    return drawable.movedAt >= 0 && frustum.Touches(drawable.center, drawable.extent + kMovingShadowLength);
+    return drawable.movedAt >= 0 && frustum.Touches(drawable.center, drawable.extent + kMovingShadowLength) && !isShutAway(drawable);
   });
   if (!moving.IsEmpty()) DrawCasters(live, silhouettes);
 }

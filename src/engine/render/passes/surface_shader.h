@@ -68,9 +68,10 @@ Place PlaceOf(vec3 normal) {
     found = depth > deepest ? vec4(gap, uRooms[i].w) : found;
     deepest = max(deepest, depth);
   }
-  vec3 near = saturate(1.2 - found.xyz * 0.9);
-  near *= near;
-  return Place(found.w, step(0.0, found.w), 1.0 - 0.26 * min(dot(near, near.yzx), 1.7));
+  vec3 near = saturate(1.15 - found.xyz * 0.7);
+  near *= near * near;
+  float cornered = dot(near, near.yzx);
+  return Place(found.w, step(0.0, found.w), 1.0 / (1.0 + 0.36 * cornered));
 }
 #else
 Place PlaceOf(vec3 normal) { return Place(-1.0, 0.0, 1.0); }
@@ -141,7 +142,7 @@ void Paint(inout vec4 color, inout float glow) {
   color.rgb = mix(color.rgb, vec3(0.84, 0.8, 0.73), pattern.g) * (pattern.r * (255.0 / 200.0));
   vec2 cell = fract(floor(vUv) * vec2(0.3731, 0.6173) + 0.21);
   float chance = fract((cell.x + 1.3) * (cell.y + 2.1) * 47.0);
-  float lit = saturate((uDarkness * 0.45 - chance) * 20.0);
+  float lit = saturate((uDarkness * 0.45 - chance) * 300.0);
   vec3 pane = mix(vec3(0.27, 0.38, 0.5) + chance * 0.1, vec3(1.0, 0.8, 0.45) + chance * vec3(0.0, 0.2, 0.5), lit);
   color.rgb = mix(color.rgb, pane * (pattern.r * (255.0 / 200.0)), pattern.b);
   glow = max(glow, lit * pattern.b);
@@ -162,7 +163,8 @@ void main() {
   toEye /= range;
   Place place = PlaceOf(normal);
 
-  vec3 key = uKeyLight * Sunlit(normal, range, 1.0 - place.indoors);
+  // To eyes that are used to a room, a patch of sun in it is all the brighter.
+  vec3 key = uKeyLight * (Sunlit(normal, range, 1.0 - place.indoors) * (1.0 + place.indoors));
   float facing = max(dot(normal, uToKeyLight), 0.0);
   vec3 around = Ambient(normal, place) + Lamplight(normal, place.room);
   vec3 light = around + key * (facing * (1.35 - 0.35 * facing));
