@@ -21,10 +21,14 @@ const SunShadows* ShadowsFor(const Camera& camera, Scenery& scenery, Passes& pas
   if (CurrentQuality().shadowSize == 0 || !lighting.atmosphere.castsShadows) return nullptr;
   if (camera.orthographicHeight > 0) return nullptr;
   const Camera* onScreen = Camera::OnScreen();
-  const Camera& leader = onScreen && &Scenery::Of(onScreen->object) == &scenery ? *onScreen : camera;
-  if (!scenery.shadows || !scenery.shadows->SuitsQuality()) scenery.shadows = std::make_shared<SunShadows>();
-  scenery.shadows->Update(scenery, leader, lighting, passes.silhouettes);
-  return scenery.shadows->Covers(camera.object.Position()) ? scenery.shadows.get() : nullptr;
+  auto& shadows = scenery.shadows;
+  if (shadows && !shadows->SuitsQuality()) shadows.reset();
+  if (onScreen && onScreen != &camera && &Scenery::Of(onScreen->object) == &scenery) {
+    return shadows && shadows->Covers(camera.object.Position()) ? shadows.get() : nullptr;
+  }
+  if (!shadows) shadows = std::make_shared<SunShadows>();
+  shadows->Update(scenery, camera, lighting, passes.silhouettes);
+  return shadows.get();
 }
 
 /// Settles what a camera sees and how that is lit.

@@ -15,6 +15,7 @@ namespace {
 constexpr std::size_t kMostRooms = 32;
 /// A room reaches this far into its walls, so that the doorway between two rooms is indoors too.
 constexpr float kRoomMargin = 0.1f;
+constexpr float kHeldMargin = 5;
 constexpr float kFarthestLamp = 70;
 /// The last lamps to be let in fade over these metres, so that none pops.
 constexpr float kLampFade = 5;
@@ -28,6 +29,22 @@ Vec4 BeamOf(const Light& light) {
   const float edge = glm::cos(glm::radians(light.cone * 0.5f));
   const float core = glm::cos(glm::radians(light.cone * 0.25f));
   return Vec4(light.object.Forward(), -edge) / glm::max(core - edge, 1e-4f);
+}
+
+/// A room or a lamp, as a shader reads it.
+using Entry = std::array<Vec4, 3>;
+
+template <class Describe>
+void SetList(const gl::Program& program, const char* list, const char* end, std::uint32_t members, int most,
+             Describe describe) {
+  std::array<Vec4, Lighting::kMostInDraw * 3> values;
+  int count = 0;
+  for (; count < most && members != 0; ++count, members &= members - 1) {
+    std::ranges::copy(describe(std::countr_zero(members)), &values[count * 3]);
+  }
+  const int length = std::max(count, 1) * 3;
+  program.Set(list, std::span<const Vec4>(values).first(length));
+  program.Set(end, length);
 }
 
 }  // namespace
@@ -158,29 +175,16 @@ std::uint32_t Lighting::LampsReaching(Vec3 center, Vec3 extent, std::uint32_t in
   return reaching;
 }
 
-void Lighting::SetRooms(const gl::Program& program, const Reach& reach, int count) const {
-  std::array<Vec4, kMostInDraw * 3> values;
-  std::uint32_t left = reach.rooms;
-  for (int slot = 0; slot < count && left != 0; ++slot, left &= left - 1) {
-    const int index = std::countr_zero(left);
+void Lighting::SetUniforms(const gl::Program& program, const Reach& reach) const {
+  SetList(program, "uRooms", "uRoomsEnd", reach.rooms, kMostInDraw, [&](int index) {
     const Space& room = rooms[index];
-    values[slot * 3] = Vec4(room.center, index);
-    values[slot * 3 + 1] = Vec4(room.extent + (reach.isHeld ? 5.0f : 0.0f), 0);
-    values[slot * 3 + 2] = Vec4(room.right, 0, 0);
-  }
-  program.Set("uRooms", std::span<const Vec4>(values).first(count * 3));
-}
-
-void Lighting::SetLamps(const gl::Program& program, const Reach& reach, int count) const {
-  std::array<Vec4, kMostInDraw * 3> values;
-  std::uint32_t left = reach.lamps;
-  for (int slot = 0; slot < count && left != 0; ++slot, left &= left - 1) {
-    const Lamp& lamp = lamps[std::countr_zero(left)];
-    values[slot * 3] = Vec4(lamp.position, 1 / lamp.range);
-    values[slot * 3 + 1] = Vec4(lamp.light, lamp.room);
-    values[slot * 3 + 2] = lamp.beam;
-  }
-  program.Set("uLamps", std::span<const Vec4>(values).first(count * 3));
+    const Vec3 extent = room.extent + (reach.isHeld ? kHeldMargin : 0);
+    return Entry{Vec4(room.center, index), Vec4(extent, 0), Vec4(room.right, 0, 0)};
+  });
+  SetList(program, "uLamps", "uLampsEnd", reach.lamps, CurrentQuality().lampsInDraw, [&](int index) {
+    const Lamp& lamp = lamps[index];
+    return Entry{Vec4(lamp.position, 1 / lamp.range), Vec4(lamp.light, lamp.room), lamp.beam};
+  });
 }
 
 }  // namespace engine

@@ -44,9 +44,8 @@ class Lighting {
   Reach ReachOfHeld(Vec3 center, Vec3 extent) const;
   Reach Everything() const { return {.lamps = (1u << lamps.size()) - 1}; }
 
-  /// Fill a shader's arrays of that many with the first that reach.
-  void SetRooms(const gl::Program& program, const Reach& reach, int count) const;
-  void SetLamps(const gl::Program& program, const Reach& reach, int count) const;
+  /// Tells a shader of the first rooms and lamps that reach.
+  void SetUniforms(const gl::Program& program, const Reach& reach) const;
 
   Atmosphere atmosphere;
   const SunShadows* shadows = nullptr;

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-// Both are compiled with SKIN, ROOMS, LAMPS and SHADOW_TAPS defined. Colours stay as they are shown, and are
+// Both are compiled with SKIN, SHADOW_TAPS and MOST_IN_DRAW defined. Colours stay as they are shown, and are
 // multiplied by the square root of the light: close to linear lighting, at a fraction of its cost.
 namespace engine {
 
@@ -52,30 +52,31 @@ struct Place {
   float openness;  // less in a room's corners
 };
 
-#if ROOMS > 0
-uniform vec4 uRooms[ROOMS * 3];  // middle and number; half of the size; right
+// Each list holds at least one entry, which may be blank. Its loop tests at the end, since software renderers
+// run through the body of a loop once more after a test at the top has failed.
+uniform vec4 uRooms[MOST_IN_DRAW * 3];  // middle and number; half of the size; right
+uniform vec4 uLamps[MOST_IN_DRAW * 3];  // position and 1 / range; light and room; beam
+uniform int uRoomsEnd, uLampsEnd;
 
 Place PlaceOf(vec3 normal) {
   // A wall belongs to the side that it faces.
   vec3 point = vPosition + normal * 0.12;
   vec4 found = vec4(9.0, 9.0, 9.0, -1.0);
   float deepest = 0.0;
-  for (int i = 0; i < ROOMS * 3; i += 3) {
+  int i = 0;
+  do {
     vec3 offset = point - uRooms[i].xyz;
     vec2 right = uRooms[i + 2].xy;
     vec3 gap = uRooms[i + 1].xyz - abs(vec3(dot(offset.xz, right), offset.y, offset.z * right.x - offset.x * right.y));
     float depth = min(gap.x, min(gap.y, gap.z));
     found = depth > deepest ? vec4(gap, uRooms[i].w) : found;
     deepest = max(deepest, depth);
-  }
+  } while ((i += 3) < uRoomsEnd);
   vec3 near = saturate(1.15 - found.xyz * 0.7);
   near *= near * near;
   float cornered = dot(near, near.yzx);
   return Place(found.w, step(0.0, found.w), 1.0 / (1.0 + 0.36 * cornered));
 }
-#else
-Place PlaceOf(vec3 normal) { return Place(-1.0, 0.0, 1.0); }
-#endif
 
 #if SHADOW_TAPS > 0
 uniform highp sampler2DShadow uShadowMap;
@@ -96,12 +97,10 @@ float Sunlit(vec3 normal, float range, float unmapped) {
 float Sunlit(vec3 normal, float range, float unmapped) { return unmapped; }
 #endif
 
-#if LAMPS > 0
-uniform vec4 uLamps[LAMPS * 3];  // position and 1 / range; light and room; beam
-
 vec3 Lamplight(vec3 normal, float room) {
   vec3 sum = vec3(0.0);
-  for (int i = 0; i < LAMPS * 3; i += 3) {
+  int i = 0;
+  do {
     vec3 toLamp = uLamps[i].xyz - vPosition;
     float squared = dot(toLamp, toLamp) + 1e-4;
     float nearness = inversesqrt(squared);
@@ -110,12 +109,9 @@ vec3 Lamplight(vec3 normal, float room) {
     float facing = saturate(dot(normal, toLamp) * nearness * 0.72 + 0.28);
     float beam = saturate(uLamps[i + 2].w - dot(uLamps[i + 2].xyz, toLamp) * nearness);
     sum += uLamps[i + 1].rgb * (uLamps[i + 1].w == room ? fall * fall * facing * beam : 0.0);
-  }
+  } while ((i += 3) < uLampsEnd);
   return sum * 2.2;
 }
-#else
-vec3 Lamplight(vec3 normal, float room) { return vec3(0.0); }
-#endif
 
 vec3 Ambient(vec3 normal, Place place) {
   vec3 outdoors = mix(uGroundLight, uSkyLight, normal.y * 0.5 + 0.5);

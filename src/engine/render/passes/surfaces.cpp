@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <bit>
 #include <utility>
 
 #include "engine/render/gl/state.h"
@@ -14,12 +13,6 @@ namespace engine {
 namespace {
 
 enum TextureUnit { kPictureUnit, kPatternUnit, kShadowUnit };
-
-/// Arrays come in a few lengths, since each length is a shader to compile.
-int ArrayLength(std::uint32_t members, int most) {
-  const int count = std::popcount(members);
-  return count == 0 ? 0 : glm::clamp(static_cast<int>(std::bit_ceil<unsigned>(count)), 2, most);
-}
 
 bool IsTranslucent(const DrawItem& item) { return item.material && item.material->IsTranslucent(); }
 
@@ -50,9 +43,7 @@ void SurfaceLists::Add(const DrawItem& item) {
 
 Surfaces::Shader::Shader(const Variant& variant)
     : program(fmt::format("{}{}", kDrawListInputs, kSurfaceVertexShader), kSurfaceFragmentShader,
-              fmt::format("#define SKIN {}\n#define ROOMS {}\n#define LAMPS {}\n#define SHADOW_TAPS {}\n{}",
-                          static_cast<int>(variant.skin), variant.rooms, variant.lamps, variant.shadowTaps,
-                          kViewShaderPrelude)) {
+              fmt::format("#define SKIN {}\n#define SHADOW_TAPS {}\n#define MOST_IN_DRAW {}\n{}", static_cast<int>(variant.skin), variant.shadowTaps, Lighting::kMostInDraw, kViewShaderPrelude)) {
   program.Use();
   program.Set("uPicture", kPictureUnit);
   program.Set("uPatterns", kPatternUnit);
@@ -62,15 +53,12 @@ Surfaces::Shader::Shader(const Variant& variant)
 Surfaces::Variant Surfaces::VariantFor(const DrawList::Batch& batch, const Lighting& lighting) {
   const Material* material = batch.look->material;
   if (material && material->IsScreen()) return {Skin::screen};
-  const QualityLevel& quality = CurrentQuality();
   const bool isPatterned = !material && MeshBuffers::Of(*batch.look->mesh).hasPattern;
   const bool isHeldIndoors = batch.reach.isHeld && batch.reach.rooms != 0;
   return {.skin = material && material->picture ? Skin::picture
                   : isPatterned                 ? Skin::patterned
                                                 : Skin::plain,
-          .rooms = ArrayLength(batch.reach.rooms, Lighting::kMostInDraw),
-          .lamps = ArrayLength(batch.reach.lamps, quality.lampsInDraw),
-          .shadowTaps = lighting.shadows && !isHeldIndoors ? quality.shadowTaps : 0};
+          .shadowTaps = lighting.shadows && !isHeldIndoors ? CurrentQuality().shadowTaps : 0};
 }
 
 void Surfaces::BeginPass(const Lighting& lighting) {
@@ -88,8 +76,7 @@ void Surfaces::Use(const DrawList::Batch& batch, const View& view, const Lightin
     view.SetUniforms(program);
     SetLight(program, lighting);
   }
-  lighting.SetRooms(program, batch.reach, variant.rooms);
-  lighting.SetLamps(program, batch.reach, variant.lamps);
+  lighting.SetUniforms(program, batch.reach);
 
   const Material* material = batch.look->material;
   program.Set("uMaterial", material ? Vec2(1, Clamp01(material->glow)) : Vec2(0));

@@ -18,7 +18,7 @@ struct SurfaceLists {
   DrawList translucent;
 };
 
-/// Draws lit meshes. Each batch gets a shader with no more in it than that batch needs.
+/// Draws lit meshes. Its shaders are few, since each one is compiled in the frame that first needs it.
 class Surfaces {
  public:
   void DrawSolid(SurfaceLists& lists, const View& view, const Lighting& lighting);
@@ -31,8 +31,6 @@ class Surfaces {
     auto operator<=>(const Variant&) const = default;
 
     Skin skin = Skin::plain;
-    int rooms = 0;
-    int lamps = 0;
     int shadowTaps = 0;
   };
 
