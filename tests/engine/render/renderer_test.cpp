@@ -109,6 +109,18 @@ TEST_F(Drawing, ALampLightsOnlyTheSpaceThatItIsIn) {
   }
 }
 
+TEST_F(Drawing, AStreetLampShinesWithinItsConeAndOnlyAtNight) {
+  AddOutdoors({0, 1, 0.1f});
+  auto& lamp = AddAt<Light>({0, 2, 0});
+  lamp.object.LookAt({2, 0, 0});
+  lamp.cone = 50;
+  lamp.onlyAtNight = true;
+  const auto lightsOneSide = [&] { return Seen({2, 0, 0}).r > Seen({-2, 0, 0}).r + 0.05f; };
+  EXPECT_FALSE(lightsOneSide());
+  stage.Root().GetBelow<Sun>()->object.LookAt(kUp);
+  EXPECT_TRUE(lightsOneSide());
+}
+
 TEST_F(Drawing, WhatIsHeldShowsThroughAWallAndKeepsItsOwnDepth) {
   AddGlowingBox(kRed, {0, 0, 2}, {9, 9, 0.1f});
   AddGlowingBox(kGreen, {0, 0, 4}).object.SetLayer("Other");

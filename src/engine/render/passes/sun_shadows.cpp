@@ -93,7 +93,8 @@ SunShadows::Patch SunShadows::ListCasters(const Scenery& scenery, const Camera& 
   return covered;
 }
 
-void SunShadows::Update(Scenery& scenery, const Camera& camera, const Lighting& lighting, const Silhouettes& silhouettes) {
+void SunShadows::Update(Scenery& scenery, const Camera& camera, const Lighting& lighting,
+                        const Silhouettes& silhouettes) {
   const bool isAimedAnew = Aim(camera.object.Position(), lighting.atmosphere.toKeyLight);
   const Patch stale =
       isAimedAnew ? Patch{{0, 0}, glm::ivec2(quality.shadowSize)} : PatchOf(scenery.disturbed);
@@ -115,7 +116,8 @@ void SunShadows::Update(Scenery& scenery, const Camera& camera, const Lighting& 
 
   const Frustum frustum(camera.ProjectionMatrix() * camera.ViewMatrix());
   moving = ListCasters(scenery, camera, [&](const Drawable& drawable) {
-    return drawable.movedAt >= 0 && frustum.Touches(drawable.center, drawable.extent + kMovingShadowLength) && !isShutAway(drawable);
+    return drawable.movedAt >= 0 && frustum.Touches(drawable.center, drawable.extent + kMovingShadowLength) &&
+           !isShutAway(drawable);
   });
   if (!moving.IsEmpty()) DrawCasters(live, silhouettes);
 }

@@ -10,7 +10,8 @@ namespace engine {
 class SunShadows {
  public:
   bool SuitsQuality() const { return &quality == &CurrentQuality() && live.depths.IsAlive(); }
-  void Update(Scenery& scenery, const Camera& camera, const Lighting& lighting, const Silhouettes& silhouettes);
+  void Update(Scenery& scenery, const Camera& camera, const Lighting& lighting,
+              const Silhouettes& silhouettes);
   /// Whether it serves a camera that stands there.
   bool Covers(Vec3 eye) const;
 

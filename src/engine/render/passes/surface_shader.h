@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-// Both are compiled with SKIN, SHADOW_TAPS and MOST_IN_DRAW defined. Colours stay as they are shown, and are
-// multiplied by the square root of the light: close to linear lighting, at a fraction of its cost.
+// Both are compiled with SKIN, SHADOW_TAPS, MOST_IN_DRAW and WINDOWS defined. Colours stay as they are shown,
+// and are multiplied by the square root of the light: close to linear lighting, at a fraction of its cost.
 namespace engine {
 
 inline constexpr std::string_view kSurfaceVertexShader = R"(
@@ -24,6 +24,7 @@ void main() {
   vUv = aUv;
   float glow = min(max(aFinish.y, aFinish.z * uDarkness) * iNormalScaleAndGlow.w, 1.0);
   vFinish = mix(vec3(aFinish.x * 255.0, glow, aFinish.w), vec3(0.0, uMaterial.y, 0.0), uMaterial.x);
+  if (round(vFinish.x) == float(WINDOWS) && abs(aNormal.y) > 0.7) vFinish.x = 0.0;  // a roof has none
   gl_Position = uWorldToClip * vec4(vPosition, 1.0);
 }
 )";
@@ -117,7 +118,7 @@ vec3 Ambient(vec3 normal, Place place) {
   vec3 outdoors = mix(uGroundLight, uSkyLight, normal.y * 0.5 + 0.5);
   vec3 indoors = uRoomLight * ((0.95 + 0.22 * normal.y) * place.openness);
   // No two sides of a box are alike, so that its form shows even in the shade.
-  float side = 1.0 + 0.07 * normal.x + 0.04 * normal.z - 0.14 * normal.x * normal.x;
+  float side = 1.03 + 0.11 * normal.x + 0.06 * normal.z - 0.22 * normal.x * normal.x;
   return mix(outdoors, indoors, place.indoors) * side;
 }
 

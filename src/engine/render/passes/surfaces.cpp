@@ -43,7 +43,10 @@ void SurfaceLists::Add(const DrawItem& item) {
 
 Surfaces::Shader::Shader(const Variant& variant)
     : program(fmt::format("{}{}", kDrawListInputs, kSurfaceVertexShader), kSurfaceFragmentShader,
-              fmt::format("#define SKIN {}\n#define SHADOW_TAPS {}\n#define MOST_IN_DRAW {}\n{}", static_cast<int>(variant.skin), variant.shadowTaps, Lighting::kMostInDraw, kViewShaderPrelude)) {
+              fmt::format("#define SKIN {}\n#define SHADOW_TAPS {}\n#define MOST_IN_DRAW {}\n"
+                          "#define WINDOWS {}\n{}",
+                          static_cast<int>(variant.skin), variant.shadowTaps, Lighting::kMostInDraw,
+                          static_cast<int>(Pattern::windows), kViewShaderPrelude)) {
   program.Use();
   program.Set("uPicture", kPictureUnit);
   program.Set("uPatterns", kPatternUnit);
