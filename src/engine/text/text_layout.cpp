@@ -71,7 +71,7 @@ void TextLayout::AddCell(const MarkupReader::Token& token, const TextStyle& styl
 
 void TextLayout::BreakLines(const TextStyle& style, float width) {
   lines.clear();
-  cut = false;
+  cut = splitsWord = false;
   for (std::size_t first = 0;; first = lines.back().end) {
     const bool isLastAllowed = LineCount() + 1 == style.maxLines;
     Line& line = lines.emplace_back(FillLine(first, width, !isLastAllowed));
@@ -97,7 +97,10 @@ TextLayout::Line TextLayout::FillLine(std::size_t first, float width, bool whole
     cell.x = isFirst ? 0 : x + cell.gap;
     x = cell.x + cell.width;
     if (cell.width > 0 && !IsBlank(cell.character)) {
-      if (x > width + kSlack && !isFirst) return upToLastBreak.value_or(line);
+      if (x > width + kSlack && !isFirst) {
+        splitsWord |= wholeWords && !upToLastBreak;
+        return upToLastBreak.value_or(line);
+      }
       line.width = x;
     }
     ++line.end;

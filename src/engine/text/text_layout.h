@@ -53,6 +53,8 @@ class TextLayout {
   int LineCount() const { return static_cast<int>(lines.size()); }
   /// Whether the limit on lines took some of the text away.
   bool IsCut() const { return cut; }
+  /// Whether a word was too long for the width, and goes on in the next line.
+  bool SplitsWord() const { return splitsWord; }
   /// The glyphs that leave ink, in reading order.
   std::span<const PlacedGlyph> Glyphs() const { return glyphs; }
 
@@ -94,6 +96,7 @@ class TextLayout {
   float lineHeight = 0;
   Vec2 size;
   bool cut = false;
+  bool splitsWord = false;
 };
 
 }  // namespace engine

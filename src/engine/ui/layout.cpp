@@ -41,10 +41,6 @@ float LevelThatFits(float room, float limit, Total total) {
   return low;
 }
 
-float FractionOf(Alignment alignment) {
-  return alignment == Alignment::center ? 0.5f : alignment == Alignment::end ? 1 : 0;
-}
-
 }  // namespace
 
 void LayoutBox::ForgetLayout() {

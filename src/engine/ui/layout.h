@@ -28,6 +28,11 @@ struct Insets {
 enum class Flow : std::uint8_t { stack, row, column, grid };
 enum class Alignment : std::uint8_t { start, center, end, stretch, between };
 
+/// How much of the spare room comes before a box.
+constexpr float FractionOf(Alignment alignment) {
+  return alignment == Alignment::center ? 0.5f : alignment == Alignment::end ? 1 : 0;
+}
+
 /// What a box asks of the layout. Arrays go by axis: across, then down.
 struct LayoutRules {
   // As a child

@@ -74,10 +74,13 @@ void Text::Fit(Vec2 room) {
   TextStyle tried = wanted;
   if (typography.fit == TextFit::ellipsis) tried.maxLines = lines;
   const auto isTooHigh = [&] { return layout.Size().y > room.y + tried.size * kSpareLeading; };
-  const auto hasTooManyLines = [&] { return lines > 0 && layout.LineCount() > lines; };
+  const auto isTooLarge = [&] {
+    const bool splitsHeading = layout.SplitsWord() && tried.size > Theme::Instance->fontSize;
+    return isTooHigh() || splitsHeading || (lines > 0 && layout.LineCount() > lines);
+  };
   Set(tried, width);
   const float smallest = Theme::Instance->smallestFontSize;
-  while (typography.fit != TextFit::none && tried.size > smallest && (isTooHigh() || hasTooManyLines())) {
+  while (typography.fit != TextFit::none && tried.size > smallest && isTooLarge()) {
     tried.size = std::max(smallest, std::floor(tried.size * 0.94f));
     Set(tried, width);
   }
@@ -104,7 +107,10 @@ Vec2 Text::Settle() {
   // A text that grows down a column reads from the top; any other is a label, in the middle of its box.
   const bool isAtTop = rules.justify == Alignment::start && ParentFlow() == Flow::column && rules.grow > 0;
   const float share = isAtTop ? 0 : rules.justify == Alignment::end ? 1 : 0.5f;
-  return inner.position + Vec2(0, (inner.size.y - layout.Size().y) * share);
+  const Vec2 spare = inner.size - layout.Size();
+  // The lines of any other text have been aligned within its width.
+  const float left = style.typography.fit == TextFit::none ? spare.x * FractionOf(rules.align) : 0;
+  return inner.position + Vec2(left, spare.y * share);
 }
 
 void Text::PaintContent(Painter& painter, const Rect& inner, const Surroundings& around) {
@@ -117,6 +123,8 @@ bool Text::IsCut() {
   Frame();
   Settle();
   if (words.empty() || style.typography.fit == TextFit::ellipsis) return false;
+  // What a player types may well be one endless word.
+  if (layout.SplitsWord() && (!english.empty() || style.typography.fit == TextFit::shrink)) return true;
   const Vec2 room = Inner().size + Vec2(1, layout.Size().y / static_cast<float>(layout.LineCount()) / 3);
   return layout.IsCut() || layout.Size().x > room.x || layout.Size().y > room.y;
 }

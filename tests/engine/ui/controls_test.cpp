@@ -1,0 +1,172 @@
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/dropdown.h"
+#include "engine/ui/controls/field.h"
+#include "engine/ui/controls/progress.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/controls/slider.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/row_template.h"
+#include "tests/engine/ui/interface_test_base.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+class Controls : public InterfaceTestBase {
+ protected:
+  void ShowColumn(std::string_view elements) {
+    Show(fmt::format("<column anchor='top-left' size='400 300'>{}</column>", elements));
+  }
+  void TapText(std::string_view text) {
+    const auto shown = ListShown();
+    const auto found = std::ranges::find(shown.rbegin(), shown.rend(), text, &ShownElement::text);
+    ASSERT_NE(found, shown.rend()) << text;
+    ScrollIntoView(*found->element);
+    Tap(PixelToTouch(*found->element).value());
+  }
+};
+
+TEST_F(Controls, AButtonClicksOnlyWhenLiftedOnItAndInteractable) {
+  ShowColumn("<button id='a' label='Go'/>");
+  int clicks = 0;
+  Button& button = Find<Button>("a");
+  button.clicked.Listen([&] { ++clicks; });
+  Touch(Phase::down, Middle("a"));
+  EXPECT_TRUE(button.Is(ControlState::pressed));
+  Touch(Phase::up, {900, 600});
+  EXPECT_FALSE(button.Is(ControlState::pressed));
+  Tap("a");
+  button.SetInteractable(false);
+  Tap("a");
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Controls, OneToggleOfAGroupIsOn) {
+  ShowColumn("<toggle id='a' type='radio' group='g' on='true'/><row><toggle id='b' type='chip' group='g'/></row>"
+             "<toggle id='c' type='check'/>");
+  std::vector<std::string> changes;
+  for (const char* id : {"a", "b", "c"}) {
+    Find<Toggle>(id).changed.Listen([&, id](bool on) { changes.push_back(fmt::format("{}{:d}", id, on)); });
+  }
+  for (const char* id : {"b", "b", "c", "c"}) Tap(id);
+  EXPECT_THAT(changes, ElementsAre("a0", "b1", "c1", "c0"));
+}
+
+TEST_F(Controls, ASliderKeepsToItsRangeAndTellsEachChange) {
+  ShowColumn("<slider id='a' min='-10' max='30' whole='true'/><progress id='b' max='50' value='80'/>");
+  Slider& slider = Find<Slider>("a");
+  std::vector<float> values;
+  slider.changed.Listen([&](float value) { values.push_back(value); });
+  Tap(slider.PointOf(7.3f));
+  slider.SetValue(7.2f);
+  Drag(slider.PointOf(7), {900, 300}, 1);
+  slider.SetMax(9.6f);
+  slider.SetValue(-99);
+  slider.SetRange(0, -5);
+  EXPECT_THAT(values, ElementsAre(7, 30, 9, -10, 0));
+  EXPECT_EQ(Find<Progress>("b").Value(), 50);
+}
+
+TEST_F(Controls, ADropdownOpensOverClipsAndCloses) {
+  ShowColumn("<stack clip='true'><dropdown id='a'><repeat count='20'><option>No {i}</option></repeat></dropdown></stack>");
+  Dropdown& dropdown = Find<Dropdown>("a");
+  std::vector<int> values;
+  dropdown.changed.Listen([&](int value) { values.push_back(value); });
+  Tap("a");
+  TapText("No 17");
+  Tap("a");
+  Tap({1200, 700});
+  EXPECT_EQ(ListShown().size(), 1);
+  EXPECT_EQ(ListShown()[0].text, "No 17");
+  Tap("a");
+  dropdown.SetOptions({"One", "Two"});
+  EXPECT_THAT(values, ElementsAre(17, 1));
+  EXPECT_EQ(ListShown().size(), 1);
+}
+
+TEST_F(Controls, AFieldEditsByCharacters) {
+  const auto typed = [](const char* text) { return TextEvent{text}; };
+  const auto key = [](const char* name) { return KeyEvent{name}; };
+  const struct {
+    const char* attributes;
+    std::vector<InputEvent> events;
+    const char* value;
+  } cases[] = {
+      {"", {typed("aж日"), key("Left"), key("Backspace"), typed("é")}, "aé日"},
+      {"value='日本'", {key("Home"), key("Backspace"), key("Delete"), key("End"), key("Delete")}, "本"},
+      {"limit='3'", {typed("жж"), typed("жж")}, "жжж"},
+      {"digits='true'", {typed("-1a2.5")}, "125"},
+      {"", {typed("a\nb\t")}, "ab"},
+      {"multiline='true'", {typed("a"), key("Return"), typed("b"), key("Up"), typed("c")}, "ac\nb"},
+      {"value='a'", {TextEvent{"ni", true}, key("Backspace"), key("Return"), typed("你")}, "a你"},
+      {"", {typed("a"), key("Escape"), typed("b")}, "a"},
+  };
+  for (const auto& [attributes, events, value] : cases) {
+    ShowColumn(fmt::format("<field id='a' {}/>", attributes));
+    Tap("a");
+    for (const InputEvent& event : events) Send(event);
+    EXPECT_EQ(Find<Field>("a").GetText(), value);
+    root->SetActive(false);
+    EXPECT_FALSE(input.IsTyping());
+  }
+}
+
+TEST_F(Controls, TheFocusLeavesAFieldOnReturnOrATouchElsewhere) {
+  ShowColumn("<field id='a'/><field id='b'/>");
+  std::string sent;
+  Find<Field>("a").submitted.Listen([&](const std::string& text) { Find<Field>("a").SetText(""), sent = text; });
+  Tap("a");
+  Send(TextEvent{"<b>hi"});
+  EXPECT_TRUE(input.IsTyping());
+  Press("Return");
+  EXPECT_EQ(sent, "<b>hi");
+  EXPECT_EQ(interface.Focused(), nullptr);
+  Tap("a");
+  Tap("b");
+  EXPECT_FALSE(Find<Field>("a").IsFocused());
+  EXPECT_TRUE(input.IsTyping());
+  Tap({900, 600});
+  EXPECT_FALSE(input.IsTyping());
+}
+
+TEST_F(Controls, AScrollViewIsDraggedByItsButtonsWhichStillClick) {
+  ShowColumn("<scroll id='view' pad='0'><repeat count='20'><button id='b{i}' height='50'/></repeat></scroll>");
+  ScrollView& view = Find<ScrollView>("view");
+  int clicks = 0;
+  root->ForEachBelow<Button>([&](Button& button) { button.clicked.Listen([&] { ++clicks; }); });
+  EXPECT_NEAR(view.Range().y, 700, 0.01f);
+
+  Drag({100, 250}, {0, -100});
+  Step(200);
+  EXPECT_GT(view.Position().y, 130) << "it coasts on";
+  EXPECT_EQ(clicks, 0);
+  view.ScrollToStart();
+  Send(WheelEvent{{100, 100}, {0, -1}});
+  EXPECT_EQ(view.Position().y, 72);
+  Drag({394, 60}, {0, 400});
+  EXPECT_EQ(view.Position(), view.Range());
+
+  EXPECT_FALSE(PixelToTouch(Find("b3")));
+  ScrollIntoView(Find("b3"));
+  Tap("b3");
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Controls, AListStaysAtItsEndAsRowsComeAndGo) {
+  ShowColumn("<scroll id='view' pad='0'><template id='row'><stack height='100'/></template></scroll>");
+  RowTemplate& rows = Find<RowTemplate>("row");
+  Find<ScrollView>("view").ScrollToEnd();
+  Object& first = rows.Add();
+  for (int i = 0; i < 4; ++i) rows.Add();
+  const Element& last = rows.Add().Require<Element>();
+  EXPECT_NEAR(last.Frame().End().y, 300, 0.01f);
+  first.Destroy();
+  Step();
+  EXPECT_NEAR(last.Frame().End().y, 300, 0.01f);
+  rows.Clear();
+  EXPECT_EQ(Find<ScrollView>("view").Position(), Vec2(0));
+}
+
+}  // namespace
+}  // namespace engine
