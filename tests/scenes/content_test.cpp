@@ -1,4 +1,5 @@
 #include "engine/model/models.h"
+#include "engine/ui/row_template.h"
 #include "engine/ui/screens.h"
 #include "tests/game_test_base.h"
 
@@ -12,7 +13,8 @@ using Content = MainSceneTest;
 
 void ExpectLoads(const std::string& name, const std::function<engine::Template()>& load) {
   try {
-    load().CopyHidden(engine::SceneRoot());
+    const engine::Object& copy = load().CopyHidden(engine::SceneRoot());
+    copy.ForEachBelow<engine::RowTemplate>([](engine::RowTemplate& rows) { rows.Add(); });
   } catch (const engine::DataError& error) {
     ADD_FAILURE() << name << ": " << error.what();
   }

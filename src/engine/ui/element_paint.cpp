@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/ui/element.h"
 
 namespace engine {
@@ -27,7 +29,7 @@ struct Element::Shown {
     blend(wash, look.wash);
     blend(borderColor, look.borderColor);
     blend(around.color, look.color);
-    opacity *= Lerp(1.0f, look.opacity.value_or(1), weight);
+    opacity = Lerp(opacity, look.opacity.value_or(opacity), weight);
     scale = Lerp(scale, look.scale.value_or(scale), weight);
     shift = Lerp(shift, look.shift.value_or(shift), weight);
   }
@@ -54,11 +56,13 @@ Element::Shown Element::Resolve(Surroundings& around) const {
   for (std::size_t state = 0; state < style.stateLooks.size(); ++state) {
     if (around.states[state] > 0) shown.Take(style.stateLooks[state], around.states[state], around);
   }
+  // Being disabled dims a box, but must not bring back one that has been faded out.
+  const bool isDisabled = around.states[static_cast<std::size_t>(ControlState::disabled)] > 0;
+  if (isDisabled) shown.opacity = std::min(shown.opacity, Opacity());
   return shown;
 }
 
 void Element::Paint(Painter& painter, Vec2 parentCorner, Surroundings around) {
-  if (Opacity() <= 0) return;
   const Shown shown = Resolve(around);
   // A canvas's own transform is its place in the world.
   const Rect frame{isCanvas ? Vec2(0) : parentCorner + Corner() + shown.shift, box.size};

@@ -43,8 +43,9 @@ TEST_F(Controls, AButtonClicksOnlyWhenLiftedOnItAndInteractable) {
 }
 
 TEST_F(Controls, OneToggleOfAGroupIsOn) {
-  ShowColumn("<toggle id='a' type='radio' group='g' on='true'/><row><toggle id='b' type='chip' group='g'/></row>"
-             "<toggle id='c' type='check'/>");
+  ShowColumn(
+      "<toggle id='a' type='radio' group='g' on='true'/><row><toggle id='b' type='chip' group='g'/></row>"
+      "<toggle id='c' type='check'/>");
   std::vector<std::string> changes;
   for (const char* id : {"a", "b", "c"}) {
     Find<Toggle>(id).changed.Listen([&, id](bool on) { changes.push_back(fmt::format("{}{:d}", id, on)); });
@@ -69,7 +70,9 @@ TEST_F(Controls, ASliderKeepsToItsRangeAndTellsEachChange) {
 }
 
 TEST_F(Controls, ADropdownOpensOverClipsAndCloses) {
-  ShowColumn("<stack clip='true'><dropdown id='a'><repeat count='20'><option>No {i}</option></repeat></dropdown></stack>");
+  ShowColumn(
+      "<stack clip='true'><dropdown id='a'><repeat count='20'><option>No "
+      "{i}</option></repeat></dropdown></stack>");
   Dropdown& dropdown = Find<Dropdown>("a");
   std::vector<int> values;
   dropdown.changed.Listen([&](int value) { values.push_back(value); });
@@ -115,7 +118,8 @@ TEST_F(Controls, AFieldEditsByCharacters) {
 TEST_F(Controls, TheFocusLeavesAFieldOnReturnOrATouchElsewhere) {
   ShowColumn("<field id='a'/><field id='b'/>");
   std::string sent;
-  Find<Field>("a").submitted.Listen([&](const std::string& text) { Find<Field>("a").SetText(""), sent = text; });
+  Find<Field>("a").submitted.Listen(
+      [&](const std::string& text) { Find<Field>("a").SetText(""), sent = text; });
   Tap("a");
   Send(TextEvent{"<b>hi"});
   EXPECT_TRUE(input.IsTyping());
@@ -131,7 +135,8 @@ TEST_F(Controls, TheFocusLeavesAFieldOnReturnOrATouchElsewhere) {
 }
 
 TEST_F(Controls, AScrollViewIsDraggedByItsButtonsWhichStillClick) {
-  ShowColumn("<scroll id='view' pad='0'><repeat count='20'><button id='b{i}' height='50'/></repeat></scroll>");
+  ShowColumn(
+      "<scroll id='view' pad='0'><repeat count='20'><button id='b{i}' height='50'/></repeat></scroll>");
   ScrollView& view = Find<ScrollView>("view");
   int clicks = 0;
   root->ForEachBelow<Button>([&](Button& button) { button.clicked.Listen([&] { ++clicks; }); });

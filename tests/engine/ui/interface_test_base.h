@@ -50,7 +50,8 @@ class InterfaceTestBase : public StageTestBase {
 
   Display display{{1280, 720}};
   Input input{LoadData("tuning/input.xml")};
-  Translations translations;
+  const std::string localeFolder = ProgramFolder() + "test_screen_locale";
+  Translations translations{localeFolder};
   Fonts fonts;
   Screens screens;
   Interface interface;

@@ -45,7 +45,8 @@ TEST_F(Pointers, ATouchGoesToTheTopmostBoxThatTakesIt) {
       {"<stack blocks='true' hidden='true'/>", true},
       {"<button disabled='true'/>", false},
       {"<stack anchor='top' size='9'><stack anchor='center' size='2000' blocks='true'/></stack>", false},
-      {"<stack anchor='top' size='9' clip='true'><stack anchor='center' size='2000' blocks='true'/></stack>", true},
+      {"<stack anchor='top' size='9' clip='true'><stack anchor='center' size='2000' blocks='true'/></stack>",
+       true},
   };
   for (const auto& [cover, reaches] : cases) {
     Object& screen = Show(fmt::format("<stack id='a' size='100'/>{}", cover));
@@ -91,7 +92,8 @@ TEST_F(Pointers, ADragThatIsNotWantedGoesUpAndEndsTheClick) {
   Drag({100, 100}, {5, 0});
   EXPECT_EQ(Heard(), "outer:enter inner:enter inner:down inner:up inner:click outer:exit inner:exit ");
   Drag({100, 100}, {50, 0});
-  EXPECT_EQ(Heard(), "outer:enter inner:enter inner:down inner:up outer:down inner:exit outer:up outer:exit ");
+  EXPECT_EQ(Heard(),
+            "outer:enter inner:enter inner:down inner:up outer:down inner:exit outer:up outer:exit ");
 }
 
 TEST_F(Pointers, WhatIsHiddenUnderAFingerIsLetGoAndWhatIsDestroyedIsForgotten) {

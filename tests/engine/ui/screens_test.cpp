@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+
 #include "engine/ui/text.h"
 #include "tests/engine/ui/interface_test_base.h"
 
@@ -39,6 +42,18 @@ TEST_F(ScreenFiles, AComponentJoinsThePiecesRootOnceTheTreeStands) {
   });
   Show("<dialog id='panel'><probe/><text id='later'/></dialog>");
   EXPECT_EQ(owner, "panel");
+}
+
+TEST_F(ScreenFiles, WrittenTextsFollowTheLanguageEvenWhileHidden) {
+  std::filesystem::create_directories(localeFolder + "/de");
+  std::ofstream(localeFolder + "/de/test.po") << "msgid \"Yes\"\nmsgstr \"Ja\"\n";
+  Show(
+      R"(<text id="a" hidden="true">Yes</text> <text id="raw" raw="true">Yes</text> <text id="set">Yes</text>)");
+  Find<Text>("set").SetText("<b>Yes");
+  translations.SetLanguage("de");
+  EXPECT_EQ(Find<Text>("a").PlainText(), "Ja");
+  EXPECT_EQ(Find<Text>("raw").PlainText(), "Yes");
+  EXPECT_EQ(Find<Text>("set").PlainText(), "<b>Yes");
 }
 
 TEST_F(ScreenFiles, TheSharedPiecesFitEveryWindow) {
