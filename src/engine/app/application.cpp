@@ -26,6 +26,7 @@
 #include "engine/ui/interface.h"
 #include "engine/ui/screens.h"
 #include "engine/ui/touch_controls.h"
+#include "engine/web/ad_card.h"
 #include "engine/web/advertising.h"
 #include "engine/web/remote_config.h"
 
@@ -75,7 +76,7 @@ struct Application::Services {
 
   Http http;
   RemoteConfig remoteConfig{config.remoteConfigAddress};
-  Advertising advertising{{}};
+  Advertising advertising{ShowAdCard};
 
   Palette palette{LoadData("palette.xml")};
   Layers layers{LoadData("world/layers.xml")};
