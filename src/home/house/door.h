@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace home {
+
+/// A house door's lock and sounds. The animator beside it turns the leaf, by its bool "open".
+/// In data: `<door-lock locked="true"/>`.
+class Door : public engine::Component {
+ public:
+  Door(engine::Object& object, const engine::DataNode& node);
+
+  /// Leaves the door alone until it has swung.
+  void Interact();
+
+  bool isLocked;
+  bool interactable = true;
+
+ private:
+  void OnCreate() override;
+
+  void OpenSfx();
+  void CloseSfx();
+};
+
+}  // namespace home
