@@ -18,10 +18,12 @@ void BuildMain(Object& root) {
   managers.Add<foundation::AudioManager>();
 
   Models::Instance->Get("town").Copy(root);
+  AddPlayer(root);
 
-  AddScreen(root, "hud/thumbs");
   AddScreen(root, "hud/prompts").Add<foundation::TipManager>();
   AddScreen(root, "hud/warning").Add<foundation::WarningTipManager>();
+
+  BindEscapeOrder();
 }
 
 }  // namespace

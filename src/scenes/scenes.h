@@ -10,6 +10,10 @@ inline constexpr const char* kGameTitle = "On Air";
 void StartGame();
 
 engine::Scene MainScene();
+/// Stands the player at the town's "Spawn", with the controls to walk by.
+void AddPlayer(engine::Object& root);
+/// Once every panel is built.
+void BindEscapeOrder();
 
 /// Builds a screen of `data/screens/` under the parent.
 engine::Object& AddScreen(engine::Object& parent, std::string_view path);

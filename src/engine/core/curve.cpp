@@ -3,7 +3,16 @@
 #include <algorithm>
 #include <glm/gtc/noise.hpp>
 
+#include "engine/data/data_node.h"
+
 namespace engine {
+
+Curve::Curve(const DataNode& node, std::string_view attribute) {
+  const auto numbers = node.Get<std::vector<float>>(attribute);
+  if (numbers.size() % 2 != 0) node.Fail(attribute, "must be pairs of a time and a value");
+  for (std::size_t i = 0; i < numbers.size(); i += 2) points.push_back({numbers[i], numbers[i + 1]});
+  if (!std::ranges::is_sorted(points, {}, &Point::time)) node.Fail(attribute, "must have rising times");
+}
 
 Curve Curve::Linear(Vec2 from, Vec2 to) {
   const float slope = (to.y - from.y) / (to.x - from.x);

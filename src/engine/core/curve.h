@@ -1,10 +1,13 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
 
 namespace engine {
+
+class DataNode;
 
 /// A smooth function through a few points. Beyond its ends it keeps their values.
 class Curve {
@@ -18,6 +21,8 @@ class Curve {
   Curve() = default;
   /// The points are in the order of their times.
   explicit Curve(std::vector<Point> points) : points(std::move(points)) {}
+  /// Eases through the points of an attribute, each a time and a value: `curve="0 0  0.4 -1  1 0"`.
+  Curve(const DataNode& node, std::string_view attribute);
 
   static Curve Linear(Vec2 from, Vec2 to);
   static Curve EaseInOut(Vec2 from, Vec2 to);

@@ -1,0 +1,96 @@
+#include "player/player_controller.h"
+
+#include <algorithm>
+
+#include "engine/animation/animator.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/scene/time.h"
+#include "engine/store/key.h"
+#include "engine/web/advertising.h"
+#include "player/walking/camera_controller.h"
+#include "player/walking/first_person_controller.h"
+
+namespace player {
+namespace {
+
+using engine::ButtonDown;
+using engine::Object;
+using engine::Vec3;
+
+constexpr engine::Key<float> kPlayerPos[] = {{"playerPosX"}, {"playerPosY"}, {"playerPosZ"}};
+constexpr float kTeleportSeconds = 0.5f;
+
+bool EscapeCloses(const Panel& panel) {
+  return panel.close && panel.object.IsActive() && std::ranges::none_of(panel.waitsFor, &Object::IsActive);
+}
+
+}  // namespace
+
+PlayerController::PlayerController(Object& object, Object& playerObj)
+    : Component(object),
+      playerObj(playerObj),
+      playerCamera(playerObj.Find<engine::Camera>("PlayerCamera")),
+      cameraController(playerObj.Find<CameraController>("LookRig")),
+      firstPersonController(playerObj.Require<FirstPersonController>()) {}
+
+void PlayerController::Update(float) {
+  if (ButtonDown("tab") && playerStats) playerStats->ToggleBool("on");
+  if (ButtonDown("escape") || ButtonDown("pause")) Escape();
+}
+
+bool PlayerController::CanWalk() const {
+  return !freezed && !IsPaused() && playerObj.IsActive() && !engine::Advertising::Instance->IsShowing();
+}
+
+bool PlayerController::AllPanelIsClosed() const {
+  return !IsPaused() && std::ranges::none_of(panels, [](const Panel& panel) {
+    return panel.keepsOthersShut && panel.object.IsActive();
+  });
+}
+
+void PlayerController::ClosePanel(Object& panel) {
+  panel.SetActive(false);
+  freezed = false;
+}
+
+void PlayerController::Escape() {
+  const auto panel = std::ranges::find_if(panels, EscapeCloses);
+  if (panel != panels.end()) return panel->close();
+  SetPaused(!IsPaused());
+}
+
+void PlayerController::SetPaused(bool value) {
+  if (!pausePanelObj) return;
+  pausePanelObj->SetActive(value);
+  engine::Time::Instance->scale = value ? 0 : 1;
+}
+
+void PlayerController::StatsPanelControl(bool situtation) {
+  if (playerStats) playerStats->SetBool("on", situtation);
+}
+
+void PlayerController::SetNewPositionAndRotation(const Object& target) {
+  SetNewPositionAndRotation(target.Position());
+  playerObj.SetRotation(target.Rotation());
+}
+
+void PlayerController::SetNewPositionAndRotation(Vec3 position) {
+  firstPersonController.SetEnabled(false);
+  playerObj.SetPosition(position);
+  CallAfter(kTeleportSeconds, &PlayerController::OpenFirstPersonController);
+}
+
+void PlayerController::OpenFirstPersonController() { firstPersonController.SetEnabled(true); }
+
+void PlayerController::SavePlayer() const {
+  for (int axis = 0; axis < 3; ++axis) kPlayerPos[axis].Set(playerObj.Position()[axis]);
+}
+
+void PlayerController::LoadPlayer() {
+  Vec3 position = playerObj.Position();
+  for (int axis = 0; axis < 3; ++axis) position[axis] = kPlayerPos[axis].GetOr(position[axis]);
+  SetNewPositionAndRotation(position);
+}
+
+}  // namespace player

@@ -1,0 +1,61 @@
+#include "engine/audio/audio_source.h"
+#include "engine/data/data_files.h"
+#include "engine/physics/character_controller.h"
+#include "engine/render/camera.h"
+#include "player/player_controller.h"
+#include "player/walking/camera_controller.h"
+#include "player/walking/first_person_controller.h"
+#include "player/walking/footsteps_fx.h"
+#include "player/walking/input_handler.h"
+#include "player/walking/walking_controls.h"
+#include "scenes/scenes.h"
+
+namespace scenes {
+namespace {
+
+using engine::CharacterController;
+using engine::DataNode;
+using engine::kUp;
+using engine::Object;
+
+/// Each object of the chain has one motion: yaw and bob, pitch, breathing, and the camera's own roll.
+void AddEyes(Object& body, const DataNode& look) {
+  Object& lookRig = body.AddChild("LookRig");
+  lookRig.SetLocalPosition(kUp * look.Get<float>("eye-height"));
+  Object& breathing = lookRig.AddChild("PitchPivot").AddChild("Breathing");
+  breathing.Add<player::CameraBreathing>(look.Child("breathing"));
+
+  Object& camera = breathing.AddChild("PlayerCamera");
+  camera.Add<engine::Camera>(look.Child("camera"));
+  camera.Add<engine::AudioListener>();
+  lookRig.Add<player::CameraController>(look);
+}
+
+void AddLeg(Object& body, const DataNode& footsteps) {
+  Object& leg = body.AddChild("Leg");
+  leg.SetLocalPosition(kUp * footsteps.Get<float>("leg-height"));
+  leg.Add<player::FootstepsFx>(footsteps);
+}
+
+}  // namespace
+
+void AddPlayer(Object& root) {
+  const DataNode tuning = engine::LoadData("tuning/player.xml");
+  const engine::Pose spawn = root.Find("Spawn").GetPose();
+  Object& body = root.AddChild("Player");
+  body.tag = "Player";
+  body.SetLayer("Player");
+  body.SetPose(spawn);
+  body.Add<CharacterController>(CharacterController::Shape{});
+  body.Add<player::InputHandler>();
+  AddEyes(body, tuning.Child("look"));
+  body.Add<player::FirstPersonController>(tuning.Child("walk"));
+  AddLeg(body, tuning.Child("footsteps"));
+  tuning.RejectUnread();
+
+  root.Find("Managers").Add<player::PlayerController>(body);
+  AddScreen(root, "hud/thumbs").Add<player::WalkingControls>();
+  AddScreen(root, "hud/menu_buttons");
+}
+
+}  // namespace scenes
