@@ -2,6 +2,7 @@
 #include "foundation/audio/audio_manager.h"
 #include "foundation/hud/tip_manager.h"
 #include "foundation/hud/warning_tip_manager.h"
+#include "player/bag/inventory.h"
 #include "player/items/all_game_objets.h"
 #include "scenes/scenes.h"
 
@@ -22,6 +23,7 @@ void BuildMain(Object& root) {
 
   AddScreen(root, "hud/prompts").Add<foundation::TipManager>();
   AddScreen(root, "hud/warning").Add<foundation::WarningTipManager>();
+  AddScreen(root, "bag/bag").Add<player::Inventory>();
 
   BindEscapeOrder();
 }

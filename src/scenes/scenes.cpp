@@ -3,6 +3,7 @@
 #include "engine/scene/component_kinds.h"
 #include "engine/ui/screens.h"
 #include "home/house/door.h"
+#include "player/bag/slot.h"
 #include "player/items/starting_item.h"
 #include "player/town/item_info.h"
 #include "player/town/place.h"
@@ -14,6 +15,7 @@ namespace {
 /// The game's components that models and screens can name.
 void DefineKinds(engine::ComponentKinds& kinds) {
   kinds.Define<home::Door>("door-lock");
+  kinds.Define<player::Slot>("cell");
   kinds.Define<player::ItemInfo>("fixture");
   kinds.Define<player::Place>("place");
   kinds.Define<player::StartingItem>("starting-item");

@@ -1,0 +1,132 @@
+#include "player/bag/slot.h"
+
+#include <algorithm>
+
+#include "engine/store/key.h"
+#include "engine/text/translation.h"
+#include "foundation/audio/audio_manager.h"
+#include "foundation/hud/warning_tip_manager.h"
+#include "player/bag/inventory.h"
+#include "player/items/all_game_objets.h"
+
+namespace player {
+namespace {
+
+using engine::Named;
+using engine::Tr;
+using engine::TrLater;
+using foundation::AudioManager;
+using foundation::Clip;
+using foundation::Warn;
+using Role = Slot::Role;
+
+constexpr engine::Key<std::string> kSavedItem{"savemyslot"};
+constexpr engine::Key<float> kSavedDurability{"savemydurability"};
+constexpr std::string_view kNoItem = "noitem";
+
+constexpr Named<Role> kRoles[] = {{"plain", Role::plain},   {"hand", Role::hand},
+                                  {"fridge", Role::fridge}, {"washer", Role::washer},
+                                  {"wear", Role::wear},     {"component", Role::component}};
+
+struct Refusal {
+  Role role;
+  std::string_view takes;
+  std::string_view text;
+};
+
+constexpr Refusal kRefusals[] = {
+    {Role::fridge, "", TrLater("I can only put food in the fridge")},
+    {Role::washer, "", TrLater("I can only put clothes in the washer")},
+    {Role::wear, "hat", TrLater("I can just put on a hat")},
+    {Role::wear, "shoes", TrLater("I can just put on a shoe")},
+    {Role::wear, "pant", TrLater("I can just put on a pant")},
+    {Role::wear, "torso", TrLater("I can just put on a t-shirt")},
+};
+
+}  // namespace
+
+Slot::Slot(engine::Object& object, const engine::DataNode& node)
+    : Control(object, node),
+      role(node.Choice("kind", kRoles)),
+      takes(node.Text("takes", "")),
+      slotNumber(node.Get("number", 0)) {}
+
+void Slot::SetContent(StoredItem content) {
+  myItem = content.item;
+  durability = content.durability;
+  SetSlot();
+}
+
+void Slot::SetSlot() {
+  if (!IsShown()) return;
+  img.SetPicture(myItem ? myItem->ItemSprite() : engine::Picture());
+  ghost.SetOpacity(myItem ? 0 : 1);
+}
+
+void Slot::OnShow() {
+  Control::OnShow();
+  SetSlot();
+}
+
+bool Slot::IsMadeFor(const Item& item) const {
+  switch (role) {
+    case Role::fridge:
+      return item.isFood;
+    case Role::washer:
+      return item.isCloth;
+    case Role::wear:
+      return item.isCloth && item.message == takes;
+    case Role::component:
+      return item.componentType == takes;
+    default:
+      return true;
+  }
+}
+
+bool Slot::Fits(const Item& item) const {
+  const Item* mate = socketMate ? socketMate->myItem : nullptr;
+  return IsMadeFor(item) && (!mate || mate->socketName == item.socketName);
+}
+
+void Slot::OnPointerClick(const engine::Pointer&) {
+  Inventory& bag = *Inventory::Instance;
+  if (!bag.movingItem || IsMadeFor(*bag.movingItem.item)) bag.lastTakedSlot = this;
+  Move();
+}
+
+void Slot::Move() {
+  StoredItem& lifted = Inventory::Instance->movingItem;
+  if (!myItem && !lifted) return;
+  AudioManager::Instance->PlaySound(myItem ? Clip::slotDrop : Clip::inventoryMove, myItem ? 0.1f : 0.05f);
+  if (lifted && !Fits(*lifted.item)) return Refuse(*lifted.item);
+  SetContent(std::exchange(lifted, Content()));
+}
+
+void Slot::Refuse(const Item& item) const {
+  if (IsMadeFor(item)) {
+    return Warn(item.isCpu && !myItem ? Tr("motherboard and cpu socket do not match")
+                                      : Tr("Cpu and motherboard socket do not match"));
+  }
+  for (const Refusal& refusal : kRefusals) {
+    if (refusal.role == role && refusal.takes == takes) Warn(Tr(refusal.text));
+  }
+}
+
+void Slot::SaveSlot() const {
+  kSavedItem.Numbered(slotNumber).Set(myItem ? myItem->itemName : kNoItem);
+  kSavedDurability.Numbered(slotNumber).Set(myItem ? durability : 0);
+}
+
+void Slot::LoadSlot() {
+  const Item* item = AllGameObjets::Instance->FindItem(kSavedItem.Numbered(slotNumber).Get());
+  if (!item) return;
+  SetContent({item, kSavedDurability.Numbered(slotNumber).Get()});
+}
+
+std::vector<Slot*> SlotsIn(const engine::Object& panel) {
+  std::vector<Slot*> slots;
+  panel.ForEachBelow<Slot>([&](Slot& slot) { slots.push_back(&slot); });
+  return slots;
+}
+
+}  // namespace player
