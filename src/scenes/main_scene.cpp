@@ -4,6 +4,7 @@
 #include "foundation/hud/warning_tip_manager.h"
 #include "player/bag/inventory.h"
 #include "player/items/all_game_objets.h"
+#include "scenes/day.h"
 #include "scenes/scenes.h"
 
 namespace scenes {
@@ -20,6 +21,7 @@ void BuildMain(Object& root) {
 
   Models::Instance->Get("town").Copy(root);
   AddPlayer(root);
+  AddDay(root);
 
   AddScreen(root, "hud/prompts").Add<foundation::TipManager>();
   AddScreen(root, "hud/warning").Add<foundation::WarningTipManager>();

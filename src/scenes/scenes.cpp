@@ -2,6 +2,7 @@
 
 #include "engine/scene/component_kinds.h"
 #include "engine/ui/screens.h"
+#include "foundation/quests/quest.h"
 #include "home/house/door.h"
 #include "player/bag/slot.h"
 #include "player/items/starting_item.h"
@@ -16,6 +17,7 @@ namespace {
 void DefineKinds(engine::ComponentKinds& kinds) {
   kinds.Define<home::Door>("door-lock");
   kinds.Define<player::Slot>("cell");
+  kinds.Define<foundation::Quest>("quest");
   kinds.Define<player::ItemInfo>("fixture");
   kinds.Define<player::Place>("place");
   kinds.Define<player::StartingItem>("starting-item");

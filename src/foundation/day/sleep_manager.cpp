@@ -1,0 +1,41 @@
+#include "foundation/day/sleep_manager.h"
+
+#include "foundation/day/save_manager.h"
+#include "foundation/quests/quest_manager.h"
+#include "player/player_controller.h"
+
+namespace foundation {
+
+void SleepManager::Sleep() {
+  if (!isSleeping) StartRoutine(SleepNum());
+}
+
+engine::Routine SleepManager::SleepNum() {
+  isSleeping = true;
+  faderAnim.SetBool("on", true);
+  player::PlayerController::Instance->Freeze();
+  co_await Seconds(1.3f);
+
+  sleepPanel.SetActive(true);
+  co_await Seconds(0.2f);
+
+  fellAsleep.Raise();
+  co_await Seconds(4);
+
+  aboutToSave.Raise();
+  SaveManager::Instance->Save();
+  savedAnim.SetTrigger("saved");
+  QuestManager::Instance->CompleteQuest(QuestNumber::sleep);
+  co_await Seconds(1);
+
+  sleepPanel.SetActive(false);
+  faderAnim.SetBool("on", false);
+  co_await Seconds(0.3f);
+
+  player::PlayerController::Instance->freezed = false;
+  isSleeping = false;
+  kGameDay.Set(++day);
+  wokeUp.Raise();
+}
+
+}  // namespace foundation

@@ -1,0 +1,34 @@
+// What every feature does as an hour and as a night go by. The order of the lines matters.
+
+#include "foundation/day/sleep_manager.h"
+#include "foundation/day/sun_settings.h"
+#include "foundation/day/time_manager.h"
+#include "foundation/needs/player_stats.h"
+#include "scenes/day.h"
+
+namespace scenes {
+namespace {
+
+using foundation::PlayerStats;
+using foundation::SleepManager;
+using foundation::TimeManager;
+
+void OneHourPassed() { PlayerStats::Instance->OneHourPassed(); }
+
+void FellAsleep() {
+  PlayerStats::Instance->RefillGamblingMotivation();
+  TimeManager::Instance->awakeTime = 0;
+  TimeManager::Instance->time = TimeManager::kMorning;
+  PlayerStats::Instance->Sleep();
+  PlayerStats::Instance->WeightChange();
+  foundation::SunSettings::Instance->SetLightPosZero();
+}
+
+}  // namespace
+
+void BindNight() {
+  TimeManager::Instance->oneHourPassed.Listen(OneHourPassed);
+  SleepManager::Instance->fellAsleep.Listen(FellAsleep);
+}
+
+}  // namespace scenes
