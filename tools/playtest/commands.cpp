@@ -3,7 +3,7 @@
 namespace playtest {
 
 const Command& FindCommand(std::string_view name) {
-  for (const auto table : {TouchCommands(), LookingCommands(), SceneCommands()}) {
+  for (const auto table : {TouchCommands(), PlayerCommands(), LookingCommands(), SceneCommands()}) {
     for (const Command& command : table) {
       if (command.name == name) return command;
     }

@@ -15,27 +15,29 @@ using engine::Object;
 
 struct Selector {
   std::string_view prefix;
-  bool (*matches)(const Object&, std::string_view);
+  /// What an object answers to after the prefix, or nothing.
+  std::string_view (*wordOf)(const Object&);
 };
 
-bool HasName(const Object& object, std::string_view name) { return object.name == name; }
+std::string_view NameOf(const Object& object) { return object.name; }
 
-bool HasTag(const Object& object, std::string_view tag) {
+std::string_view TagOf(const Object& object) {
   const auto* info = object.Get<player::ItemInfo>();
-  return object.tag == tag || (info && info->itemTag == tag);
+  return info ? info->itemTag : object.tag;
 }
 
-bool IsPlace(const Object& object, std::string_view kind) {
+std::string_view PlaceOf(const Object& object) {
   const auto* place = object.Get<player::Place>();
-  return place && place->kind == kind;
+  return place ? place->kind : std::string_view();
 }
 
-constexpr Selector kSelectors[] = {{"name:", HasName}, {"tag:", HasTag}, {"place:", IsPlace}};
+constexpr Selector kSelectors[] = {{"name:", NameOf}, {"tag:", TagOf}, {"place:", PlaceOf}};
 
-void Collect(Object& object, const Selector& selector, std::string_view word, std::vector<Object*>& found) {
+template <class Test>
+void Collect(Object& object, const Test& passes, std::vector<Object*>& found) {
   if (!object.IsActive()) return;
-  if (selector.matches(object, word)) found.push_back(&object);
-  for (const auto& child : object.Children()) Collect(*child, selector, word, found);
+  if (passes(object)) found.push_back(&object);
+  for (const auto& child : object.Children()) Collect(*child, passes, found);
 }
 
 }  // namespace
@@ -45,13 +47,37 @@ Object* FindThing(std::string_view thing) {
       std::ranges::find_if(kSelectors, [&](auto& row) { return thing.starts_with(row.prefix); });
   if (selector == std::end(kSelectors)) throw Failure("'{}' is not a THING", thing);
   std::vector<Object*> found;
-  Collect(engine::SceneRoot(), *selector, thing.substr(selector->prefix.size()), found);
+  const std::string_view word = thing.substr(selector->prefix.size());
+  Collect(
+      engine::SceneRoot(), [&](const Object& object) { return selector->wordOf(object) == word; }, found);
   if (found.empty()) return nullptr;
 
   const engine::Camera* camera = engine::Camera::OnScreen();
   const engine::Vec3 eye = camera ? camera->object.Position() : engine::Vec3();
   return std::ranges::min(found, {},
                           [&](const Object* object) { return glm::distance(object->Position(), eye); });
+}
+
+std::vector<Object*> ThingsNear(engine::Vec3 point, float metres) {
+  const auto distance = [&](const Object* object) { return glm::distance(object->Position(), point); };
+  const auto isNearThing = [&](const Object& object) {
+    const auto answers = [&](const Selector& row) {
+      return row.wordOf != NameOf && !row.wordOf(object).empty();
+    };
+    return distance(&object) <= metres && std::ranges::any_of(kSelectors, answers);
+  };
+  std::vector<Object*> found;
+  Collect(engine::SceneRoot(), isNearThing, found);
+  std::ranges::stable_sort(found, {}, distance);
+  return found;
+}
+
+std::string DescribeThing(const Object& object) {
+  std::string words;
+  for (const auto& [prefix, wordOf] : kSelectors) {
+    if (!wordOf(object).empty()) words.append(words.empty() ? "" : " ").append(prefix).append(wordOf(object));
+  }
+  return words;
 }
 
 }  // namespace playtest

@@ -4,11 +4,19 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/touch_controls.h"
+#include "player/player_controller.h"
+#include "player/walking/camera_controller.h"
+#include "player/walking/input_handler.h"
 
 namespace playtest {
 namespace {
 
 using engine::Element;
+using engine::Vec2;
+
+constexpr float kDegreesPerUnit = 0.21f;  // a guess will do, since whoever turns looks again each frame
+constexpr float kLongestStroke = 40;
+constexpr float kThumbReach = 280;
 
 template <class T>
 T& Shown(std::string_view what) {
@@ -25,6 +33,21 @@ StickThumb::StickThumb(Game& game)
     : finger(game, TouchablePixel(ShownJoystick().object.Require<Element>()), Finger::leftThumb),
       origin(finger.Position()),
       reach(ShownJoystick().reach * engine::Canvas::ScreenScale()) {}
+
+LookThumb::LookThumb(Game& game) : game(game), origin(LookPadPixel()), finger(std::in_place, game, origin) {}
+
+void LookThumb::Turn(Vec2 degrees) {
+  const float scale = engine::Canvas::ScreenScale();
+  if (glm::distance(finger->Position(), origin) > kThumbReach * scale)
+    return void(finger.emplace(game, origin));
+
+  const Vec2 direction{player::kInvertHorizontal.Get() > 5 ? -1 : 1,
+                       player::kInvertVertical.Get() > 5 ? -1 : 1};
+  const float degreesPerUnit =
+      kDegreesPerUnit * player::PlayerController::Instance->cameraController.sensSettings;
+  const Vec2 stroke = Vec2(degrees.y, degrees.x) * direction / degreesPerUnit;
+  finger->MoveTo(finger->Position() + glm::clamp(stroke, -kLongestStroke, kLongestStroke) * scale);
+}
 
 engine::Vec2 LookPadPixel() {
   return TouchablePixel(Shown<engine::LookPad>("the look pad").object.Require<Element>());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "tools/playtest/finger.h"
 
 namespace playtest {
@@ -18,6 +20,21 @@ class StickThumb {
   Finger finger;
   engine::Vec2 origin;
   float reach;  // in pixels
+};
+
+/// The right thumb on the look pad.
+class LookThumb {
+ public:
+  explicit LookThumb(Game& game);
+
+  /// Strokes for about that pitch and yaw, or for as much of it as a thumb manages in a frame. At the end of
+  /// its reach it is lifted and put down again, which takes a frame.
+  void Turn(engine::Vec2 degrees);
+
+ private:
+  Game& game;
+  engine::Vec2 origin;
+  std::optional<Finger> finger;
 };
 
 /// Where a thumb finds the look pad.
