@@ -61,7 +61,8 @@ class Homes : public MainSceneTest {
   }
 
   Object& walker = engine::SceneRoot().AddChild("Walker");
-  engine::CharacterController& legs = walker.Add<engine::CharacterController>(engine::CharacterController::Shape{});
+  engine::CharacterController& legs =
+      walker.Add<engine::CharacterController>(engine::CharacterController::Shape{});
   Visitor& visitor = walker.Add<Visitor>();
 };
 
@@ -106,7 +107,7 @@ TEST_F(Homes, ParcelsAndTheCarHaveFreeGround) {
 TEST_F(Homes, TheTownHousesStairsLeadToItsGallery) {
   const Object& stairs = Build(3).Find("stairs");
   walker.SetPosition(stairs.ToWorld({3.75f, 0, 3.4f}));
-  for (const Vec3 stop : {Vec3(3.75f, 3.06f, -3.2f), Vec3(2.3f, 3.06f, -3.2f), Vec3(2.3f, 3.06f, 3.5f)})
+  for (const Vec3& stop : {Vec3(3.75f, 3.06f, -3.2f), Vec3(2.3f, 3.06f, -3.2f), Vec3(2.3f, 3.06f, 3.5f)})
     EXPECT_TRUE(WalkTo(stairs.ToWorld(stop)));
 }
 
