@@ -20,6 +20,8 @@ using engine::Vec3;
 
 constexpr engine::Key<float> kPlayerPos[] = {{"playerPosX"}, {"playerPosY"}, {"playerPosZ"}};
 constexpr float kTeleportSeconds = 0.5f;
+constexpr float kBagAdSeconds = 60;
+constexpr float kEscapeAdSeconds = 120;
 
 bool EscapeCloses(const Panel& panel) {
   return panel.close && panel.object.IsActive() && std::ranges::none_of(panel.waitsFor, &Object::IsActive);
@@ -36,7 +38,11 @@ PlayerController::PlayerController(Object& object, Object& playerObj)
 
 void PlayerController::Update(float) {
   if (ButtonDown("tab") && playerStats) playerStats->ToggleBool("on");
-  if (ButtonDown("escape") || ButtonDown("pause")) Escape();
+  if (ButtonDown("inventory")) timer.AskAfter(kBagAdSeconds);
+  if (ButtonDown("escape") || ButtonDown("pause")) {
+    Escape();
+    timer.AskAfter(kEscapeAdSeconds);
+  }
 }
 
 bool PlayerController::CanWalk() const {

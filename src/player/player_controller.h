@@ -5,6 +5,7 @@
 
 #include "engine/core/shared.h"
 #include "engine/scene/object.h"
+#include "foundation/ads/ad_moments.h"
 
 namespace engine {
 class Animator;
@@ -69,6 +70,8 @@ class PlayerController : public engine::Component, public engine::Shared<PlayerC
   void Escape();
   void SetPaused(bool value);
   void OpenFirstPersonController();
+
+  foundation::AdPacer timer;  // one for all of its buttons
 };
 
 }  // namespace player

@@ -1,7 +1,10 @@
 #include "engine/model/models.h"
+#include "foundation/ads/ad_moments.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/hud/tip_manager.h"
 #include "foundation/hud/warning_tip_manager.h"
+#include "foundation/menu/feedback.h"
+#include "foundation/settings/in_game_menu_settings.h"
 #include "player/bag/inventory.h"
 #include "player/items/all_game_objets.h"
 #include "scenes/day.h"
@@ -18,6 +21,7 @@ void BuildMain(Object& root) {
   Object& managers = root.AddChild("Managers");
   managers.Add<player::AllGameObjets>();
   managers.Add<foundation::AudioManager>();
+  managers.Add<foundation::GeneralAdManager>();
 
   Models::Instance->Get("town").Copy(root);
   AddPlayer(root);
@@ -26,6 +30,9 @@ void BuildMain(Object& root) {
   AddScreen(root, "hud/prompts").Add<foundation::TipManager>();
   AddScreen(root, "hud/warning").Add<foundation::WarningTipManager>();
   AddScreen(root, "bag/bag").Add<player::Inventory>();
+  Object& pauseMenu = AddScreen(root, "menu/pause");
+  pauseMenu.Add<foundation::InGameMenuSettings>();
+  pauseMenu.Add<foundation::Feedback>();
 
   BindEscapeOrder();
 }

@@ -1,8 +1,10 @@
 // What every feature does as an hour and as a night go by. The order of the lines matters.
 
+#include "foundation/ads/advertisements.h"
 #include "foundation/day/sleep_manager.h"
 #include "foundation/day/sun_settings.h"
 #include "foundation/day/time_manager.h"
+#include "foundation/menu/feedback.h"
 #include "foundation/needs/player_stats.h"
 #include "scenes/day.h"
 
@@ -24,11 +26,17 @@ void FellAsleep() {
   foundation::SunSettings::Instance->SetLightPosZero();
 }
 
+void WokeUp() {
+  foundation::Feedback::Instance->ResetFeedback();
+  foundation::Advertisements::Instance->ShowInterstialAd();
+}
+
 }  // namespace
 
 void BindNight() {
   TimeManager::Instance->oneHourPassed.Listen(OneHourPassed);
   SleepManager::Instance->fellAsleep.Listen(FellAsleep);
+  SleepManager::Instance->wokeUp.Listen(WokeUp);
 }
 
 }  // namespace scenes

@@ -2,7 +2,11 @@
 
 #include "engine/scene/component_kinds.h"
 #include "engine/ui/screens.h"
+#include "foundation/ads/advertisements.h"
+#include "foundation/language.h"
+#include "foundation/menu/store_notice.h"
 #include "foundation/quests/quest.h"
+#include "foundation/scene_names.h"
 #include "home/house/door.h"
 #include "player/bag/slot.h"
 #include "player/items/starting_item.h"
@@ -29,8 +33,13 @@ void DefineKinds(engine::ComponentKinds& kinds) {
 void StartGame() {
   DefineKinds(*engine::ComponentKinds::Instance);
   engine::Stage& stage = *engine::Stage::Instance;
-  stage.DefineScene("Main", MainScene());
-  stage.LoadScene("Main");
+  stage.DefineScene(foundation::kMenuScene, MenuScene());
+  stage.DefineScene(foundation::kMainScene, MainScene());
+
+  foundation::ApplyStoredLanguage();
+  stage.Lasting().Add<foundation::Advertisements>();
+  AddScreen(stage.Lasting(), "menu/store_notice").Add<foundation::StoreNotice>();
+  stage.LoadScene(foundation::kMenuScene);
 }
 
 engine::Object& AddScreen(engine::Object& parent, std::string_view path) {

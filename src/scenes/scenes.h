@@ -9,6 +9,7 @@ inline constexpr const char* kGameTitle = "On Air";
 /// Tells a new `Application` of the game's components and scenes, and has it load the first.
 void StartGame();
 
+engine::Scene MenuScene();
 engine::Scene MainScene();
 /// Stands the player at the town's "Spawn", with the controls to walk by.
 void AddPlayer(engine::Object& root);

@@ -3,7 +3,8 @@
 namespace playtest {
 
 const Command& FindCommand(std::string_view name) {
-  for (const auto table : {TouchCommands(), PlayerCommands(), LookingCommands(), SceneCommands()}) {
+  for (const auto table :
+       {TouchCommands(), MenuCommands(), PlayerCommands(), LookingCommands(), SceneCommands()}) {
     for (const Command& command : table) {
       if (command.name == name) return command;
     }

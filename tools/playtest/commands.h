@@ -9,6 +9,7 @@ namespace playtest {
 /// Each file of commands offers its table.
 std::span<const Command> TouchCommands();
 std::span<const Command> PlayerCommands();
+std::span<const Command> MenuCommands();
 std::span<const Command> LookingCommands();
 std::span<const Command> SceneCommands();
 

@@ -8,7 +8,7 @@
 #include "player/items/all_game_objets.h"
 #include "tools/playtest/commands.h"
 #include "tools/playtest/conditions.h"
-#include "tools/playtest/game.h"
+#include "tools/playtest/finger.h"
 
 namespace playtest {
 namespace {
@@ -17,6 +17,11 @@ using engine::Application;
 using engine::ContactSheetEntry;
 
 void Screen(Game& game, Arguments&) { PrintScreen(game); }
+
+void Where(Game& game, Arguments& arguments) {
+  const glm::ivec2 pixel = TouchablePixel(TakeControl(game, arguments));
+  game.Print("{} {}", pixel.x, pixel.y);
+}
 
 void Get(Game& game, Arguments& arguments) {
   const std::string& key = arguments.Take("KEY");
@@ -71,8 +76,8 @@ void Sheet(Game&, Arguments& arguments) {
 }
 
 constexpr Command kCommands[] = {
-    {"screen", Screen}, {"get", Get},         {"shot", Shot},   {"expect", Expect},
-    {"until", Until},   {"measure", Measure}, {"sheet", Sheet},
+    {"screen", Screen}, {"where", Where}, {"get", Get},         {"shot", Shot},
+    {"expect", Expect}, {"until", Until}, {"measure", Measure}, {"sheet", Sheet},
 };
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/touch_controls.h"
+#include "foundation/settings/settings_keys.h"
 #include "player/player_controller.h"
 #include "player/walking/camera_controller.h"
-#include "player/walking/input_handler.h"
 
 namespace playtest {
 namespace {
@@ -41,8 +41,8 @@ void LookThumb::Turn(Vec2 degrees) {
   if (glm::distance(finger->Position(), origin) > kThumbReach * scale)
     return void(finger.emplace(game, origin));
 
-  const Vec2 direction{player::kInvertHorizontal.Get() > 5 ? -1 : 1,
-                       player::kInvertVertical.Get() > 5 ? -1 : 1};
+  const Vec2 direction{foundation::kInvertHorizontal.IsOn() ? -1 : 1,
+                       foundation::kInvertVertical.IsOn() ? -1 : 1};
   const float degreesPerUnit =
       kDegreesPerUnit * player::PlayerController::Instance->cameraController.sensSettings;
   const Vec2 stroke = Vec2(degrees.y, degrees.x) * direction / degreesPerUnit;

@@ -96,6 +96,7 @@ Application::Application(const Launch& launch)
 Application::~Application() = default;
 
 void Application::RunFrame(float realSeconds) {
+  Time::Instance->isSuspended = services->advertising.IsShowing();
   services->stage.RunFrame(realSeconds, [this] {
     services->input.BeginFrame(Time::Instance->RealDelta());
     services->interface.HandleInput();

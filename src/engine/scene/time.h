@@ -16,7 +16,7 @@ class Time : public Shared<Time> {
 
   void BeginFrame(float realSeconds) {
     realDelta = realSeconds < kLongestFrame ? realSeconds : kLongestFrame;
-    delta = realDelta * scale;
+    delta = isSuspended ? 0 : realDelta * scale;
     now += delta;
     realNow += realDelta;
     ++frame;
@@ -29,6 +29,8 @@ class Time : public Shared<Time> {
   std::uint64_t Frame() const { return frame; }
 
   float scale = 1;
+  /// Game time stands, whatever the scale, while something from outside covers the game.
+  bool isSuspended = false;
   int targetFrameRate = kDisplayRate;
 
  private:

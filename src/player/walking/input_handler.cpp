@@ -1,6 +1,7 @@
 #include "player/walking/input_handler.h"
 
 #include "engine/input/input.h"
+#include "foundation/settings/settings_keys.h"
 #include "player/player_controller.h"
 
 namespace player {
@@ -18,8 +19,8 @@ float LookAxis(std::string_view name, bool inverted) {
 }  // namespace
 
 void InputHandler::SetInput() {
-  InvertVertical = kInvertVertical.Get() > 5;
-  InvertHorizontal = kInvertHorizontal.Get() > 5;
+  InvertVertical = foundation::kInvertVertical.IsOn();
+  InvertHorizontal = foundation::kInvertHorizontal.IsOn();
 }
 
 void InputHandler::Update(float) {

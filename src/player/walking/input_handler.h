@@ -1,13 +1,8 @@
 #pragma once
 
 #include "engine/scene/object.h"
-#include "engine/store/key.h"
 
 namespace player {
-
-/// Above 5, the look pad works the other way round.
-inline constexpr engine::Key<int> kInvertVertical{"invertvertical"};
-inline constexpr engine::Key<int> kInvertHorizontal{"inverthorizontal"};
 
 struct MovementInputData {
   bool HasInput() const { return glm::dot(m_inputVector, m_inputVector) >= 1e-10f; }

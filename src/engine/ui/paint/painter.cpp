@@ -189,9 +189,10 @@ void Painter::DrawText(Vec2 topLeft, const TextLayout& text, const TextPaint& pa
 }
 
 void Painter::DrawIcon(const Rect& box, Glyph icon, const TextPaint& paint) {
-  const float size = std::min(box.size.x, box.size.y);
+  const float width = std::max(Fonts::Instance->Advance(icon), 1.0f);  // an emoji is wider than its size
+  const float size = std::min(box.size.x, box.size.y) / width;
   const PlacedGlyph glyph{.glyph = icon, .size = size};
-  parts->AddGlyphs(box.Center() + Vec2(-0.5f, kIconMiddle) * size, {&glyph, 1}, paint);
+  parts->AddGlyphs(box.Center() + Vec2(-width / 2, kIconMiddle) * size, {&glyph, 1}, paint);
 }
 
 void Painter::PushClip(const Rect& box, Radii radii) { parts->Push().Clip(box, radii); }

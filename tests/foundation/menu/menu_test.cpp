@@ -1,0 +1,115 @@
+#include "engine/render/display.h"
+#include "engine/scene/time.h"
+#include "engine/store/store.h"
+#include "engine/text/translation.h"
+#include "player/player_controller.h"
+#include "player/walking/camera_controller.h"
+#include "tests/game_test_base.h"
+
+namespace foundation {
+namespace {
+
+using engine::Display;
+using engine::Store;
+using engine::Time;
+using testing::HasSubstr;
+
+using Menu = GameTestBase;
+
+TEST_F(Menu, ANewGameWipesAllButTheMenusSettingsAndOnlyOnceConfirmed) {
+  EXPECT_THAT(Play("screen"), HasSubstr(R"(@loadGameBtn "Continue" [disabled])"));
+  Play(R"(
+    expect key language == english
+    set savedgamestatus string gameissaved
+    set money float 50
+    set bloom int 10
+    tap @OpenOptionsPanel
+    wait 0.3
+    tap "Deutsch"
+    slide @mainMenuVolumeSlider 0
+    tap @qualityDropdown
+    tap "High"
+    tap @removeGrassToggle
+    tap @antialisingToggle
+    tap @CloseOptionsPanel
+    wait 0.3
+    tap @StartGame
+    wait 0.3
+    tap @CancelAreYouSureNewGame
+    wait 0.3
+    expect key money == 50
+    tap @StartGame
+    wait 0.3
+    tap @AreYouSureNewGame
+    wait 0.3
+    tap @SetWoman
+  )");
+  const std::pair<const char*, Store::Value> kept[] = {
+      {"language", "german"},
+      {"mainmenuvolume", 0.0f},
+      {"setgamequality", 2},
+      {"resolutionIndex", 1},
+      {"fullscreenstatus", "nofullscreen"},
+      {"grassStatus", "removegrass"},
+      {"antialiasing", 10},
+      {"playergender", "woman"},
+  };
+  for (const auto& [key, value] : kept)
+    EXPECT_THAT(Store::Instance->Find(key), testing::Pointee(value)) << key;
+  for (const char* key : {"savedgamestatus", "money", "bloom"})
+    EXPECT_FALSE(Store::Instance->Find(key)) << key;
+  EXPECT_EQ(engine::Tr("FREE"), "FREI");
+  EXPECT_EQ(Display::Instance->quality, engine::Quality::high);
+}
+
+TEST_F(Menu, AnUnknownLanguageBecomesEnglishAndSpaceEndsTheLoading) {
+  Play(R"(
+    set language string Klingon
+    set savedgamestatus string gameissaved
+    restart
+    expect key language == english
+    tap "Continue"
+    until 5 text "Press the space bar to continue"
+    wait 1
+    expect no-thing name:Spawn
+    key Space
+    until 1 thing name:Spawn
+  )");
+}
+
+using PauseMenu = MainSceneTest;
+
+TEST_F(PauseMenu, SettingsActAtOnceAndAgainInTheNextGame) {
+  EXPECT_EQ(engine::Audio::Instance->Volume("master"), -8);
+  Play(R"(
+    key Escape
+    wait 0.3
+    slide @volumeSlider -20
+    slide @sensivitiySlider 2
+    tap @bloomToggle
+    tap @postProcessToggle
+    tap @invertVerticalBool
+    tap @vsyncDropdown
+    tap "90"
+    expect key invertvertical == 10
+    expect key vsyncdropdownvalue == 2
+    tap @MainMenuBtn
+    wait 0.3
+    tap @ConfirmMainMenu
+    expect text "New game"
+    set motionblur int 1
+  )");
+  EXPECT_EQ(Time::Instance->scale, 1);
+
+  game.Restart();
+  engine::Stage::Instance->LoadScene("Main");
+  Play("wait 0.1 \n expect key motionblur == 0");
+  EXPECT_NEAR(engine::Audio::Instance->Volume("master"), -20, 0.2);
+  EXPECT_NEAR(player::PlayerController::Instance->cameraController.sensSettings, 2, 0.02);
+  EXPECT_EQ(Time::Instance->targetFrameRate, 90);
+  EXPECT_TRUE(Display::Instance->bloom);
+  EXPECT_FALSE(Display::Instance->postProcessing);
+}
+
+}  // namespace
+}  // namespace foundation

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Runs the real game in a real window, works its menu with the mouse, and sees it answer.
+# Run it under xvfb-run, with the folder of the programs as its argument.
+set -euo pipefail
+programs=$1
+scratch=$(mktemp -d)
+store=$scratch/store.sqlite
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
+
+fail() { echo "FAILED: $*" >&2; cat "$scratch/log" >&2; exit 1; }
+
+# playtest knows where the controls lie, so the test does not depend on the menu's layout.
+mapfile -t points < <("$programs/playtest" 2>/dev/null <<'SCRIPT'
+where @OpenOptionsPanel
+tap @OpenOptionsPanel
+wait 0.5
+where "Deutsch"
+where @CloseOptionsPanel
+tap @CloseOptionsPanel
+wait 0.5
+where @QuitButton
+tap @QuitButton
+wait 0.5
+where @QuitComplete
+SCRIPT
+)
+
+"$programs/onair" --store "$store" >"$scratch/log" 2>&1 &
+game=$!
+window=$(timeout 120 xdotool search --sync --onlyvisible --name '^On Air$') || fail "no window opened"
+
+"$programs/onair" --store "$store" 2>"$scratch/second" && fail "a second copy started on the same store"
+grep -q "already running" "$scratch/second" || fail "a second copy gave no reason"
+
+# On a busy machine a panel may not have opened by the next click. The round is then played again.
+for pause in 0.5 1 2 4 8; do
+  for point in "${points[@]}"; do
+    sleep "$pause"
+    xdotool mousemove --window "$window" $point click 1 2>/dev/null || break 2
+  done
+  sleep "$pause"
+  kill -0 "$game" 2>/dev/null || break
+done
+timeout 30 tail --pid="$game" -f /dev/null || fail "the game did not quit"
+wait "$game" || fail "the game ended with status $?"
+echo "expect key language == german" | "$programs/playtest" --store "$store" || fail "the choice was not stored"
+
+SDL_VIDEODRIVER=dummy "$programs/onair" --store "$store" 2>"$scratch/log" && fail "it ran without graphics"
+grep -q "OpenGL ES 3.0" "$scratch/log" || fail "the lack of graphics was not explained"
