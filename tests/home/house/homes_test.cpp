@@ -88,6 +88,15 @@ TEST_F(Homes, EveryOuterDoorBarsTheWayUntilItIsOpenAndNobodySlipsPastItsTriggers
   }
 }
 
+TEST_F(Homes, ADoorThatSwingsIntoSomeoneDoesNotTrapThem) {
+  Door& door = *OuterDoors(Build(1)).front();
+  const Vec3 inside = door.object.ToWorld({0.6f, 0, -1.6f}), outside = door.object.ToWorld({0.6f, 0, 1.5f});
+  walker.SetPosition(door.object.ToWorld({0.1f, 0, -0.6f}));
+  Swing(door);
+  EXPECT_TRUE(WalkTo(inside));
+  EXPECT_TRUE(WalkTo(outside));
+}
+
 TEST_F(Homes, ParcelsAndTheCarHaveFreeGround) {
   for (int number = 1; number <= 5; ++number) {
     Object& home = Build(number);
