@@ -30,11 +30,11 @@ class GameTestBase : public testing::Test {
   playtest::Game game{{}, printed};
 };
 
-/// The game scene, entered without the menu.
+/// The game scene, entered without the menu: a new game, at the moment when the player can move.
 class MainSceneTest : public GameTestBase {
  protected:
   MainSceneTest() {
     engine::Stage::Instance->LoadScene("Main");
-    game.RunFrames(2);
+    game.WaitForPlayer();
   }
 };

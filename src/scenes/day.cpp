@@ -24,7 +24,6 @@ void AddDay(engine::Object& root) {
   stats.Add<foundation::TimeManager>(tuning.Child("clock"));
   stats.Add<foundation::StatsPanel>();
   player::PlayerController::Instance->playerStats = stats.Find<engine::Animator>("playerStats");
-  player::PlayerController::Instance->StatsPanelControl(true);
   tuning.RejectUnread();
 
   AddScreen(root, "hud/popups").Add<foundation::InfoManager>();

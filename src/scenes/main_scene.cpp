@@ -26,6 +26,7 @@ void BuildMain(Object& root) {
   Models::Instance->Get("town").Copy(root);
   AddPlayer(root);
   AddDay(root);
+  AddConversations(root);
 
   AddScreen(root, "hud/prompts").Add<foundation::TipManager>();
   AddScreen(root, "hud/warning").Add<foundation::WarningTipManager>();
@@ -35,6 +36,7 @@ void BuildMain(Object& root) {
   pauseMenu.Add<foundation::Feedback>();
 
   BindEscapeOrder();
+  AddStartUp(root);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/store/store.h"
 #include "engine/text/numbers.h"
 #include "engine/ui/inspection.h"
+#include "tools/playtest/needs.h"
 #include "tools/playtest/things.h"
 
 namespace playtest {
@@ -55,6 +56,8 @@ Condition TakeCondition(Arguments& arguments) {
   if (kind == "no-thing")
     return [=] { return FindThing(subject) ? fmt::format("there is a {}", subject) : ""; };
   if (kind == "key") return TakeComparison(arguments, subject, [=] { return StoredText(subject); });
+  if (kind == "need")
+    return TakeComparison(arguments, subject, [=] { return engine::Plain(NeedNamed(subject)); });
   throw Failure("'{}' is not a CONDITION", kind);
 }
 

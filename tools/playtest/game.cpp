@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "player/player_controller.h"
 #include "scenes/scenes.h"
 #include "tools/playtest/commands.h"
 
@@ -61,6 +62,15 @@ bool Game::RunUntil(float seconds, const std::function<bool()>& condition) {
     RunFrames();
   }
   return true;
+}
+
+void Game::WaitForPlayer() {
+  using player::PlayerController;
+  RunFrames(2);
+  if (!RunUntil(15, [] { return PlayerController::Instance && PlayerController::Instance->CanWalk(); })) {
+    throw Failure("the player cannot move");
+  }
+  RunFrames();
 }
 
 void Game::RunLine(std::string_view line) {

@@ -26,6 +26,8 @@ class Game {
   void RunSeconds(float seconds);
   /// Runs frames until the condition holds, and tells whether it did in time.
   bool RunUntil(float seconds, const std::function<bool()>& condition);
+  /// Runs frames until the game scene is there and its opening has let the player go. Throws a `Failure`.
+  void WaitForPlayer();
 
   /// Runs one line of a script. Throws a `Failure`.
   void RunLine(std::string_view line);

@@ -1,10 +1,12 @@
 #include <fmt/ranges.h>
 
 #include "engine/audio/audio.h"
+#include "foundation/day/time_manager.h"
 #include "player/player_controller.h"
 #include "player/walking/camera_controller.h"
 #include "tools/playtest/aim.h"
 #include "tools/playtest/commands.h"
+#include "tools/playtest/needs.h"
 #include "tools/playtest/things.h"
 #include "tools/playtest/walker.h"
 
@@ -51,6 +53,11 @@ void Teleport(Game& game, Arguments& arguments) {
   game.RunSeconds(0.2f);
 }
 
+void Need(Game&, Arguments& arguments) {
+  float& need = NeedNamed(arguments.Take("NAME"));
+  need = arguments.TakeNumber("VALUE");
+}
+
 void Near(Game& game, Arguments&) {
   const Vec3 feet = Player().playerObj.Position();
   for (const Object* thing : ThingsNear(feet, kNearMetres)) {
@@ -62,6 +69,9 @@ void State(Game& game, Arguments&) {
   const PlayerController& player = Player();
   const Vec3 feet = player.playerObj.Position();
   const Vec2 view = player.cameraController.DesiredAngles();
+  const foundation::TimeManager& clock = *foundation::TimeManager::Instance;
+  game.Print("clock {} awake {:.2f}", clock.timeStr, clock.awakeTime);
+  game.Print("{}", DescribeNeeds());
   game.Print("position {:.2f} {:.2f} {:.2f} yaw {:.0f} pitch {:.0f}", feet.x, feet.y, feet.z,
              engine::WrapAngle(view.y), view.x);
   game.Print("freezed {} paused {}", player.freezed, player.IsPaused());
@@ -69,7 +79,8 @@ void State(Game& game, Arguments&) {
 }
 
 constexpr Command kCommands[] = {{"turn", Turn},         {"look-at", LookAtThing}, {"walk-to", WalkToThing},
-                                 {"teleport", Teleport}, {"near", Near},           {"state", State}};
+                                 {"teleport", Teleport}, {"near", Near},           {"state", State},
+                                 {"need", Need}};
 
 }  // namespace
 

@@ -6,9 +6,11 @@
 #include "engine/scene/stage.h"
 #include "engine/store/store.h"
 #include "engine/text/numbers.h"
+#include "foundation/day/sun_settings.h"
 #include "player/items/all_game_objets.h"
 #include "tools/playtest/commands.h"
 #include "tools/playtest/game.h"
+#include "tools/playtest/things.h"
 
 namespace playtest {
 namespace {
@@ -51,6 +53,7 @@ void Preview(Game& game, Arguments& arguments) {
 }
 
 void View(Game& game, Arguments& arguments) {
+  game.RunUntil(15, [] { return !FindThing("name:wakeUpEyes"); });
   if (Object* old = engine::SceneRoot().TryFind(kViewName)) old->Destroy();
   if (!arguments.IsEmpty()) {
     Object& view = engine::SceneRoot().AddChild(kViewName);
@@ -64,6 +67,7 @@ void View(Game& game, Arguments& arguments) {
 
 void Sun(Game&, Arguments& arguments) {
   const float height = arguments.TakeNumber("DEGREES");
+  if (foundation::SunSettings::Instance) foundation::SunSettings::Instance->SetEnabled(false);
   for (engine::Sun* sun : engine::FindAll<engine::Sun>()) {
     sun->object.SetRotation(engine::Euler({height, engine::EulerAngles(sun->object.Rotation()).y, 0}));
   }

@@ -23,7 +23,7 @@ bool Quest::IsQuestCompleted() const { return kQuestDone.Numbered(questNumber).G
 
 void Quest::ShowStatus() {
   Find("questCompleted").SetActive(IsQuestCompleted());
-  Find("hintTxt").SetActive(!IsQuestCompleted());
+  Find("hint").SetActive(!IsQuestCompleted());
 }
 
 }  // namespace foundation

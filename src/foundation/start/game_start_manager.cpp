@@ -1,0 +1,91 @@
+#include "foundation/start/game_start_manager.h"
+
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/random.h"
+#include "engine/text/translation.h"
+#include "foundation/counters.h"
+#include "foundation/cutaway_camera.h"
+#include "foundation/day/save_manager.h"
+#include "foundation/day/time_manager.h"
+#include "foundation/gender.h"
+#include "foundation/hud/character_info.h"
+#include "foundation/money.h"
+#include "foundation/needs/player_stats.h"
+#include "foundation/quests/quest_manager.h"
+#include "player/player_controller.h"
+
+namespace foundation {
+
+using engine::Animator;
+using engine::AudioSource;
+using engine::RandomInt;
+using engine::Tr;
+using player::PlayerController;
+
+GameStartManager::GameStartManager(engine::Object& object, engine::Object& town)
+    : Component(object),
+      wakeUpCamera(MakeCutawayCamera(town.Find("wakeUpCamera"))),
+      startDogAnimator(town.Find<Animator>("startDog/dog")),
+      tovrin(town.Find("Tovrin")) {
+  auto& dogVoice = town.Find<AudioSource>("startDog");
+  startDogAnimator.ClipEvent("bark").Listen(dogVoice, &AudioSource::Play);
+}
+
+void GameStartManager::Start() {
+  if (HasSavedGame()) return ContinueGame();
+  SetUpNewGame();
+}
+
+void GameStartManager::ContinueGame() {
+  revolversfxistrigged = true;
+  startDogAnimator.Play("sit");
+  aboutToLoad.Raise();
+  SaveManager::Instance->Load();
+  PlayerController::Instance->StatsPanelControl(true);
+}
+
+void GameStartManager::SetUpNewGame() {
+  StartRoutine(StartWakeUpRoutine());
+  TimeManager::Instance->awakeTime = 10;
+  kMoney.Set(static_cast<float>(900 + RandomInt(1, 20)));
+  kCardMoney.Set(static_cast<float>(RandomInt(700, 850)));
+  kGeneralDayCount.Set(1);
+  kStreamerPoint.Set(1);
+  kStaticWeight.Set(PlayerIsWoman() ? RandomInt(55, 68) : RandomInt(80, 90));
+  PlayerStats::Instance->staticWeight = PlayerStats::Instance->dynamicWeight = kStaticWeight.Get();
+  newGameSetUp.Raise();
+}
+
+engine::Routine GameStartManager::StartWakeUpRoutine() {
+  PlayerController::Instance->Freeze();
+  QuestManager::Instance->questPanel.object.SetActive(false);
+  wakeUpCamera.SetActive(true);
+  wakeUpEyes.SetActive(true);
+  co_await Seconds(8);
+
+  startDogAnimator.SetTrigger("idle");
+  PlayerController::Instance->freezed = false;
+  wakeUpCamera.SetActive(false);
+  wakeUpEyes.Require<Animator>().SetTrigger("eyesopen");
+  CallAfter(4, &GameStartManager::OpenPlayerStats);
+  wokeUp.Raise();
+  co_await Seconds(2);
+
+  wakeUpEyes.SetActive(false);
+}
+
+void GameStartManager::OpenPlayerStats() {
+  PlayerController::Instance->StatsPanelControl(true);
+  QuestManager::Instance->questPanel.object.SetActive(true);
+  QuestManager::Instance->questPanel.SetBool("open", true);
+}
+
+void GameStartManager::TriggedRevolverSfx() {
+  if (revolversfxistrigged) return;
+  revolversfxistrigged = true;
+  tovrin.Require<AudioSource>().Play();
+  Think(Tr("shit.. what happened!"));
+}
+
+}  // namespace foundation

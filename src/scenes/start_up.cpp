@@ -1,0 +1,50 @@
+// The opening of a new game, and what every feature does as a game begins or is continued.
+
+#include "engine/data/data_files.h"
+#include "foundation/cutaway_camera.h"
+#include "foundation/start/game_start_manager.h"
+#include "foundation/start/revolver_trigged_point.h"
+#include "foundation/start/start_game_manager.h"
+#include "foundation/talk/dialog_manager.h"
+#include "foundation/talk/mad_tovrin.h"
+#include "foundation/talk/talking_camera_manager.h"
+#include "home/house/door.h"
+#include "scenes/day.h"
+#include "scenes/scenes.h"
+
+namespace scenes {
+namespace {
+
+using engine::Object;
+
+home::Door& StartHouseDoor() { return engine::SceneRoot().Find<home::Door>("home1/frontDoor"); }
+
+void SetUpNewGame() { StartHouseDoor().isLocked = true; }
+
+void OpenStartGameHomeDoor() { StartHouseDoor().isLocked = false; }
+
+}  // namespace
+
+void AddConversations(Object& root) {
+  const engine::DataNode tuning = engine::LoadData("tuning/talking.xml");
+  Object& camera = foundation::MakeCutawayCamera(root.AddChild("TalkingCamera"));
+  camera.Add<foundation::TalkingCameraManager>(tuning);
+  tuning.RejectUnread();
+  AddScreen(root, "day/conversation").Add<foundation::DialogManager>();
+
+  Object& tovrin = root.Find("Tovrin");
+  tovrin.Add<foundation::DialogLine>(engine::LoadData("texts/tovrin.xml"));
+  tovrin.Add<foundation::MadTovrin>();
+}
+
+void AddStartUp(Object& root) {
+  Object& opening = AddScreen(root, "day/wake_up");
+  auto& start = opening.Add<foundation::GameStartManager>(root);
+  opening.Add<foundation::StartGameManager>();
+  root.Find("revolverTrigger").Add<foundation::RevolverTriggedPoint>(start);
+
+  start.newGameSetUp.Listen(SetUpNewGame);
+  start.wokeUp.Listen(OpenStartGameHomeDoor);
+}
+
+}  // namespace scenes
