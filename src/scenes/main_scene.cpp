@@ -25,6 +25,7 @@ void BuildMain(Object& root) {
 
   Models::Instance->Get("town").Copy(root);
   AddPlayer(root);
+  AddNavigation(root);
   AddDay(root);
   AddConversations(root);
 

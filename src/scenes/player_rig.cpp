@@ -2,11 +2,14 @@
 #include "engine/data/data_files.h"
 #include "engine/physics/character_controller.h"
 #include "engine/render/camera.h"
+#include "player/developer/free_camera.h"
+#include "player/developer/free_camera_opener.h"
 #include "player/player_controller.h"
 #include "player/walking/camera_controller.h"
 #include "player/walking/first_person_controller.h"
 #include "player/walking/footsteps_fx.h"
 #include "player/walking/input_handler.h"
+#include "player/walking/running_hands.h"
 #include "player/walking/walking_controls.h"
 #include "scenes/scenes.h"
 
@@ -29,12 +32,25 @@ void AddEyes(Object& body, const DataNode& look) {
   camera.Add<engine::Camera>(look.Child("camera"));
   camera.Add<engine::AudioListener>();
   lookRig.Add<player::CameraController>(look);
+
+  Object& hands = camera.AddChild("RunningHands");
+  hands.SetLayer("Hand");
+  hands.Add<player::RunningHands>();
 }
 
 void AddLeg(Object& body, const DataNode& footsteps) {
   Object& leg = body.AddChild("Leg");
   leg.SetLocalPosition(kUp * footsteps.Get<float>("leg-height"));
   leg.Add<player::FootstepsFx>(footsteps);
+}
+
+void AddDeveloperKeys(Object& root, const engine::Pose& eyes) {
+  Object& flyCamera = root.AddChild("FlyCamera", false);
+  flyCamera.SetPose(eyes);
+  flyCamera.Add<engine::Camera>().layers = engine::LayerMask::AllBut({"Hand"});
+  flyCamera.Add<player::FreeCamera>();
+  AddScreen(flyCamera, "hud/fly_pad");
+  root.Find("Managers").Add<player::FreeCameraOpener>(flyCamera);
 }
 
 }  // namespace
@@ -56,6 +72,7 @@ void AddPlayer(Object& root) {
   root.Find("Managers").Add<player::PlayerController>(body);
   AddScreen(root, "hud/thumbs").Add<player::WalkingControls>();
   AddScreen(root, "hud/menu_buttons");
+  AddDeveloperKeys(root, body.Find("PlayerCamera").GetPose());
 }
 
 }  // namespace scenes

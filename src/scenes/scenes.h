@@ -13,6 +13,8 @@ engine::Scene MenuScene();
 engine::Scene MainScene();
 /// Stands the player at the town's "Spawn", with the controls to walk by.
 void AddPlayer(engine::Object& root);
+/// The compass, the maps and the markers of the town's places.
+void AddNavigation(engine::Object& root);
 /// Once every panel is built.
 void BindEscapeOrder();
 

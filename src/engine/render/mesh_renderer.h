@@ -29,6 +29,7 @@ class MeshRenderer : public Component, public Animated {
   MeshRenderer(Object& object, std::shared_ptr<const Mesh> mesh);
 
   const Mesh& GetMesh() const { return *mesh; }
+  const std::shared_ptr<const Mesh>& SharedMesh() const { return mesh; }
   Bounds WorldBounds() const { return mesh->bounds.Transformed(object.Matrix()); }
   /// Clips can key "glow".
   Setter AnimatedProperty(std::string_view name) override;

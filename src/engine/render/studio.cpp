@@ -13,6 +13,7 @@ namespace {
 constexpr float kFilled = 0.92f;   // of the picture, along the side that fits worst
 constexpr float kDistance = 4.5f;  // in radii of the subject
 constexpr int kOversampling = 2;
+constexpr float kPlanHeight = 100;
 
 /// The box around every vertex, as seen through a matrix.
 Bounds Outline(const std::vector<PlacedMesh>& meshes, const Mat4& through) {
@@ -42,15 +43,8 @@ View Frame(const std::vector<PlacedMesh>& meshes, const Bounds& subject, Vec3 vi
   return View({eye, rotation}, fit * lens, target);
 }
 
-void Shoot(const std::vector<PlacedMesh>& meshes, Vec3 viewpoint, Texture& picture) {
-  const Bounds subject = Outline(meshes, Mat4(1));
-  if (subject.IsEmpty() || subject.Size() == Vec3(0)) return;
-
-  Draft draft;
-  const View view = Frame(meshes, subject, viewpoint, draft.Begin(picture.Size() * kOversampling, true));
-  const Lighting lighting = Lighting::Studio(subject, view.pose.rotation);
+void DrawMeshes(const std::vector<PlacedMesh>& meshes, const View& view, const Lighting& lighting) {
   view.Begin(kClear);
-
   SurfaceLists lists;
   for (const auto& [mesh, matrix] : meshes) {
     const float distance = glm::distance(mesh->bounds.Transformed(matrix).Center(), view.pose.position);
@@ -60,7 +54,27 @@ void Shoot(const std::vector<PlacedMesh>& meshes, Vec3 viewpoint, Texture& pictu
   surfaces.DrawSolid(lists, view, lighting);
   surfaces.DrawTranslucent(lists, view, lighting);
   gl::ResetState();
+}
 
+void Shoot(const std::vector<PlacedMesh>& meshes, Vec3 viewpoint, Texture& picture) {
+  const Bounds subject = Outline(meshes, Mat4(1));
+  if (subject.IsEmpty() || subject.Size() == Vec3(0)) return;
+
+  Draft draft;
+  const View view = Frame(meshes, subject, viewpoint, draft.Begin(picture.Size() * kOversampling, true));
+  DrawMeshes(meshes, view, Lighting::Studio(subject, view.pose.rotation));
+  const gl::Target finished = draft.Finish();
+  finished.CopyTo(picture.BeginDrawing());
+}
+
+void ShootPlan(const std::vector<PlacedMesh>& meshes, Vec3 center, Vec2 metres, Texture& picture) {
+  const Vec2 half = metres * 0.5f;
+  const Pose overhead{center + kUp * kPlanHeight, Euler({90, 0, 0})};
+  const Mat4 lens = glm::ortho(-half.x, half.x, -half.y, half.y, 0.0f, kPlanHeight * 2);
+
+  Draft draft;
+  const View view(overhead, lens, draft.Begin(picture.Size(), true));
+  DrawMeshes(meshes, view, Lighting::Studio({center - kPlanHeight, center + kPlanHeight}, overhead.rotation));
   const gl::Target finished = draft.Finish();
   finished.CopyTo(picture.BeginDrawing());
 }
@@ -70,6 +84,15 @@ void Shoot(const std::vector<PlacedMesh>& meshes, Vec3 viewpoint, Texture& pictu
 Picture StudioPicture(std::vector<PlacedMesh> meshes, glm::ivec2 size, Vec3 viewpoint) {
   auto picture = std::make_shared<Texture>(
       size, [meshes = std::move(meshes), viewpoint](Texture& texture) { Shoot(meshes, viewpoint, texture); });
+  picture->mipmapped = true;
+  return picture;
+}
+
+Picture PlanPicture(std::vector<PlacedMesh> meshes, Vec3 center, Vec2 metres, float pixelsPerMetre) {
+  auto picture = std::make_shared<Texture>(glm::ivec2(metres * pixelsPerMetre),
+                                           [meshes = std::move(meshes), center, metres](Texture& texture) {
+                                             ShootPlan(meshes, center, metres, texture);
+                                           });
   picture->mipmapped = true;
   return picture;
 }

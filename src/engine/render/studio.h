@@ -20,4 +20,8 @@ inline constexpr Vec3 kStudioViewpoint{-0.55f, 0.5f, 1};
 /// It is drawn at its first use, which needs a `Renderer`.
 Picture StudioPicture(std::vector<PlacedMesh> meshes, glm::ivec2 size, Vec3 viewpoint = kStudioViewpoint);
 
+/// The meshes from straight above, without perspective and with +Z up: so many metres along X and Z, about a
+/// middle. It too is drawn at its first use, and is lit the same at every hour.
+Picture PlanPicture(std::vector<PlacedMesh> meshes, Vec3 center, Vec2 metres, float pixelsPerMetre);
+
 }  // namespace engine
