@@ -1,13 +1,10 @@
 #include "engine/scene/stage.h"
 #include "foundation/day/save_manager.h"
-#include "player/player_controller.h"
 #include "tools/playtest/commands.h"
 #include "tools/playtest/game.h"
 
 namespace playtest {
 namespace {
-
-using player::PlayerController;
 
 constexpr float kPanelSeconds = 0.3f;
 constexpr float kLongestStart = 30;
@@ -21,9 +18,7 @@ void GoIn(Game& game) {
   const engine::Ref<engine::Object> continueBtn = engine::SceneRoot().Find("continueBtn");
   game.RunUntil(kLongestStart, [&] { return continueBtn->IsActive(); });
   game.RunLine("tap @continueBtn");
-  const auto canWalk = [] { return PlayerController::Instance && PlayerController::Instance->CanWalk(); };
-  if (!game.RunUntil(kLongestStart, canWalk)) throw Failure("the player cannot move");
-  game.RunFrames();
+  game.WaitForPlayer();
 }
 
 void NewGame(Game& game, Arguments& arguments) {
