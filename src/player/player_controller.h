@@ -16,6 +16,7 @@ namespace player {
 
 class CameraController;
 class FirstPersonController;
+class PlayerRay;
 
 /// A row of the escape order: something that covers the game while its object is shown.
 struct Panel {
@@ -56,6 +57,7 @@ class PlayerController : public engine::Component, public engine::Shared<PlayerC
   bool freezed = false;
   /// Escape closes the first of these that it can, and pauses when there is none.
   std::vector<Panel> panels;
+  engine::Ref<PlayerRay> playerRay;
   engine::Ref<engine::Object> pausePanelObj;
   /// Shows the needs while its "on" is set.
   engine::Ref<engine::Animator> playerStats;

@@ -58,6 +58,7 @@ class Collider : public Component {
 
  private:
   friend class Body;
+  friend class Physics;
 
   void OnShow() override;
   void OnHide() override;

@@ -45,7 +45,11 @@ class Physics : public WorldSystem {
   std::optional<Hit> Raycast(const Ray& ray, float reach, LayerMask layers = LayerMask::All());
   std::optional<Hit> Linecast(Vec3 from, Vec3 to, LayerMask layers = LayerMask::All());
   std::optional<Hit> SphereCast(const Ray& ray, float radius, float reach,
-                                LayerMask layers = LayerMask::All());
+                                LayerMask layers = LayerMask::All(), const ColliderFilter& filter = {});
+
+  /// The shortest move that takes a shown collider out of the solid on these layers in which it is stuck
+  /// deepest. Zero when it is free.
+  Vec3 WayOut(const Collider& collider, LayerMask layers);
 
   /// Holds every collider.
   Bounds Extent();

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/data/data_files.h"
+#include "engine/model/models.h"
+#include "player/items/parts.h"
 
 namespace player {
 namespace {
@@ -33,7 +35,8 @@ std::vector<Item> LoadItems() {
 
 }  // namespace
 
-AllGameObjets::AllGameObjets(engine::Object& object) : Component(object), allItems(LoadItems()) {}
+AllGameObjets::AllGameObjets(engine::Object& object, GroupAdditions additions)
+    : Component(object), allItems(LoadItems()), additions(std::move(additions)) {}
 
 const Item* AllGameObjets::FindItem(std::string_view id) const {
   const auto item = std::ranges::find(allItems, id, &Item::itemName);
@@ -53,6 +56,25 @@ std::vector<const Item*> AllGameObjets::ReadItems(const DataNode& node, std::str
     if (!items.back()) node.Fail(attribute, "holds '" + id + "', which names no item");
   }
   return items;
+}
+
+engine::Template AllGameObjets::TemplateOf(const Item& item) const {
+  const engine::Template plain = engine::Models::Instance->Get(item.model).With<Parts>(std::cref(item));
+  const auto addition = additions.find(item.itemGroup);
+  return addition == additions.end() ? plain : plain.Then(addition->second);
+}
+
+Parts& AllGameObjets::Spawn(const Item& item, const engine::Pose& pose) const {
+  return TemplateOf(item).Copy(belongings, pose).Require<Parts>();
+}
+
+engine::Object* AllGameObjets::SpawnItem(std::string_view itemID, const engine::Pose& pose,
+                                         ItemSaver& saveSlot) const {
+  const Item* item = FindItem(itemID);
+  if (!item) return nullptr;
+  Parts& part = Spawn(*item, pose);
+  part.saveSlot = &saveSlot;
+  return &part.object;
 }
 
 }  // namespace player

@@ -1,7 +1,8 @@
 #include "player/items/starting_item.h"
 
-#include "engine/model/models.h"
+#include "engine/scene/stage.h"
 #include "player/items/all_game_objets.h"
+#include "player/items/parts.h"
 
 namespace player {
 
@@ -9,7 +10,14 @@ StartingItem::StartingItem(engine::Object& object, const engine::DataNode& node)
     : Component(object),
       item(AllGameObjets::Instance->ReadItem(node, "item")),
       holds(AllGameObjets::Instance->ReadItems(node, "holds")) {
-  engine::Models::Instance->Get(item.model).BuildOnto(object);
+  AllGameObjets::Instance->TemplateOf(item).BuildOnto(object);
+  auto& part = object.Require<Parts>();
+  part.builded = true;
+  part.body.SetKinematic(item.isStaticClippedWall);
+}
+
+void SaveStartingItems() {
+  for (const StartingItem* starting : engine::FindAll<StartingItem>()) starting->object.Require<Parts>().SaveItem();
 }
 
 }  // namespace player

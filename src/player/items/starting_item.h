@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "engine/scene/object.h"
@@ -8,7 +7,7 @@
 
 namespace player {
 
-/// Marks where a new game finds one of the player's belongings.
+/// Makes its object one of the belongings that a new game finds already placed.
 /// In data, on an empty object: `<starting-item item="case1" holds="mainboard1 cpu1"/>`.
 class StartingItem : public engine::Component {
  public:
@@ -17,5 +16,8 @@ class StartingItem : public engine::Component {
   const Item& item;
   const std::vector<const Item*> holds;
 };
+
+/// For a new game: gives each of them its record.
+void SaveStartingItems();
 
 }  // namespace player

@@ -1,0 +1,100 @@
+#include "player/items/parts.h"
+
+#include <fmt/core.h>
+
+#include "engine/render/mesh_renderer.h"
+#include "engine/store/key.h"
+#include "player/items/saved_objects.h"
+
+namespace player {
+namespace {
+
+using engine::Key;
+
+constexpr Key<int> kBuilded{"builded"};
+constexpr Key<int> kLocked{"locked"};
+constexpr Key<float> kDurability{"durability"};
+constexpr int kSet = 50;
+constexpr int kLeastSet = 20;
+
+constexpr Key<int> kObjectsMade{"objectsmade"};
+constexpr float kFlightSeconds = 1;
+
+std::string NewName(const Item& item) {
+  kObjectsMade.Add(1);
+  return fmt::format("{}#{}", item.itemName, kObjectsMade.Get());
+}
+
+}  // namespace
+
+Parts::Parts(engine::Object& object, const Item& item) : Component(object), item(item) {
+  object.name = NewName(item);
+  object.Add<engine::Outline>();
+}
+
+void Parts::Carry(std::string_view layer) {
+  landing.Cancel();
+  body.SetKinematic(true);
+  object.SetLayer(layer);
+}
+
+void Parts::ColliderOff() {
+  Carry("Hand");
+  builded = false;
+}
+
+void Parts::Buildable() {
+  Carry("Buildable");
+  builded = true;
+}
+
+void Parts::BuildCompleted(bool hangs) {
+  body.SetKinematic(hangs);
+  SetLayerNormal();
+  Tell(&ItemBehaviour::OnPlaced);
+}
+
+void Parts::ColliderOn() {
+  body.SetKinematic(false);
+  object.SetLayer("Object");
+  landing = CallAfter(kFlightSeconds, &Parts::SetLayerNormal);
+  Tell(&ItemBehaviour::OnThrown);
+}
+
+bool Parts::IsCarried() const { return engine::LayerMask::Of({"Hand", "Buildable"}).Has(object.GetLayer()); }
+
+std::string_view Parts::WhyNotStowed(Stowing stowing) const {
+  std::string_view refusal;
+  object.ForEach<ItemBehaviour>([&](const ItemBehaviour& behaviour) {
+    if (refusal.empty()) refusal = behaviour.WhyNotStowed(stowing);
+  });
+  return refusal;
+}
+
+void Parts::Tell(void (ItemBehaviour::*hear)()) const {
+  object.ForEach<ItemBehaviour>([&](ItemBehaviour& behaviour) { (behaviour.*hear)(); });
+}
+
+void Parts::Discard() {
+  FreeRecord();
+  object.Destroy();
+}
+
+void Parts::SaveItem() {
+  if (!saveSlot) saveSlot = SavedObjects::Instance->saveSlots.Claim(object, item.itemName);
+  kBuilded.Of(object.name).Set(builded ? kSet : 0);
+  kLocked.Of(object.name).Set(locked ? kSet : 0);
+  kDurability.Of(object.name).Set(durability);
+}
+
+void Parts::LoadedItemObjects() {
+  builded = kBuilded.Of(object.name).Get() >= kLeastSet;
+  locked = kLocked.Of(object.name).Get() >= kLeastSet;
+  durability = kDurability.Of(object.name).Get();
+}
+
+void Parts::FreeRecord() {
+  if (saveSlot) std::exchange(saveSlot, nullptr)->DeletedObject();
+}
+
+}  // namespace player

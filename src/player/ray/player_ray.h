@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+
+#include "player/hand/building.h"
+#include "player/hand/hand.h"
+#include "player/hand/taking.h"
+#include "player/ray/actions.h"
+
+namespace player {
+
+class Crosshair;
+
+/// Finds what the player looks at in every frame, and hands the buttons to it and to what is held.
+/// It is reached as `PlayerController::Instance->playerRay`, and its object is always active.
+class PlayerRay : public engine::Component {
+ public:
+  PlayerRay(engine::Object& object, Crosshair& crosshair, HandProgressBar& progressBar, RayActions actions);
+
+  /// The belonging that the buttons act on in this frame, or none.
+  const Parts* AimedPart() const { return aimedPart.Get(); }
+  /// What F would do with the hand's item, or none.
+  const HandUse* UseOfHand() const;
+
+  engine::Object& cam;
+  Crosshair& crosshair;
+  /// Shown while the hand changes what it holds.
+  const engine::Object& handProgressBar;
+  Hand& hand;
+  Building building{hand, cam};
+  Taking taking{hand};
+
+ private:
+  void Start() override { taking.SetHandSeped(); }
+  void Update(float dt) override;
+
+  void UseHand(const std::optional<engine::Hit>& hit, float dt);
+  void Interact(engine::Object* aimed, float dt);
+  void InteractPart(Parts& part, float dt);
+
+  const RayActions actions;
+  engine::Ref<Parts> aimedPart;
+};
+
+}  // namespace player
