@@ -8,6 +8,7 @@
 #include "player/bag/inventory.h"
 #include "player/items/all_game_objets.h"
 #include "scenes/day.h"
+#include "scenes/things.h"
 #include "scenes/scenes.h"
 
 namespace scenes {
@@ -19,13 +20,14 @@ using engine::Object;
 // A constructor may use what is built before it.
 void BuildMain(Object& root) {
   Object& managers = root.AddChild("Managers");
-  managers.Add<player::AllGameObjets>();
+  managers.Add<player::AllGameObjets>(ItemGroupAdditions());
   managers.Add<foundation::AudioManager>();
   managers.Add<foundation::GeneralAdManager>();
 
   Models::Instance->Get("town").Copy(root);
   AddPlayer(root);
   AddNavigation(root);
+  AddRay(root);
   AddDay(root);
   AddConversations(root);
 

@@ -6,6 +6,7 @@
 #include "foundation/day/time_manager.h"
 #include "foundation/menu/feedback.h"
 #include "foundation/needs/player_stats.h"
+#include "player/town/ware.h"
 #include "scenes/day.h"
 
 namespace scenes {
@@ -28,6 +29,7 @@ void FellAsleep() {
 
 void WokeUp() {
   foundation::Feedback::Instance->ResetFeedback();
+  player::RestockWares("buypill");
   foundation::Advertisements::Instance->ShowInterstialAd();
 }
 

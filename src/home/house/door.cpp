@@ -3,6 +3,8 @@
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/data/data_node.h"
+#include "player/ray/actions.h"
+#include "engine/text/translation.h"
 #include "foundation/audio/audio_manager.h"
 
 namespace home {
@@ -37,6 +39,15 @@ void Door::OpenSfx() { Play(engine::RandomValue() > 0.5f ? Clip::doorCreack : Cl
 void Door::CloseSfx() {
   if (engine::RandomValue() > 0.5f) return Play(Clip::doorClose1, 1);
   Play(Clip::doorClose2, 0.2f);
+}
+
+void UseDoor(engine::Object& leaf) {
+  if (!player::Offer(foundation::Prompt::E, engine::Tr("Press to interact to door"))) return;
+  Door* door = leaf.Get<Door>();
+  if (!door || !door->interactable) return;
+  if (door->isLocked) return Play(Clip::doorLocked, 0.2f);
+  leaf.Require<engine::Animator>().ToggleBool("open");
+  door->Interact();
 }
 
 }  // namespace home

@@ -23,4 +23,7 @@ class Door : public engine::Component {
   void CloseSfx();
 };
 
+/// The action of a door: opens or closes it, or rattles it while it is locked.
+void UseDoor(engine::Object& leaf);
+
 }  // namespace home
