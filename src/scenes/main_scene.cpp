@@ -8,8 +8,8 @@
 #include "player/bag/inventory.h"
 #include "player/items/all_game_objets.h"
 #include "scenes/day.h"
-#include "scenes/things.h"
 #include "scenes/scenes.h"
+#include "scenes/things.h"
 
 namespace scenes {
 namespace {

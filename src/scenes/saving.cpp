@@ -2,8 +2,8 @@
 
 #include "foundation/day/save_manager.h"
 #include "foundation/needs/player_stats.h"
-#include "player/player_controller.h"
 #include "player/items/saved_objects.h"
+#include "player/player_controller.h"
 #include "player/ray/player_ray.h"
 #include "scenes/day.h"
 

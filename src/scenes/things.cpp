@@ -12,7 +12,8 @@ namespace scenes {
 
 void AddRay(engine::Object& root) {
   auto& crosshair = AddScreen(root, "hud/crosshair").Add<player::Crosshair>();
-  auto& progressBar = AddScreen(root, "hud/hand_progress").Find("handProgressBar").Add<player::HandProgressBar>();
+  auto& progressBar =
+      AddScreen(root, "hud/hand_progress").Find("handProgressBar").Add<player::HandProgressBar>();
   engine::Object& managers = root.Find("Managers");
   managers.Add<player::SavedObjects>();
   auto& ray = managers.Add<player::PlayerRay>(crosshair, progressBar, AllRayActions());

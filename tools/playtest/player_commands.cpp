@@ -2,7 +2,10 @@
 
 #include "engine/audio/audio.h"
 #include "foundation/day/time_manager.h"
+#include "player/hand/elbow_room.h"
+#include "player/items/all_game_objets.h"
 #include "player/player_controller.h"
+#include "player/ray/player_ray.h"
 #include "player/walking/camera_controller.h"
 #include "tools/playtest/aim.h"
 #include "tools/playtest/commands.h"
@@ -58,6 +61,36 @@ void Need(Game&, Arguments& arguments) {
   need = arguments.TakeNumber("VALUE");
 }
 
+const player::Item& TakeItem(Arguments& arguments) {
+  const std::string& word = arguments.Take("THING");
+  for (const player::Item& item : player::AllGameObjets::Instance->allItems) {
+    if (word == "item:" + item.itemName || word == "group:" + item.itemGroup) return item;
+  }
+  throw Failure("the catalogue has no {}", word);
+}
+
+void Spawn(Game& game, Arguments& arguments) {
+  const Vec3 feet = Player().playerObj.Position();
+  const float yaw = Player().cameraController.DesiredAngles().y;
+  const player::Item& item = TakeItem(arguments);
+  const int count = static_cast<int>(arguments.TakeNumberOr("COUNT", 1));
+  const int perRow = static_cast<int>(std::ceil(std::sqrt(count)));
+  const Vec3 cell = player::BoundsOf(item).Size() + 0.1f;
+  for (int i = 0; i < count; ++i) {
+    const Vec3 offset{(i % perRow - (perRow - 1) / 2.0f) * cell.x, 1, 1 + (i / perRow + 0.5f) * cell.z};
+    const engine::Ray down{feet + engine::Euler({0, yaw, 0}) * offset, -engine::kUp};
+    const auto floor = engine::Physics::Of(Player().playerObj).Raycast(down, 5, player::WorldLayers());
+    if (!floor) throw Failure("there is no floor for {}", item.itemName);
+    player::Parts& part =
+        player::AllGameObjets::Instance->Spawn(item, {floor->point, engine::Euler({0, yaw + 180, 0})});
+    player::MakeElbowRoom(part.object);
+    part.builded = true;
+    part.SaveItem();
+    part.BuildCompleted(false);
+  }
+  game.RunFrames(2);
+}
+
 void Near(Game& game, Arguments&) {
   const Vec3 feet = Player().playerObj.Position();
   for (const Object* thing : ThingsNear(feet, kNearMetres)) {
@@ -75,12 +108,15 @@ void State(Game& game, Arguments&) {
   game.Print("position {:.2f} {:.2f} {:.2f} yaw {:.0f} pitch {:.0f}", feet.x, feet.y, feet.z,
              engine::WrapAngle(view.y), view.x);
   game.Print("freezed {} paused {}", player.freezed, player.IsPaused());
+  const auto& held = player.playerRay->hand.handedItem;
+  game.Print("hand {}{}", held ? held->item.itemName : "empty",
+             player.playerRay->building.buildableItem ? " placing" : "");
   game.Print("sounds {}", fmt::join(engine::Audio::Instance->RecentSounds(), " "));
 }
 
-constexpr Command kCommands[] = {{"turn", Turn},         {"look-at", LookAtThing}, {"walk-to", WalkToThing},
-                                 {"teleport", Teleport}, {"near", Near},           {"state", State},
-                                 {"need", Need}};
+constexpr Command kCommands[] = {
+    {"turn", Turn}, {"look-at", LookAtThing}, {"walk-to", WalkToThing}, {"teleport", Teleport},
+    {"near", Near}, {"state", State},         {"spawn", Spawn},         {"need", Need}};
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/stage.h"
+#include "player/items/parts.h"
 #include "player/town/item_info.h"
 #include "player/town/place.h"
 #include "tools/playtest/command.h"
@@ -31,7 +32,17 @@ std::string_view PlaceOf(const Object& object) {
   return place ? place->kind : std::string_view();
 }
 
-constexpr Selector kSelectors[] = {{"name:", NameOf}, {"tag:", TagOf}, {"place:", PlaceOf}};
+template <std::string player::Item::*field>
+std::string_view OfItem(const Object& object) {
+  const auto* part = object.Get<player::Parts>();
+  return part && !part->IsCarried() ? part->item.*field : std::string_view();
+}
+
+constexpr Selector kSelectors[] = {{"name:", NameOf},
+                                   {"tag:", TagOf},
+                                   {"place:", PlaceOf},
+                                   {"item:", OfItem<&player::Item::itemName>},
+                                   {"group:", OfItem<&player::Item::itemGroup>}};
 
 template <class Test>
 void Collect(Object& object, const Test& passes, std::vector<Object*>& found) {

@@ -45,8 +45,7 @@ std::optional<Hit> Physics::SphereCast(const Ray& ray, float radius, float reach
   const Vec3 direction = Normalized(ray.direction);
   if (direction == Vec3(0)) return std::nullopt;
   const auto found = simulation->CurrentSpace().Cast(
-      {ToBullet(ray.origin), ToBullet(direction), reach}, radius,
-      [&](const Proxy& proxy) { 
+      {ToBullet(ray.origin), ToBullet(direction), reach}, radius, [&](const Proxy& proxy) {
         return !proxy.IsTrigger() && layers.Has(proxy.layer) && (!filter || Passes(proxy, filter));
       });
   if (!found) return std::nullopt;

@@ -3,9 +3,9 @@
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/data/data_node.h"
-#include "player/ray/actions.h"
 #include "engine/text/translation.h"
 #include "foundation/audio/audio_manager.h"
+#include "player/ray/actions.h"
 
 namespace home {
 namespace {

@@ -24,7 +24,8 @@ constexpr float kThrowForcePerKilogram = 400;
 Slot& HandSlot() { return Inventory::Instance->HandSlot; }
 
 void PlayBagSound() {
-  AudioManager::Instance->PlaySound(engine::RandomValue() > 0.5f ? Clip::handbag1Sfx : Clip::handbag2Sfx, 0.25f);
+  AudioManager::Instance->PlaySound(engine::RandomValue() > 0.5f ? Clip::handbag1Sfx : Clip::handbag2Sfx,
+                                    0.25f);
 }
 
 /// What is held may seem to be beyond a wall. It must start its flight on the player's side.

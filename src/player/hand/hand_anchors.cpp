@@ -19,8 +19,8 @@ HandAnchors::HandAnchors(engine::Object& cam) : cam(cam) {
   for (const engine::DataNode& node : file.children) {
     node.ExpectKind("anchor");
     // Turned about its own upright first, so that the tilt is always toward the player.
-    const engine::Quat rotation = engine::Euler({-node.Get<float>("tilt"), 0, 0}) *
-                                  engine::Euler({0, node.Get<float>("turn"), 0});
+    const engine::Quat rotation =
+        engine::Euler({-node.Get<float>("tilt"), 0, 0}) * engine::Euler({0, node.Get<float>("turn"), 0});
     const Anchor anchor{{node.Get<Vec3>("at"), rotation}, node.Get<float>("span")};
     for (const std::string& group : node.Get<std::vector<std::string>>("groups")) {
       if (!anchors.emplace(group, anchor).second) node.Fail("groups", "repeats " + group);
@@ -31,7 +31,8 @@ HandAnchors::HandAnchors(engine::Object& cam) : cam(cam) {
 
 const HandAnchors::Anchor& HandAnchors::AnchorOf(const Item& item) const {
   const auto anchor = anchors.find(item.message == "smallshelf" ? item.message : item.itemGroup);
-  if (anchor == anchors.end()) throw engine::DataError(fmt::format("{}: no anchor holds {}", kFile, item.itemName));
+  if (anchor == anchors.end())
+    throw engine::DataError(fmt::format("{}: no anchor holds {}", kFile, item.itemName));
   return anchor->second;
 }
 

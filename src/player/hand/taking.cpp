@@ -26,7 +26,9 @@ constexpr foundation::SkillKey kHandSkills[] = {{"fasthandskill1"}, {"fasthandsk
 constexpr float kRingSpeeds[] = {1, 1.5f, 2, 3};  // by `handSpeed`
 
 /// A translation takes longer to read.
-void Refuse(std::string_view text) { Warn(text, engine::Translations::Instance->Language() == "en" ? 1.5f : 2); }
+void Refuse(std::string_view text) {
+  Warn(text, engine::Translations::Instance->Language() == "en" ? 1.5f : 2);
+}
 
 }  // namespace
 
@@ -49,7 +51,8 @@ void Taking::Step(Parts& part, float dt) {
   } else if (engine::ButtonHeld("E")) {
     HoldToBag(part, dt);
   } else {
-    if (engine::ButtonUp("E") && _MyPartsSaveItem == &part && _takeItemTimer <= kLongestTap) TakeIntoHand(part);
+    if (engine::ButtonUp("E") && _MyPartsSaveItem == &part && _takeItemTimer <= kLongestTap)
+      TakeIntoHand(part);
     Reset();
   }
 }

@@ -17,7 +17,8 @@ StartingItem::StartingItem(engine::Object& object, const engine::DataNode& node)
 }
 
 void SaveStartingItems() {
-  for (const StartingItem* starting : engine::FindAll<StartingItem>()) starting->object.Require<Parts>().SaveItem();
+  for (const StartingItem* starting : engine::FindAll<StartingItem>())
+    starting->object.Require<Parts>().SaveItem();
 }
 
 }  // namespace player

@@ -38,7 +38,8 @@ Object* NearlyAimedAt(const Object& cam, const Object* backdrop) {
     return &collider.object != backdrop && IsUsable(collider.object) && IsSmall(collider);
   };
   for (const float radius : kNearMisses) {
-    const std::optional<Hit> near = physics.SphereCast(sight, radius, kReach - radius, WorldLayers(), isWanted);
+    const std::optional<Hit> near =
+        physics.SphereCast(sight, radius, kReach - radius, WorldLayers(), isWanted);
     if (!near) continue;
     const std::optional<Hit> cover = physics.Linecast(sight.origin, near->point, WorldLayers());
     if (!cover || cover->object == near->object) return near->object.Get();

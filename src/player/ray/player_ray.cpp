@@ -90,7 +90,9 @@ void PlayerRay::Interact(Object* aimed, float dt) {
 }
 
 void PlayerRay::InteractPart(Parts& part, float dt) {
-  foundation::TipManager::Instance->ShowTip(foundation::Prompt::E, engine::Tr("Press to get it in your hand.\nPress and hold to put it in the bag."));
+  foundation::TipManager::Instance->ShowTip(
+      foundation::Prompt::E,
+      engine::Tr("Press to get it in your hand.\nPress and hold to put it in the bag."));
   const auto* action = ActionFor(actions.byGroup, part.item.itemGroup);
   if (action && part.builded) (*action)(part);
   if (!part.object.IsDoomed()) taking.Step(part, dt);
