@@ -9,6 +9,7 @@
 #include "foundation/talk/mad_tovrin.h"
 #include "foundation/talk/talking_camera_manager.h"
 #include "home/house/door.h"
+#include "player/items/starting_item.h"
 #include "scenes/day.h"
 #include "scenes/scenes.h"
 
@@ -19,7 +20,10 @@ using engine::Object;
 
 home::Door& StartHouseDoor() { return engine::SceneRoot().Find<home::Door>("home1/frontDoor"); }
 
-void SetUpNewGame() { StartHouseDoor().isLocked = true; }
+void SetUpNewGame() {
+  StartHouseDoor().isLocked = true;
+  player::SaveStartingItems();
+}
 
 void OpenStartGameHomeDoor() { StartHouseDoor().isLocked = false; }
 

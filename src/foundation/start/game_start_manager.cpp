@@ -14,6 +14,8 @@
 #include "foundation/needs/player_stats.h"
 #include "foundation/quests/quest_manager.h"
 #include "player/player_controller.h"
+#include "player/ray/crosshair.h"
+#include "player/ray/player_ray.h"
 
 namespace foundation {
 
@@ -60,6 +62,7 @@ void GameStartManager::SetUpNewGame() {
 engine::Routine GameStartManager::StartWakeUpRoutine() {
   PlayerController::Instance->Freeze();
   QuestManager::Instance->questPanel.object.SetActive(false);
+  PlayerController::Instance->playerRay->crosshair.Show(false);
   wakeUpCamera.SetActive(true);
   wakeUpEyes.SetActive(true);
   co_await Seconds(8);
@@ -79,6 +82,7 @@ void GameStartManager::OpenPlayerStats() {
   PlayerController::Instance->StatsPanelControl(true);
   QuestManager::Instance->questPanel.object.SetActive(true);
   QuestManager::Instance->questPanel.SetBool("open", true);
+  PlayerController::Instance->playerRay->crosshair.Show(true);
 }
 
 void GameStartManager::TriggedRevolverSfx() {

@@ -24,11 +24,11 @@ class Crosshair : public engine::Component {
   void ShowTakeProgress(std::optional<float> progress);
   /// A panel that has the input needs no dot in its middle.
   void SetAiming(bool value) { ball.SetActive(value); }
-
-  /// For those who take the view away from the player to hide.
-  engine::Object& crosshair = Find("crosshair");
+  /// For whoever takes the view away from the player.
+  void Show(bool value) { crosshair.SetActive(value); }
 
  private:
+  engine::Object& crosshair = Find("crosshair");
   engine::Object& ball = Find("ball");
   engine::Animator& ballAnim;
   engine::Text& iteminfoTxt;
