@@ -1,0 +1,57 @@
+#include "tests/game_test_base.h"
+
+namespace playtest {
+namespace {
+
+using testing::HasSubstr;
+
+class Playtest : public GameTestBase {
+ protected:
+  std::string FailureOf(const std::string& lines) {
+    try {
+      Play(lines);
+    } catch (const Failure& failure) {
+      return failure.what();
+    }
+    return {};
+  }
+};
+
+TEST_F(Playtest, ACommandThatCannotBeDoneNamesItsLineAndReason) {
+  const struct {
+    const char *script, *failure;
+  } cases[] = {
+      {"# a comment\n\nfly", "script:3: there is no command 'fly'"},
+      {"wait soon", "SECONDS must be a number"},
+      {"wait 1 2", "'2' is one word too many"},
+      {R"(tap "Nowhere # at all")", R"(nothing reads "Nowhere # at all")"},
+      {R"(tap "Continue")", "is disabled"},
+      {"tap @QuitComplete", "does not show"},
+      {"tap @StartGame:2", "does not show"},
+      {R"(type "hello")", "no field has the focus"},
+      {"set coins int 9 \n expect key coins >= 10", "script:2: coins is '9', which is not >= 10"},
+      {"until 0.1 text $language", R"(no text holds "english")"},
+      {"include missing.play", "cannot be read"},
+      {"tap @OpenOptionsPanel \n wait 0.5 \n tap @StartGame", "is covered"},
+  };
+  for (const auto& [script, failure] : cases) EXPECT_THAT(FailureOf(script), HasSubstr(failure));
+}
+
+TEST(PlaytestSeeds, TheSameSeedAndInputGiveTheSameGameDrawnOrNot) {
+  const auto play = [](std::uint64_t seed, const char* look) {
+    std::ostringstream printed;
+    Game game({.seed = seed}, printed);
+    game.RunLine("new-game");
+    game.RunLine("stick 0.3 1 2");
+    game.RunLine(look);
+    for (const char* line : {"turn 100 10", "press Jump", "stick 0 1 3", "wait 70"}) game.RunLine(line);
+    for (const char* line : {"state", "screen", "get money", "get cardmoney"}) game.RunLine(line);
+    return printed.str();
+  };
+  const std::string plain = play(7, "");
+  EXPECT_EQ(play(7, "shot /dev/null"), plain);
+  EXPECT_NE(play(8, ""), plain);
+}
+
+}  // namespace
+}  // namespace playtest
