@@ -25,25 +25,26 @@ where @QuitComplete
 SCRIPT
 )
 
-"$programs/onair" --store "$store" >"$scratch/log" 2>&1 &
-game=$!
-window=$(timeout 120 xdotool search --sync --onlyvisible --name '^On Air$') || fail "no window opened"
+# Chooses German and quits, with a pause between the clicks. It tells whether the game did both.
+play() {
+  "$programs/onair" --store "$store" >"$scratch/log" 2>&1 &
+  local game=$! window point
+  window=$(timeout 120 xdotool search --sync --onlyvisible --name '^On Air$') || fail "no window opened"
 
-"$programs/onair" --store "$store" 2>"$scratch/second" && fail "a second copy started on the same store"
-grep -q "already running" "$scratch/second" || fail "a second copy gave no reason"
+  "$programs/onair" --store "$store" 2>"$scratch/second" && fail "a second copy started on the same store"
+  grep -q "already running" "$scratch/second" || fail "a second copy gave no reason"
 
-# On a busy machine a panel may not have opened by the next click. The round is then played again.
-for pause in 0.5 1 2 4 8; do
+  sleep "$1"
   for point in "${points[@]}"; do
-    sleep "$pause"
-    xdotool mousemove --window "$window" $point click 1 2>/dev/null || break 2
+    sleep "$1"
+    xdotool mousemove --window "$window" $point click 1 || break
   done
-  sleep "$pause"
-  kill -0 "$game" 2>/dev/null || break
-done
-timeout 30 tail --pid="$game" -f /dev/null || fail "the game did not quit"
-wait "$game" || fail "the game ended with status $?"
-echo "expect key language == german" | "$programs/playtest" --store "$store" || fail "the choice was not stored"
+  timeout "$(($1 * 3))" tail --pid="$game" -s 0.1 -f /dev/null || kill -KILL "$game"
+  wait "$game" && "$programs/playtest" --store "$store" <<<"expect key language == german" >>"$scratch/log" 2>&1
+}
+
+# On a busy machine a panel may not have opened by the next click, so a slower player tries again.
+play 1 || play 3 || play 8 || fail "the game did not answer the mouse"
 
 SDL_VIDEODRIVER=dummy "$programs/onair" --store "$store" 2>"$scratch/log" && fail "it ran without graphics"
 grep -q "OpenGL ES 3.0" "$scratch/log" || fail "the lack of graphics was not explained"
