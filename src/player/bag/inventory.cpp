@@ -1,23 +1,74 @@
 #include "player/bag/inventory.h"
 
 #include <algorithm>
+#include <span>
 
+#include "engine/text/numbers.h"
+#include "engine/ui/screens.h"
+#include "foundation/audio/audio_manager.h"
+#include "foundation/money.h"
 #include "foundation/skills.h"
+#include "player/bag/bag_pointer.h"
+#include "player/player_controller.h"
+#include "player/ray/player_ray.h"
 
 namespace player {
 namespace {
+
+using foundation::AudioManager;
+using foundation::Clip;
 
 // The best skill that has been learned counts.
 constexpr std::pair<foundation::SkillKey, std::size_t> kBagSizes[] = {
     {{"inventoryskill1"}, 5}, {{"inventoryskill2"}, 6}, {{"inventoryskill3"}, 7}, {{"inventoryskill4"}, 8}};
 
+Hand& PlayersHand() { return PlayerController::Instance->playerRay->hand; }
+
 }  // namespace
+
+Inventory::Inventory(engine::Object& object)
+    : Component(object), pointer(inventoryObj.Add<BagPointer>(Find("pointerLayer"))) {}
+
+void Inventory::Update(float) {
+  if (!inventoryObj.IsActive()) return;
+  const float money = foundation::kMoney.Get();
+  if (shownMoney.Changes(money)) moneyTxt.SetText(engine::Fixed(money, 1) + "$");
+}
+
+engine::Object& Inventory::AddPanel(std::string_view screen) {
+  engine::Object& panel = engine::Screens::Instance->Get(screen).CopyHidden(Find("panels"));
+  panel.SetSiblingIndex(0);
+  return panel;
+}
+
+void Inventory::Toggle() {
+  if (inventoryObj.IsActive()) {
+    CloseBag();
+    AudioManager::Instance->PlaySound(Clip::bagClose, 0.05f);
+  } else if (!PlayerController::Instance->freezed) {
+    OpenBag();
+    AudioManager::Instance->PlaySound(Clip::bagOpen, 0.2f);
+  }
+}
+
+void Inventory::OpenBag() {
+  inventoryObj.SetActive(true);
+  PlayerController::Instance->Freeze();
+}
+
+void Inventory::CloseBag() {
+  InventoryClosed();
+  PlayerController::Instance->ClosePanel(inventoryObj);
+}
 
 void Inventory::SetSlotNumber() {
   for (const auto& [skill, size] : kBagSizes) {
     if (foundation::HasLearned(skill)) slotNumber = size;
   }
-  for (std::size_t i = 0; i < inventorySlots.size(); ++i) inventorySlots[i]->object.SetActive(i < slotNumber);
+  for (std::size_t i = 0; i < inventorySlots.size(); ++i) {
+    inventorySlots[i]->object.SetActive(i < slotNumber);
+    Find("lock" + std::to_string(i)).SetActive(i >= slotNumber);
+  }
 }
 
 Slot* Inventory::FreeSlot() const {
@@ -33,6 +84,7 @@ void Inventory::AddItem(const Item& item, float durability) {
 void Inventory::DeleteItem(std::string_view itemName) {
   const auto holdsIt = [&](const Slot* slot) { return slot->myItem && slot->myItem->itemName == itemName; };
   if (holdsIt(&HandSlot)) {
+    PlayersHand().HandItemExit(0.001f);
     HandSlot.SetContent({});
   } else if (const auto slot = std::ranges::find_if(inventorySlots, holdsIt); slot != inventorySlots.end()) {
     (*slot)->SetContent({});
@@ -48,7 +100,10 @@ Slot* Inventory::PlaceForLifted() const {
 }
 
 void Inventory::InventoryClosed() {
-  if (Slot* place = movingItem ? PlaceForLifted() : nullptr) place->SetContent(std::exchange(movingItem, {}));
+  Slot* place = movingItem ? PlaceForLifted() : nullptr;
+  if (!place) return;
+  place->SetContent(std::exchange(movingItem, {}));
+  if (place == &HandSlot) PlayersHand().HandItemAdded(*HandSlot.myItem, 0.01f, false);
 }
 
 }  // namespace player

@@ -1,18 +1,21 @@
 #pragma once
 
-#include <span>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/last_value.h"
 #include "engine/core/shared.h"
+#include "engine/ui/text.h"
 #include "player/bag/slot.h"
 
 namespace player {
 
+class BagPointer;
+
 /// The bag: its cells, the hand's cell, the worn clothes, and the item that is on its way between cells.
 class Inventory : public engine::Component, public engine::Shared<Inventory> {
  public:
-  using Component::Component;
+  explicit Inventory(engine::Object& object);
 
   /// Into the first free cell of the bag. Without one, nothing happens.
   void AddItem(const Item& item, float durability);
@@ -22,28 +25,41 @@ class Inventory : public engine::Component, public engine::Shared<Inventory> {
   void DeleteItem(const Item& item) { DeleteItem(item.itemName); }
   void DeleteItem(std::string_view itemName);
 
-  /// Puts a lifted item away. It comes before the bag is hidden.
-  void InventoryClosed();
+  /// Gives the bag the size that the skills allow.
+  void SetSlotNumber();
+
+  /// What the bag's button does, with its sounds.
+  void Toggle();
+  /// These also freeze the player, and give the input back. Their callers choose the sound.
+  void OpenBag();
+  void CloseBag();
+  /// Builds a screen beside the bag, hidden. It shows only while the bag does.
+  engine::Object& AddPanel(std::string_view screen);
 
   engine::Object& inventoryObj = Find("inventoryObj");
   Slot& HandSlot = Find<Slot>("HandSlot");
-  const std::vector<Slot*> inventorySlots = SlotsIn(Find("inventorySlots"));
-  const std::vector<Slot*> wearSlots = SlotsIn(Find("wearSlots"));
+  const std::vector<Slot*> inventorySlots = SlotsIn(Find("bagPanel"), Slot::Role::plain);
+  const std::vector<Slot*> wearSlots = SlotsIn(Find("bagPanel"), Slot::Role::wear);
   /// The player's own cells, which are saved and which age at night: the hand's, the bag's and those worn.
   const std::vector<Slot*> allSlots = SlotsIn(Find("bagPanel"));
 
+  BagPointer& pointer;
+  /// The lifted item.
   StoredItem movingItem;
   /// Where the lifted item goes when the bag closes.
   engine::Ref<Slot> lastTakedSlot;
 
  private:
   void OnCreate() override { SetSlotNumber(); }
+  void Update(float dt) override;
 
-  void SetSlotNumber();
+  void InventoryClosed();
   Slot* FreeSlot() const;
   Slot* PlaceForLifted() const;
 
   std::size_t slotNumber = 4;  // how many of the bag's cells are in use
+  engine::Text& moneyTxt = Find<engine::Text>("moneyTxt");
+  engine::LastValue<float> shownMoney;
 };
 
 }  // namespace player

@@ -1,13 +1,15 @@
 #include "player/bag/slot.h"
 
-#include <algorithm>
-
 #include "engine/store/key.h"
 #include "engine/text/translation.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/hud/warning_tip_manager.h"
+#include "player/bag/bag_pointer.h"
+#include "player/bag/condition.h"
 #include "player/bag/inventory.h"
 #include "player/items/all_game_objets.h"
+#include "player/player_controller.h"
+#include "player/ray/player_ray.h"
 
 namespace player {
 namespace {
@@ -23,10 +25,14 @@ using Role = Slot::Role;
 constexpr engine::Key<std::string> kSavedItem{"savemyslot"};
 constexpr engine::Key<float> kSavedDurability{"savemydurability"};
 constexpr std::string_view kNoItem = "noitem";
+constexpr float kHandSeconds = 2;
+constexpr float kRefusingOpacity = 0.4f;
 
 constexpr Named<Role> kRoles[] = {{"plain", Role::plain},   {"hand", Role::hand},
                                   {"fridge", Role::fridge}, {"washer", Role::washer},
                                   {"wear", Role::wear},     {"component", Role::component}};
+
+constexpr std::string_view kSocketsDiffer = TrLater("Cpu and motherboard socket do not match");
 
 struct Refusal {
   Role role;
@@ -42,6 +48,8 @@ constexpr Refusal kRefusals[] = {
     {Role::wear, "pant", TrLater("I can just put on a pant")},
     {Role::wear, "torso", TrLater("I can just put on a t-shirt")},
 };
+
+PlayerRay& Ray() { return *PlayerController::Instance->playerRay; }
 
 }  // namespace
 
@@ -61,11 +69,32 @@ void Slot::SetSlot() {
   if (!IsShown()) return;
   img.SetPicture(myItem ? myItem->ItemSprite() : engine::Picture());
   ghost.SetOpacity(myItem ? 0 : 1);
+  condition.object.SetActive(myItem && (myItem->isFood || myItem->isCloth || durability > 0));
+  ShowCondition(condition, durability);
 }
 
 void Slot::OnShow() {
   Control::OnShow();
   SetSlot();
+}
+
+void Slot::Update(float dt) {
+  const Item* lifted = Inventory::Instance->movingItem.item;
+  const bool isBusy = Ray().handProgressBar.IsActive();
+  const bool isTarget = lifted && Fits(*lifted) && !isBusy;
+  SetState(engine::ControlState::focused, isTarget && !myItem);
+  element.SetOpacity(isBusy || (lifted && !isTarget) ? kRefusingOpacity : 1);
+  Control::Update(dt);
+}
+
+void Slot::OnPointerEnter(const engine::Pointer& pointer) {
+  Control::OnPointerEnter(pointer);
+  Inventory::Instance->pointer.Enter(*this, pointer);
+}
+
+void Slot::OnPointerExit(const engine::Pointer& pointer) {
+  Control::OnPointerExit(pointer);
+  Inventory::Instance->pointer.Exit(*this);
 }
 
 bool Slot::IsMadeFor(const Item& item) const {
@@ -91,7 +120,7 @@ bool Slot::Fits(const Item& item) const {
 void Slot::OnPointerClick(const engine::Pointer&) {
   Inventory& bag = *Inventory::Instance;
   if (!bag.movingItem || IsMadeFor(*bag.movingItem.item)) bag.lastTakedSlot = this;
-  Move();
+  if (!Ray().handProgressBar.IsActive()) Move();
 }
 
 void Slot::Move() {
@@ -99,13 +128,31 @@ void Slot::Move() {
   if (!myItem && !lifted) return;
   AudioManager::Instance->PlaySound(myItem ? Clip::slotDrop : Clip::inventoryMove, myItem ? 0.1f : 0.05f);
   if (lifted && !Fits(*lifted.item)) return Refuse(*lifted.item);
+  if (role == Role::hand) return MoveHandItem();
   SetContent(std::exchange(lifted, Content()));
+}
+
+void Slot::MoveHandItem() {
+  Hand& hand = Ray().hand;
+  const std::string_view refusal =
+      myItem && hand.handedItem ? hand.handedItem->WhyNotStowed(Stowing::fromHand) : "";
+  if (!refusal.empty()) return Warn(refusal, 2);
+
+  StoredItem& lifted = Inventory::Instance->movingItem;
+  SetContent(std::exchange(lifted, Content()));
+  if (!myItem) {
+    hand.HandItemExit(kHandSeconds);
+  } else if (lifted) {
+    hand.HandItemChange(*myItem);
+  } else {
+    hand.HandItemAdded(*myItem, kHandSeconds, false);
+  }
 }
 
 void Slot::Refuse(const Item& item) const {
   if (IsMadeFor(item)) {
-    return Warn(item.isCpu && !myItem ? Tr("motherboard and cpu socket do not match")
-                                      : Tr("Cpu and motherboard socket do not match"));
+    if (myItem) return Warn(Tr(kSocketsDiffer));
+    return Warn(item.isCpu ? "motherboard and cpu socket do not match" : kSocketsDiffer);
   }
   for (const Refusal& refusal : kRefusals) {
     if (refusal.role == role && refusal.takes == takes) Warn(Tr(refusal.text));
@@ -121,11 +168,14 @@ void Slot::LoadSlot() {
   const Item* item = AllGameObjets::Instance->FindItem(kSavedItem.Numbered(slotNumber).Get());
   if (!item) return;
   SetContent({item, kSavedDurability.Numbered(slotNumber).Get()});
+  if (role == Role::hand) Ray().hand.HandItemAdded(*item, 0, true);
 }
 
-std::vector<Slot*> SlotsIn(const engine::Object& panel) {
+std::vector<Slot*> SlotsIn(const engine::Object& panel, std::optional<Role> role) {
   std::vector<Slot*> slots;
-  panel.ForEachBelow<Slot>([&](Slot& slot) { slots.push_back(&slot); });
+  panel.ForEachBelow<Slot>([&](Slot& slot) {
+    if (!role || slot.role == role) slots.push_back(&slot);
+  });
   return slots;
 }
 

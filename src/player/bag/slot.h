@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,27 +36,32 @@ class Slot : public engine::Control {
   std::string_view Kind() const override { return "cell"; }
   std::string ValueText() const override { return myItem ? myItem->itemName : ""; }
 
+  const Role role;
   const Item* myItem = nullptr;
   float durability = 0;
 
  private:
   void OnShow() override;
+  void Update(float dt) override;
+  void OnPointerEnter(const engine::Pointer& pointer) override;
+  void OnPointerExit(const engine::Pointer& pointer) override;
   void OnPointerClick(const engine::Pointer&) override;
 
   bool IsMadeFor(const Item& item) const;
   void Move();
+  void MoveHandItem();
   void Refuse(const Item& item) const;
 
-  const Role role;
   const std::string takes;  // the garment of a wear cell, or the part of a component cell
   const int slotNumber;     // in its stored keys
   engine::Ref<Slot> socketMate;
 
   engine::Image& img = Part<engine::Image>(".img");
   engine::Element& ghost = Part(".ghost");
+  engine::Progress& condition = Part<engine::Progress>(".condition");
 };
 
 /// The cells of a panel, in the order of its screen.
-std::vector<Slot*> SlotsIn(const engine::Object& panel);
+std::vector<Slot*> SlotsIn(const engine::Object& panel, std::optional<Slot::Role> role = {});
 
 }  // namespace player
