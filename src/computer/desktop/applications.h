@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+#include "computer/desktop/panel_stats.h"
+
+namespace computer {
+
+/// A window that the desktop and the start menu have an icon for. Its screen gives its name, icon and colour.
+struct Application {
+  std::string_view screen;
+  /// In English: its hover help, and its line in the installer.
+  std::string_view help;
+  /// Where it is stored that it is installed. Without a key it comes with the computer.
+  std::string_view key;
+  /// The quest that installing it completes.
+  int quest = 0;
+};
+
+/// Builds its closed window, its icons and its tile in the installer, and returns the window's object.
+engine::Object& AddApplication(const Application& application);
+
+}  // namespace computer

@@ -1,0 +1,42 @@
+// The computer's applications, in the order of their icons and of the installer's list.
+
+#include "computer/desktop/applications.h"
+
+#include "computer/apps/apps_manager.h"
+#include "computer/apps/computer_panel.h"
+#include "computer/apps/music_player.h"
+#include "computer/apps/wallpapers.h"
+#include "computer/desktop/monitor_canvas_obj.h"
+#include "engine/text/translation.h"
+#include "scenes/computer.h"
+
+namespace scenes {
+namespace {
+
+using computer::AddApplication;
+using computer::Application;
+using engine::TrLater;
+
+template <class T>
+void Add(const Application& application) {
+  AddApplication(application).Add<T>();
+}
+
+/// Its component is on the desktop, so that it goes on working while its window is closed.
+template <class T>
+void AddInBackground(const Application& application) {
+  computer::MonitorCanvasObj::Instance->desktop.Add<T>(AddApplication(application));
+}
+
+}  // namespace
+
+void AddApplications() {
+  Add<computer::ComputerPanel>({"computer/information", TrLater("See what your computer is made of")});
+  AddInBackground<computer::AppsManager>({"computer/installer", TrLater("Install new applications")});
+  Add<computer::Wallpapers>({"computer/wallpapers", TrLater("Change the picture on your desktop")});
+
+  // To be installed
+  Add<computer::MusicPlayer>({"computer/music", TrLater("Music to work and stream to"), "spotirydownload"});
+}
+
+}  // namespace scenes

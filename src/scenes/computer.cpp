@@ -1,0 +1,53 @@
+#include "scenes/computer.h"
+
+#include "computer/desktop/computer_camera.h"
+#include "computer/desktop/computer_hover_manager.h"
+#include "computer/desktop/down_bar.h"
+#include "computer/desktop/monitor_canvas_obj.h"
+#include "computer/desktop/opened_app_manager.h"
+#include "computer/desktop/player_character_manager.h"
+#include "computer/desktop/start_screens.h"
+#include "computer/hardware/case_panel.h"
+#include "engine/animation/animator.h"
+#include "engine/scene/stage.h"
+#include "foundation/quests/quest_manager.h"
+#include "player/map/hud_navigation_manager.h"
+#include "scenes/scenes.h"
+
+namespace scenes {
+namespace {
+
+using engine::Object;
+
+/// The parts of the HUD that would lie over the screen.
+constexpr std::string_view kHiddenWhileSeated[] = {"menuButtons", "questTab", "Navigation"};
+
+void Seated(bool isSeated) {
+  for (const std::string_view id : kHiddenWhileSeated) engine::SceneRoot().Find(id).SetActive(!isSeated);
+  foundation::QuestManager::Instance->questPanel.SetBool("open", !isSeated);
+  player::HudNavigationManager& markers = *player::HudNavigationManager::Instance;
+  isSeated ? markers.CloseAllHuds() : markers.CheckAndOpenHuds();
+}
+
+void AddDesktop(Object& parent) {
+  auto& screen = parent.Add<computer::MonitorCanvasObj>();
+  screen.SetupPanel.Add<computer::Checklist>();
+  parent.Find("bootScreen").Add<computer::BootScreen>();
+  screen.desktop.Add<computer::DownBar>();
+  screen.desktop.Find("volume").Add<computer::ComputerSound>();
+  screen.desktop.Find("openedAppParent").Add<computer::OpenedAppManager>();
+  screen.desktop.Find("computerHoverObj").Add<computer::ComputerHoverManager>();
+}
+
+}  // namespace
+
+void AddComputer(Object& root) {
+  Object& computer = root.AddChild("Computer");
+  computer.Add<computer::CasePanel>();
+  computer.Add<computer::PlayerCharacterManager>();
+  AddScreen(computer, "computer/seat").Add<computer::ComputerCamera>().seated.Listen(Seated);
+  AddDesktop(computer);
+  AddApplications();
+}
+
+}  // namespace scenes
