@@ -8,6 +8,8 @@
 #include "engine/scene/time.h"
 #include "engine/store/key.h"
 #include "engine/web/advertising.h"
+#include "foundation/hud/streamer_badge.h"
+#include "player/bag/inventory.h"
 #include "player/walking/camera_controller.h"
 #include "player/walking/first_person_controller.h"
 
@@ -37,8 +39,15 @@ PlayerController::PlayerController(Object& object, Object& playerObj)
       firstPersonController(playerObj.Require<FirstPersonController>()) {}
 
 void PlayerController::Update(float) {
+  if (ButtonDown("inventory")) {
+    if (AllPanelIsClosed()) Inventory::Instance->Toggle();
+    timer.AskAfter(kBagAdSeconds);
+  }
+  if (ButtonDown("skill")) {
+    ToggleSkillPanel();
+    timer.AskAfter(kBagAdSeconds);
+  }
   if (ButtonDown("tab") && playerStats) playerStats->ToggleBool("on");
-  if (ButtonDown("inventory")) timer.AskAfter(kBagAdSeconds);
   if (ButtonDown("escape") || ButtonDown("pause")) {
     Escape();
     timer.AskAfter(kEscapeAdSeconds);
@@ -58,6 +67,14 @@ bool PlayerController::AllPanelIsClosed() const {
 void PlayerController::ClosePanel(Object& panel) {
   panel.SetActive(false);
   freezed = false;
+}
+
+void PlayerController::ToggleSkillPanel() {
+  if (skillPanelObj->IsActive()) return ClosePanel(*skillPanelObj);
+  if (!AllPanelIsClosed() || freezed) return;
+  skillPanelObj->SetActive(true);
+  Freeze();
+  foundation::StreamerBadge::Instance->streamInfo.SetActive(false);
 }
 
 void PlayerController::Escape() {

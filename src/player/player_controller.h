@@ -59,6 +59,7 @@ class PlayerController : public engine::Component, public engine::Shared<PlayerC
   std::vector<Panel> panels;
   engine::Ref<PlayerRay> playerRay;
   engine::Ref<engine::Object> pausePanelObj;
+  engine::Ref<engine::Object> skillPanelObj;
   /// Shows the needs while its "on" is set.
   engine::Ref<engine::Animator> playerStats;
 
@@ -69,6 +70,7 @@ class PlayerController : public engine::Component, public engine::Shared<PlayerC
 
  private:
   void Update(float dt) override;
+  void ToggleSkillPanel();
   void Escape();
   void SetPaused(bool value);
   void OpenFirstPersonController();

@@ -1,16 +1,49 @@
+#include "computer/hardware/case_panel.h"
+#include "home/food/fridge.h"
+#include "home/laundry/washing_machine_manager.h"
+#include "player/bag/inventory.h"
+#include "player/dealer/dealer_panel.h"
 #include "player/map/map_panel.h"
 #include "player/player_controller.h"
+#include "player/ray/player_ray.h"
 #include "scenes/scenes.h"
+#include "vehicles/car_trunk.h"
 
 namespace scenes {
+namespace {
+
+using player::Panel;
+
+Panel BesideTheBag(player::ContainerPanel& cells) {
+  return {cells.panel, [&cells] { cells.Close(); }};
+}
+
+}  // namespace
 
 void BindEscapeOrder() {
   player::PlayerController& controller = *player::PlayerController::Instance;
+  player::Inventory& bag = *player::Inventory::Instance;
+  player::DealerPanel& dealer = *player::DealerPanel::Instance;
   player::MapPanel& map = *player::MapPanel::Instance;
+  engine::Object& skills = *controller.skillPanelObj;
+  const engine::Object& handProgressBar = controller.playerRay->handProgressBar;
 
   // Of the panels that are open, a press closes the one that comes first here.
-  controller.panels = std::vector<player::Panel>{
+  controller.panels = std::vector<Panel>{
       {.object = map.mapPanelObj, .close = [&map] { map.CloseMap(); }},
+      BesideTheBag(*computer::CasePanel::Instance),
+      BesideTheBag(*home::FridgeManager::Instance),
+      BesideTheBag(*home::WashingMachineManager::Instance),
+      BesideTheBag(*vehicles::CarTrunkManager::Instance),
+      {.object = bag.inventoryObj,
+       .close = [&bag] { bag.Toggle(); },
+       .waitsFor = {&handProgressBar, &dealer.dealerPanelObj},
+       .keepsOthersShut = false},
+      {.object = skills, .close = [&] { controller.ClosePanel(skills); }},
+      {.object = dealer.dealerPanelObj,
+       .close = [&dealer] { dealer.Close(); },
+       .waitsFor = {&handProgressBar}},
+      {.object = handProgressBar},
   };
 }
 

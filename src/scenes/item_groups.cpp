@@ -1,5 +1,11 @@
 // What the objects of each item group have besides their model and their `Parts`.
 
+#include "computer/hardware/case.h"
+#include "computer/hardware/equipment.h"
+#include "computer/hardware/monitor.h"
+#include "computer/hardware/mouse_pad.h"
+#include "home/food/fridge.h"
+#include "home/laundry/washing_machine.h"
 #include "player/desk/table.h"
 #include "scenes/things.h"
 
@@ -15,7 +21,12 @@ void Add(engine::Object& copy) {
 
 player::AllGameObjets::GroupAdditions ItemGroupAdditions() {
   return {
-      {"table", Add<player::Table>},
+      {"table", [](engine::Object& copy) { computer::WatchDesk(copy.Add<player::Table>()); }},
+      {"case", Add<computer::Case>},
+      {"screen", Add<computer::Monitor>},
+      {"mousepad", Add<computer::MousePad>},
+      {"fridge", Add<home::Fridge>},
+      {"wm", Add<home::WashingMachine>},
   };
 }
 

@@ -5,17 +5,32 @@
 #include "foundation/hud/warning_tip_manager.h"
 #include "foundation/menu/feedback.h"
 #include "foundation/settings/in_game_menu_settings.h"
+#include "home/food/fridge.h"
+#include "home/laundry/washing_machine_manager.h"
 #include "player/bag/inventory.h"
+#include "player/dealer/dealer_panel.h"
 #include "player/items/all_game_objets.h"
+#include "scenes/computer.h"
 #include "scenes/day.h"
 #include "scenes/scenes.h"
 #include "scenes/things.h"
+#include "vehicles/car_trunk.h"
 
 namespace scenes {
 namespace {
 
 using engine::Models;
 using engine::Object;
+
+/// With the panels that stand beside it.
+void AddBag(Object& root) {
+  Object& screen = AddScreen(root, "bag/bag");
+  screen.Add<player::Inventory>();
+  screen.Add<player::DealerPanel>();
+  screen.Add<home::FridgeManager>();
+  screen.Add<home::WashingMachineManager>();
+  screen.Add<vehicles::CarTrunkManager>();
+}
 
 // A constructor may use what is built before it.
 void BuildMain(Object& root) {
@@ -33,7 +48,9 @@ void BuildMain(Object& root) {
 
   AddScreen(root, "hud/prompts").Add<foundation::TipManager>();
   AddScreen(root, "hud/warning").Add<foundation::WarningTipManager>();
-  AddScreen(root, "bag/bag").Add<player::Inventory>();
+  AddBag(root);
+  AddComputer(root);
+  AddSkillTree(root);
   Object& pauseMenu = AddScreen(root, "menu/pause");
   pauseMenu.Add<foundation::InGameMenuSettings>();
   pauseMenu.Add<foundation::Feedback>();

@@ -6,6 +6,8 @@
 #include "foundation/day/time_manager.h"
 #include "foundation/menu/feedback.h"
 #include "foundation/needs/player_stats.h"
+#include "home/food/food_and_cloth.h"
+#include "player/dealer/dealer_panel.h"
 #include "player/town/ware.h"
 #include "scenes/day.h"
 
@@ -25,6 +27,8 @@ void FellAsleep() {
   PlayerStats::Instance->Sleep();
   PlayerStats::Instance->WeightChange();
   foundation::SunSettings::Instance->SetLightPosZero();
+  player::DealerPanel::Instance->Sleeped();
+  home::GetAllFoodAndCloth();
 }
 
 void WokeUp() {

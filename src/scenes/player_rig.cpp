@@ -2,6 +2,7 @@
 #include "engine/data/data_files.h"
 #include "engine/physics/character_controller.h"
 #include "engine/render/camera.h"
+#include "foundation/hud/streamer_badge.h"
 #include "player/developer/free_camera.h"
 #include "player/developer/free_camera_opener.h"
 #include "player/player_controller.h"
@@ -71,7 +72,7 @@ void AddPlayer(Object& root) {
 
   root.Find("Managers").Add<player::PlayerController>(body);
   AddScreen(root, "hud/thumbs").Add<player::WalkingControls>();
-  AddScreen(root, "hud/menu_buttons");
+  AddScreen(root, "hud/menu_buttons").Add<foundation::StreamerBadge>();
   AddDeveloperKeys(root, body.Find("PlayerCamera").GetPose());
 }
 

@@ -1,11 +1,17 @@
 // What the buttons do to each kind of thing. An action's code is with the feature that it drives.
 
+#include "computer/hardware/equipment.h"
 #include "engine/text/translation.h"
+#include "foundation/talk/mad_tovrin.h"
+#include "home/food/fridge.h"
 #include "home/house/door.h"
+#include "home/laundry/washing_machine.h"
+#include "player/dealer/dealer_panel.h"
 #include "player/household/activities.h"
 #include "player/household/eating.h"
 #include "player/town/services.h"
 #include "scenes/things.h"
+#include "vehicles/car_trunk.h"
 
 namespace scenes {
 
@@ -14,16 +20,22 @@ using engine::TrLater;
 player::RayActions AllRayActions() {
   player::RayActions actions;
   actions.byGroup = {
-      {"toilet", player::UseToilet},
-      {"food", player::UseFood},
-      {"bed", player::UseBed},
-      {"bathtub", player::UseBathtub},
+      {"case", computer::UseCase},     {"screen", computer::UseMonitor}, {"fridge", home::UseFridge},
+      {"wm", home::UseWashingMachine}, {"toilet", player::UseToilet},    {"food", player::UseFood},
+      {"bed", player::UseBed},         {"bathtub", player::UseBathtub},
   };
   actions.byTag = {
+      {"door", home::UseDoor},
+      {"madtovrin", foundation::TalkToTovrin},
+      {"buypill", player::BuyPill},
+      {"toilet", player::UsePublicToilet},
+      {"icecream", player::BuyIceCream},
+      {"cartrunk", vehicles::UseCarTrunk},
       {"door", home::UseDoor},
       {"buypill", player::BuyPill},
       {"toilet", player::UsePublicToilet},
       {"icecream", player::BuyIceCream},
+      {"dealer", player::UseDealer},
   };
   actions.inHand = {
       {"food", {TrLater("Eat"), player::Eat}},

@@ -1,30 +1,51 @@
 // What the night saves, and what a continued game loads. The order of the lines matters.
 
+#include "computer/apps/wallpapers.h"
+#include "computer/hardware/case.h"
+#include "engine/scene/stage.h"
 #include "foundation/day/save_manager.h"
 #include "foundation/needs/player_stats.h"
+#include "home/food/fridge.h"
+#include "home/laundry/washing_machine.h"
+#include "player/bag/inventory.h"
 #include "player/items/saved_objects.h"
 #include "player/player_controller.h"
 #include "player/ray/player_ray.h"
 #include "scenes/day.h"
+#include "streaming/skills/skill_tree.h"
+#include "vehicles/car_trunk.h"
 
 namespace scenes {
 namespace {
 
+using engine::FindAll;
 using foundation::PlayerStats;
 using foundation::SaveManager;
 
 void Save() {
   player::PlayerController::Instance->playerRay->hand.SaveHand();
   player::SavedObjects::Instance->Save();
+  for (player::Slot* slot : player::Inventory::Instance->allSlots) slot->SaveSlot();
+  for (auto* _case : FindAll<computer::Case>()) _case->SaveCase();
+  for (auto* fridge : FindAll<home::Fridge>()) fridge->Save(fridge->object.name);
+  for (auto* machine : FindAll<home::WashingMachine>()) machine->Save(machine->object.name);
   PlayerStats::Instance->SaveStats();
+  for (auto* trunk : FindAll<vehicles::CarTrunk>()) trunk->SaveCarTrunk();
   player::PlayerController::Instance->SavePlayer();
+  streaming::SkillTree::Instance->Save();
 }
 
 void Load() {
   // Records load first: the objects that they make must exist before their contents do.
   player::SavedObjects::Instance->Load();
+  for (player::Slot* slot : player::Inventory::Instance->allSlots) slot->LoadSlot();
+  for (auto* _case : FindAll<computer::Case>()) _case->LoadCase();
+  for (auto* fridge : FindAll<home::Fridge>()) fridge->Load(fridge->object.name);
+  for (auto* machine : FindAll<home::WashingMachine>()) machine->Load(machine->object.name);
   PlayerStats::Instance->LoadStats();
+  for (auto* trunk : FindAll<vehicles::CarTrunk>()) trunk->LoadCarTrunk();
   player::PlayerController::Instance->LoadPlayer();
+  computer::Wallpapers::Instance->Load();
 }
 
 }  // namespace

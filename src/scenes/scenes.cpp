@@ -1,5 +1,8 @@
 #include "scenes/scenes.h"
 
+#include "computer/desktop/computer_click.h"
+#include "computer/desktop/computer_hover_manager.h"
+#include "computer/desktop/panel_stats.h"
 #include "engine/scene/component_kinds.h"
 #include "engine/ui/screens.h"
 #include "foundation/ads/advertisements.h"
@@ -13,12 +16,16 @@
 #include "player/town/item_info.h"
 #include "player/town/place.h"
 #include "player/town/ware.h"
+#include "vehicles/car_trunk.h"
 
 namespace scenes {
 namespace {
 
 /// The game's components that models and screens can name.
 void DefineKinds(engine::ComponentKinds& kinds) {
+  kinds.Define<computer::ComputerInfo>("help");
+  kinds.Define<computer::PanelStats>("panel-stats");
+  kinds.Define<computer::Silent>("silent");
   kinds.Define<home::Door>("door-lock");
   kinds.Define<player::Slot>("cell");
   kinds.Define<foundation::Quest>("quest");
@@ -26,6 +33,7 @@ void DefineKinds(engine::ComponentKinds& kinds) {
   kinds.Define<player::Place>("place");
   kinds.Define<player::StartingItem>("starting-item");
   kinds.Define<player::Ware>("ware");
+  kinds.Define<vehicles::CarTrunk>("trunk");
 }
 
 }  // namespace

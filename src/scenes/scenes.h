@@ -15,6 +15,7 @@ engine::Scene MainScene();
 void AddPlayer(engine::Object& root);
 /// The compass, the maps and the markers of the town's places.
 void AddNavigation(engine::Object& root);
+void AddSkillTree(engine::Object& root);
 /// Once every panel is built.
 void BindEscapeOrder();
 

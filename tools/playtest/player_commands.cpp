@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "foundation/day/time_manager.h"
+#include "player/bag/inventory.h"
 #include "player/hand/elbow_room.h"
 #include "player/items/all_game_objets.h"
 #include "player/player_controller.h"
@@ -108,6 +109,11 @@ void State(Game& game, Arguments&) {
   game.Print("position {:.2f} {:.2f} {:.2f} yaw {:.0f} pitch {:.0f}", feet.x, feet.y, feet.z,
              engine::WrapAngle(view.y), view.x);
   game.Print("freezed {} paused {}", player.freezed, player.IsPaused());
+  std::vector<std::string> bag;
+  for (const player::Slot* slot : player::Inventory::Instance->inventorySlots) {
+    if (slot->myItem) bag.push_back(slot->myItem->itemName);
+  }
+  game.Print("bag {}", fmt::join(bag, " "));
   const auto& held = player.playerRay->hand.handedItem;
   game.Print("hand {}{}", held ? held->item.itemName : "empty",
              player.playerRay->building.buildableItem ? " placing" : "");

@@ -9,6 +9,7 @@
 #include "foundation/day/sun_settings.h"
 #include "player/items/all_game_objets.h"
 #include "tools/playtest/commands.h"
+#include "tools/playtest/desktop.h"
 #include "tools/playtest/game.h"
 #include "tools/playtest/things.h"
 
@@ -73,8 +74,8 @@ void Sun(Game&, Arguments& arguments) {
   }
 }
 
-constexpr Command kCommands[] = {
-    {"set", Set}, {"include", Include}, {"preview", Preview}, {"view", View}, {"sun", Sun}};
+constexpr Command kCommands[] = {{"set", Set},   {"include", Include}, {"preview", Preview},
+                                 {"view", View}, {"sun", Sun},         {"desktop", Desktop}};
 
 }  // namespace
 

@@ -34,6 +34,10 @@ class Canvas : public Element {
   /// Pixels to the unit, on the screen.
   static float ScreenScale();
 
+  /// A finger has come down on one of its boxes, or has clicked one. Both come before the box hears of it.
+  Event<const Element&> pressed;
+  Event<const Element&> tapped;
+
  protected:
   void OnShow() override;
 

@@ -85,6 +85,7 @@ void PointerRouter::Press(Finger& finger) {
   Locate(finger, target);
   finger.holder = FirstListening(target);
   Hover(finger, target);
+  if (target) finger.canvas->pressed.Raise(*target);
   if (finger.holder) Tell(*finger.holder, &PointerListener::OnPointerDown, finger.pointer);
 }
 
@@ -124,7 +125,9 @@ void PointerRouter::Lift(Finger& finger) {
   const bool clicks = holder && under && !finger.hasDragged && under->object.IsWithin(holder->object);
   finger.pointer.isDown = false;
   Release(finger);
-  if (clicks && IsThere(*holder)) Tell(*holder, &PointerListener::OnPointerClick, finger.pointer);
+  if (!clicks || !IsThere(*holder)) return;
+  finger.canvas->tapped.Raise(*holder);
+  Tell(*holder, &PointerListener::OnPointerClick, finger.pointer);
 }
 
 void PointerRouter::Release(Finger& finger) {

@@ -9,6 +9,7 @@
 #include "foundation/audio/audio_manager.h"
 #include "foundation/money.h"
 #include "foundation/skills.h"
+#include "player/bag/inventory.h"
 
 namespace foundation {
 namespace {
@@ -18,6 +19,7 @@ using engine::RandomInt;
 using engine::Tr;
 
 constexpr float kStarvingSecondsPerHealth = 60;
+constexpr float kBearableDirt = 40;
 constexpr float kHospitalCharge = 1000;
 constexpr float kCaloriesBurntADay = 2000;
 constexpr int kCaloriesPerKilogram = 8000;
@@ -100,6 +102,9 @@ void PlayerStats::OneHourPassed() {
   hunger -= RandomInt(5, 10);
   hygiene -= RandomInt(1, 4);
   toilet += HasLearned(kToiletSkill) ? RandomInt(3, 6) : RandomInt(5, 10);
+  for (const player::Slot* worn : player::Inventory::Instance->wearSlots) {
+    if (worn->myItem && worn->durability > kBearableDirt) hygiene -= RandomInt(1, 5);
+  }
 }
 
 void PlayerStats::Sleep() { energy += RandomInt(90, 99); }

@@ -24,6 +24,7 @@ QuestManager::QuestManager(engine::Object& object)
 
 void QuestManager::Start() {
   questPanelNumber = std::max(kQuestPanelNumber.Get(), 0);
+  questPanel.SetBool("open", true);
   ShowPage();
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/day/time_manager.h"
 #include "foundation/gender.h"
 #include "foundation/hud/character_info.h"
+#include "foundation/hud/streamer_badge.h"
 #include "foundation/money.h"
 #include "foundation/needs/player_stats.h"
 #include "foundation/quests/quest_manager.h"
@@ -42,9 +43,9 @@ void GameStartManager::Start() {
 void GameStartManager::ContinueGame() {
   revolversfxistrigged = true;
   startDogAnimator.Play("sit");
-  aboutToLoad.Raise();
   SaveManager::Instance->Load();
   PlayerController::Instance->StatsPanelControl(true);
+  CallAfter(2, [] { StreamerBadge::Instance->CheckSkillInfo(); });
 }
 
 void GameStartManager::SetUpNewGame() {
@@ -81,8 +82,8 @@ engine::Routine GameStartManager::StartWakeUpRoutine() {
 void GameStartManager::OpenPlayerStats() {
   PlayerController::Instance->StatsPanelControl(true);
   QuestManager::Instance->questPanel.object.SetActive(true);
-  QuestManager::Instance->questPanel.SetBool("open", true);
   PlayerController::Instance->playerRay->crosshair.Show(true);
+  StreamerBadge::Instance->CheckSkillInfo();
 }
 
 void GameStartManager::TriggedRevolverSfx() {

@@ -19,7 +19,6 @@ class GameStartManager : public engine::Component {
   void TriggedRevolverSfx();
 
   engine::Event<> newGameSetUp;
-  engine::Event<> aboutToLoad;
   /// The player can move.
   engine::Event<> wokeUp;
 

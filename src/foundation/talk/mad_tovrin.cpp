@@ -4,6 +4,7 @@
 #include "foundation/hud/warning_tip_manager.h"
 #include "foundation/talk/dialog_manager.h"
 #include "foundation/talk/talking_camera_manager.h"
+#include "player/ray/actions.h"
 
 namespace foundation {
 
@@ -15,6 +16,10 @@ void MadTovrin::Talk() {
   TalkingCameraManager::Instance->TalkingCameraSetAndOpen(tovrinTalkingPoint);
   DialogManager::Instance->StartDialog(dialogLine);
   dialogLine.dialogCompleted = true;
+}
+
+void TalkToTovrin(engine::Object& tovrin) {
+  if (player::Offer(Prompt::E, Tr("Press to talk to Tovrin"))) tovrin.Require<MadTovrin>().Talk();
 }
 
 }  // namespace foundation

@@ -15,4 +15,7 @@ class MadTovrin : public engine::Component {
   engine::Object& tovrinTalkingPoint = Find("tovrinTalkingPoint");
 };
 
+/// The action of the fixture "madtovrin".
+void TalkToTovrin(engine::Object& tovrin);
+
 }  // namespace foundation

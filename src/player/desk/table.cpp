@@ -11,6 +11,7 @@ struct Table::Place {
   engine::Ref<Parts> Table::*holder;
   bool byContact;
   bool byTrigger;
+  bool byPad = false;
 };
 
 /// Notices what stands beside the desk.
@@ -33,15 +34,18 @@ void Table::OnContactBegin(Object& other) {
 
 void Table::OnContactEnd(Object& other) { Leave(other, &Place::byContact); }
 
+void Table::ArriveOnPad(Object& other) { Arrive(other, &Place::byPad); }
+void Table::LeavePad(Object& other) { Vacate(other.Get<Parts>(), &Place::byPad); }
+
 const Table::Place* Table::PlaceFor(const Parts* part, Sense sense) {
   static constexpr Place kPlaces[] = {
       {"case", &Table::_case, true, true},
       {"screen", &Table::_screen, true, false},
-      {"keyboard", &Table::_keyboard, true, false},
-      {"mouse", &Table::_mouse, true, false},
+      {"keyboard", &Table::_keyboard, true, false, true},
+      {"mouse", &Table::_mouse, true, false, true},
       {"chair", &Table::_chair, false, true},
-      {"microphone", &Table::_microphone, true, true},
-      {"joystick", &Table::_joystick, true, false},
+      {"microphone", &Table::_microphone, true, true, true},
+      {"joystick", &Table::_joystick, true, false, true},
       {"console", &Table::_console, true, true},
       {"ups", &Table::_ups, true, true},
       {"webcam", &Table::_webcam, true, true},
@@ -63,10 +67,14 @@ void Table::Arrive(Object& other, Sense sense) {
 
 void Table::Leave(Object& other, Sense sense) {
   Parts* part = other.Get<Parts>();
+  if (Vacate(part, sense)) equipmentLeft.Raise(*part);
+}
+
+bool Table::Vacate(const Parts* part, Sense sense) {
   const Place* place = PlaceFor(part, sense);
-  if (!place || this->*place->holder != part) return;
+  if (!place || this->*place->holder != part) return false;
   this->*place->holder = nullptr;
-  equipmentLeft.Raise(*part);
+  return true;
 }
 
 }  // namespace player

@@ -13,6 +13,10 @@ class Table : public engine::Component, public engine::ContactListener {
   /// The desk's model has a trigger named "deskTrigger", which reaches the chair.
   explicit Table(engine::Object& object);
 
+  /// A mouse pad tells of what lies on it. Lifting something off the pad only empties its place.
+  void ArriveOnPad(engine::Object& other);
+  void LeavePad(engine::Object& other);
+
   engine::Ref<Parts> _case, _screen, _keyboard, _mouse, _chair;
   engine::Ref<Parts> _microphone, _joystick, _console, _ups, _webcam, _headset, _vrHeadset;
 
@@ -32,6 +36,8 @@ class Table : public engine::Component, public engine::ContactListener {
   static const Place* PlaceFor(const Parts* part, Sense sense);
   void Arrive(engine::Object& other, Sense sense);
   void Leave(engine::Object& other, Sense sense);
+  /// Tells whether it had a place.
+  bool Vacate(const Parts* part, Sense sense);
 
   Parts& _table = object.Require<Parts>();
 };

@@ -5,6 +5,7 @@
 
 #include "engine/core/random.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "foundation/audio/audio_manager.h"
 #include "player/hand/elbow_room.h"
@@ -25,11 +26,12 @@ constexpr float kTurnSpeed = 75;
 // A thumb cannot let go at the very degree, so a yaw this near to square counts as square.
 constexpr float kSquareWithin = 5;
 constexpr float kLevelNormalY = 0.7f;
+constexpr float kSurfaceProbe = 0.03f;
 // Where the preview floats while there is nothing under the crosshair, from the camera.
 constexpr Vec3 kHandSamplePos{0, -0.5f, 3};
 
-const engine::Material kGreenBuildMaterial{.color = {0.25f, 0.9f, 0.4f, 0.72f}, .glow = 0.25f};
-const engine::Material kRedBuildMaterial{.color = {1, 0.22f, 0.2f, 0.62f}, .glow = 0.25f};
+const engine::Material kGreenBuildMaterial{.color = {0.15f, 0.78f, 0.36f, 0.8f}, .glow = 0.08f};
+const engine::Material kRedBuildMaterial{.color = {0.85f, 0.08f, 0.12f, 0.75f}, .glow = 0.08f};
 constexpr std::string_view kBuildCompletedSfx[] = {"buildCompleted1", "buildCompleted2", "buildCompleted3"};
 
 std::string_view SurfaceName(const Item& item, const Hit& hit) {
@@ -52,14 +54,41 @@ engine::Quat RotationOn(const Item& item, Vec3 normal, float yaw) {
   return isOnWall ? engine::LookRotation({normal.x, 0, normal.z}) : engine::Euler({0, Squared(yaw), 0});
 }
 
-}  // namespace
-
-bool CanPlace(const Item& item, const Hit& hit) {
+bool Suits(const Item& item, const Hit& hit) {
   // The side of a desk has the name of its top, but would hold nothing.
   const bool isHeldUp = Hangs(item, hit) || hit.normal.y >= kLevelNormalY;
-  return hit.distance <= kBuildReach && isHeldUp &&
-         std::ranges::count(item.requiredClampNames, SurfaceName(item, hit)) > 0;
+  return isHeldUp && std::ranges::count(item.requiredClampNames, SurfaceName(item, hit)) > 0;
 }
+
+/// Whether it has slid from the point that is aimed at neither off its surface nor through a wall.
+bool IsStillOnSurface(const Parts& preview, const Hit& aimed) {
+  engine::Physics& physics = engine::Physics::Of(preview.object);
+  const Vec3 lift = aimed.normal * kSurfaceProbe;
+  const Vec3 origin = preview.object.Position();
+  const std::optional<Hit> below = physics.Linecast(origin + lift, origin - lift, WorldLayers());
+  return below && Suits(preview.item, *below) &&
+         !physics.Linecast(aimed.point + lift, origin + lift, WorldLayers());
+}
+
+/// Moves the preview as near to the point as it fits, so that nothing pushes it away once it is placed. In a
+/// tight spot it backs off toward the player, by up to its own size.
+bool FindRoom(Parts& preview, const Hit& aimed, Vec3 eye) {
+  const Vec3 size = preview.object.Require<engine::Collider>().WorldBounds().Size();
+  const Vec3 back = engine::Normalized(engine::ProjectOnPlane(eye - aimed.point, aimed.normal));
+  for (const float share : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {
+    preview.object.SetPosition(aimed.point + back * share * std::max(size.x, size.z));
+    if (MakeElbowRoom(preview.object) && IsStillOnSurface(preview, aimed)) return true;
+  }
+  preview.object.SetPosition(aimed.point);
+  return false;
+}
+
+void ShowAs(engine::Object& object, const std::optional<engine::Material>& material) {
+  engine::SetMaterial(object, material);
+  object.Require<engine::Outline>().SetEnabled(material.has_value());
+}
+
+}  // namespace
 
 void Building::Step(const std::optional<Hit>& hit, float dt) {
   const bool wasPlacing = static_cast<bool>(buildableItem);
@@ -86,9 +115,9 @@ void Building::Preview(const std::optional<Hit>& hit) {
   engine::Object& preview = buildableItem->object;
   preview.SetPose({hit ? hit->point : cam.ToWorld(kHandSamplePos),
                    RotationOn(item, hit ? hit->normal : engine::kUp, quaterionY)});
-  isBuildable = hit && CanPlace(item, *hit);
-  if (isBuildable) MakeElbowRoom(preview);
-  engine::SetMaterial(preview, isBuildable ? kGreenBuildMaterial : kRedBuildMaterial);
+  isBuildable = hit && hit->distance <= kBuildReach && Suits(item, *hit) &&
+                FindRoom(*buildableItem, *hit, cam.Position());
+  ShowAs(preview, isBuildable ? kGreenBuildMaterial : kRedBuildMaterial);
 }
 
 void Building::Place(const Hit& hit) {
@@ -106,7 +135,7 @@ void Building::Cancel() {
 }
 
 void Building::End() {
-  engine::SetMaterial(buildableItem->object, std::nullopt);
+  ShowAs(buildableItem->object, std::nullopt);
   buildableItem = nullptr;
   isBuildable = false;
 }

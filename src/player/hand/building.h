@@ -34,7 +34,4 @@ class Building {
   bool isBuildable = false;
 };
 
-/// Whether the item may be placed on what was hit.
-bool CanPlace(const Item& item, const engine::Hit& hit);
-
 }  // namespace player

@@ -18,8 +18,7 @@ using foundation::Clip;
 using foundation::Warn;
 
 constexpr float kTimerSpeed = 50;
-constexpr float kLongestTap = 9;
-constexpr float kRingStart = 10;
+constexpr float kRingStart = 10;  // a shorter press is a tap
 constexpr float kRingFull = 110;
 
 constexpr foundation::SkillKey kHandSkills[] = {{"fasthandskill1"}, {"fasthandskill2"}, {"fasthandskill3"}};
@@ -51,8 +50,7 @@ void Taking::Step(Parts& part, float dt) {
   } else if (engine::ButtonHeld("E")) {
     HoldToBag(part, dt);
   } else {
-    if (engine::ButtonUp("E") && _MyPartsSaveItem == &part && _takeItemTimer <= kLongestTap)
-      TakeIntoHand(part);
+    if (engine::ButtonUp("E") && _MyPartsSaveItem == &part && !Progress()) TakeIntoHand(part);
     Reset();
   }
 }

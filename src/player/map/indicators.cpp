@@ -10,6 +10,7 @@ namespace player {
 namespace {
 
 using engine::Camera;
+using engine::InverseLerp;
 using engine::kUp;
 
 constexpr float kHeight = 4;
@@ -18,6 +19,9 @@ constexpr float kFadeSeconds = 0.3f;
 // A sign fades between these distances, since the place itself is in plain sight by then.
 constexpr float kGoneWithin = 6;
 constexpr float kWholeBeyond = 10;
+// It also fades as it nears the compass and the buttons. One that is behind the view counts as up there.
+constexpr float kGoneAbove = 100;
+constexpr float kWholeBelow = 140;
 
 bool LooksAtTheStreet(const Camera& camera) {
   const engine::Ray upward{camera.object.Position(), kUp};
@@ -40,9 +44,10 @@ void Indicators::LateUpdate(float dt) {
     if (!pin.marker.isShown) continue;
     const float metres = glm::distance(pin.marker.Position(), navigation.PlayerPosition());
     const auto pixel = camera.Project(pin.marker.Position() + kUp * kHeight);
-    pin.element.SetOpacity(pixel ? opacity * engine::InverseLerp(kGoneWithin, kWholeBeyond, metres) : 0);
-    if (pixel)
-      pin.element.SetOffset(*pixel / engine::Canvas::ScreenScale() - pin.element.Frame().size * 0.5f);
+    const engine::Vec2 point = pixel.value_or(engine::Vec2()) / engine::Canvas::ScreenScale();
+    pin.element.SetOpacity(opacity * InverseLerp(kGoneWithin, kWholeBeyond, metres) *
+                           InverseLerp(kGoneAbove, kWholeBelow, point.y));
+    pin.element.SetOffset(point - pin.element.Frame().size * 0.5f);
     pin.ShowDistance(metres);
   }
 }

@@ -1,7 +1,6 @@
 #include "player/map/marker.h"
 
 #include <cmath>
-#include <utility>
 
 #include "engine/ui/image.h"
 #include "engine/ui/row_template.h"
@@ -45,7 +44,7 @@ Pin::Pin(const Marker& marker, Object& object)
 
 void Pin::ShowDistance(float metres) {
   const int rounded = static_cast<int>(std::lround(metres));
-  if (std::exchange(shownMetres, rounded) != rounded) distanceTxt->SetText(Tr("{0} m", rounded));
+  if (shownMetres.Changes(rounded)) distanceTxt->SetText(Tr("{0} m", rounded));
 }
 
 }  // namespace player

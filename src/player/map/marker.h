@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/color.h"
+#include "engine/core/last_value.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -52,7 +53,7 @@ class Pin {
   engine::Text* const distanceTxt;
 
  private:
-  int shownMetres = -1;
+  engine::LastValue<int> shownMetres;
 };
 
 }  // namespace player

@@ -8,7 +8,7 @@
 namespace player {
 
 /// Somewhere to go in town. Its object stands on the ground where a visitor would, facing what is there.
-/// In data: `<place kind="pharmacy" title="Pharmacy"/>`.
+/// In data: `<place kind="pharmacy" title="Pharmacy"/>`. Each kind has a marker in `tuning/map.xml`.
 class Place : public engine::Component {
  public:
   Place(engine::Object& object, const engine::DataNode& node)

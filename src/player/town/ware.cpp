@@ -1,6 +1,7 @@
 #include "player/town/ware.h"
 
 #include "engine/model/models.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/stage.h"
 #include "engine/text/translation.h"
 #include "foundation/audio/audio_manager.h"
@@ -10,10 +11,19 @@
 #include "player/town/item_info.h"
 
 namespace player {
+namespace {
+
+constexpr float kSeenFrom = 10;  // metres
+
+}  // namespace
 
 Ware::Ware(engine::Object& object, const engine::DataNode& node)
     : Component(object), item(AllGameObjets::Instance->ReadItem(node, "item")) {
   engine::Models::Instance->Get(item.model).BuildOnto(object);
+  object.ForEachBelow<engine::MeshRenderer>([](engine::MeshRenderer& renderer) {
+    renderer.range = kSeenFrom;
+    renderer.castsShadow = false;
+  });
   object.Add<ItemInfo>(item.showdItemName, node.Text("action"));
 }
 

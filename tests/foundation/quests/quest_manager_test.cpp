@@ -30,11 +30,12 @@ TEST_F(Quests, EachCountsOnceAndPagesThatWereDoneEarlyArePassedOver) {
     expect text "Start your channel"
     tap @foldQuests
     until 1 no-text "Start your channel"
+    tap "Quests"
+    until 1 text "Start your channel"
 
     set savedgamestatus string gameissaved
     restart
     continue
-    tap "Quests"
     until 1 text "Start your channel"
   )");
 }

@@ -76,8 +76,7 @@ TEST_F(StartUp, AContinuedGameHasNoOpeningAndSurvivesMissingOrBadValues) {
   Play(R"(
     expect key money == 3
     expect need health == 100
-    tap "Quests"
-    until 1 text "Talk to Tovrin"
+    expect text "Talk to Tovrin"
   )");
 }
 

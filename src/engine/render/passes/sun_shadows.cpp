@@ -15,8 +15,12 @@ constexpr float kHalfDepth = 150;
 /// A caster's radius is at least this, and grows by that for each metre from the camera.
 constexpr float kSmallestCaster = 0.05f;
 constexpr float kSmallestCasterGrowth = 0.012f;
+/// What has a range loses its shadow at this share of it.
+constexpr float kCastingShare = 0.5f;
 /// What moves farther than this outside the view throws no shadow into it that would be missed.
 constexpr float kMovingShadowLength = 5;
+/// The ground is taken to be no farther than this under the camera, or else at a caster's foot.
+constexpr float kGroundBelow = 4;
 
 Bounds BoxOf(const Drawable& drawable) {
   return {drawable.center - drawable.extent, drawable.center + drawable.extent};
@@ -29,7 +33,15 @@ bool Casts(const Drawable& drawable, const Camera& camera, Vec3 focus) {
   const MeshRenderer& renderer = *drawable.renderer;
   if (!renderer.castsShadow || renderer.isDetail || renderer.GetMesh().solid.empty()) return false;
   if (renderer.material && renderer.material->IsTranslucent()) return false;
-  return renderer.range <= 0 || distance <= renderer.range;
+  return renderer.range <= 0 || distance <= renderer.range * kCastingShare;
+}
+
+/// Seen from a low sun, the map holds a long strip of ground, but shadows only show within their reach.
+bool ShadowComesNear(const Drawable& drawable, Vec3 focus, Vec3 toSun, float reach) {
+  const Bounds box = BoxOf(drawable);
+  const float drop = box.max.y - glm::min(box.min.y, focus.y - kGroundBelow);
+  const Vec3 halfShadow = -toSun * (drop / glm::max(toSun.y, 0.01f) * 0.5f);
+  return DistanceToBox(focus, drawable.center + halfShadow, drawable.extent + glm::abs(halfShadow)) <= reach;
 }
 
 }  // namespace
@@ -85,6 +97,7 @@ SunShadows::Patch SunShadows::ListCasters(const Scenery& scenery, const Camera& 
   Patch covered;
   for (const Drawable& drawable : scenery.drawables) {
     if (!wanted(drawable) || !Casts(drawable, camera, focus)) continue;
+    if (!ShadowComesNear(drawable, focus, toSun, quality.shadowReach)) continue;
     const Patch patch = PatchOf(BoxOf(drawable));
     if (patch.IsEmpty()) continue;
     covered.Include(patch);

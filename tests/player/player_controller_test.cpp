@@ -1,0 +1,61 @@
+#include "player/player_controller.h"
+
+#include "engine/input/input.h"
+#include "engine/scene/time.h"
+#include "tests/game_test_base.h"
+
+namespace player {
+namespace {
+
+using engine::Object;
+using engine::Vec3;
+
+class Controller : public MainSceneTest {
+ protected:
+  PlayerController& controller = *PlayerController::Instance;
+};
+
+TEST_F(Controller, EscapeClosesOnePanelAPressInOrderAndThenPauses) {
+  Object& root = engine::SceneRoot();
+  Object &bar = root.AddChild("bar"), &first = root.AddChild("first"), &second = root.AddChild("second");
+  controller.panels = std::vector<Panel>{{.object = bar},
+                                         {.object = first,
+                                          .close = [&] { controller.ClosePanel(first); },
+                                          .waitsFor = {&bar},
+                                          .keepsOthersShut = false},
+                                         {.object = second, .close = [&] { controller.ClosePanel(second); }}};
+  controller.Freeze();
+
+  Play("key Escape");
+  EXPECT_TRUE(first.IsActive() && !second.IsActive() && !controller.freezed);
+  EXPECT_FALSE(controller.AllPanelIsClosed());
+  bar.SetActive(false);
+  EXPECT_TRUE(controller.AllPanelIsClosed());
+  Play("press pause");
+  EXPECT_FALSE(first.IsActive() || controller.IsPaused());
+  EXPECT_TRUE(engine::Input::Instance->allowsMouseLook);
+
+  Play("press pause");
+  EXPECT_EQ(engine::Time::Instance->scale, 0);
+  EXPECT_FALSE(controller.AllPanelIsClosed() || controller.freezed ||
+               engine::Input::Instance->allowsMouseLook);
+  EXPECT_THAT(Play("screen"), testing::Not(testing::HasSubstr("@joystick")));
+  Play("key Escape");
+  EXPECT_EQ(engine::Time::Instance->scale, 1);
+}
+
+TEST_F(Controller, ALoadedPlayerStandsWhereTheyWereSavedAndWalksAfterHalfASecond) {
+  Play("teleport place:park");
+  const Vec3 saved = controller.playerObj.Position();
+  controller.SavePlayer();
+  Play("teleport place:club");
+
+  controller.LoadPlayer();
+  Play("stick 0 -1 0.4");
+  EXPECT_EQ(controller.playerObj.Position(), saved);
+  Play("stick 0 -1 1");
+  EXPECT_GT(glm::distance(controller.playerObj.Position(), saved), 1);
+}
+
+}  // namespace
+}  // namespace player
