@@ -31,10 +31,6 @@ player::RayActions AllRayActions() {
       {"toilet", player::UsePublicToilet},
       {"icecream", player::BuyIceCream},
       {"cartrunk", vehicles::UseCarTrunk},
-      {"door", home::UseDoor},
-      {"buypill", player::BuyPill},
-      {"toilet", player::UsePublicToilet},
-      {"icecream", player::BuyIceCream},
       {"dealer", player::UseDealer},
   };
   actions.inHand = {
