@@ -1,6 +1,10 @@
+#include <map>
+
 #include "engine/model/models.h"
 #include "engine/ui/row_template.h"
 #include "engine/ui/screens.h"
+#include "player/hand/hand_anchors.h"
+#include "player/items/all_game_objets.h"
 #include "tests/game_test_base.h"
 
 namespace scenes {
@@ -8,6 +12,8 @@ namespace {
 
 using engine::Models;
 using engine::Screens;
+using player::AllGameObjets;
+using player::Item;
 
 using Content = MainSceneTest;
 
@@ -25,6 +31,32 @@ TEST_F(Content, EveryModelAndScreenLoads) {
     ExpectLoads(name, [&] { return Models::Instance->Get(name); });
   for (const std::string& path : Screens::Instance->Paths())
     ExpectLoads(path, [&] { return Screens::Instance->Get(path); });
+}
+
+/// What tells one item's look from another's: its model and the values given to it.
+std::string LookOf(const engine::DataNode& model) {
+  std::string look = model.kind;
+  for (const auto& [name, value, place, wasRead] : model.attributes) look += " " + name + "=" + value;
+  for (const engine::DataNode& child : model.children) look += " (" + LookOf(child) + ")";
+  return look;
+}
+
+TEST_F(Content, EveryItemHasAModelOfItsOwnAndIsHeldInTheHand) {
+  engine::Object& cam = engine::SceneRoot().AddChild("cam");
+  const player::HandAnchors anchors{cam};
+  std::map<std::string, std::string> looks;
+  for (const Item& item : AllGameObjets::Instance->allItems) {
+    SCOPED_TRACE(item.itemName);
+    const auto [other, isNew] = looks.emplace(LookOf(item.model), item.itemName);
+    EXPECT_TRUE(isNew) << "looks like " << other->second;
+    EXPECT_FALSE(item.showdItemName.empty());
+    EXPECT_FALSE(item.itemInfo.empty());
+    try {
+      anchors.Attach(AllGameObjets::Instance->Spawn(item, {}));
+    } catch (const engine::DataError& error) {
+      ADD_FAILURE() << error.what();
+    }
+  }
 }
 
 }  // namespace
