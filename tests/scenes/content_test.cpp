@@ -1,4 +1,5 @@
 #include <map>
+#include <set>
 
 #include "engine/model/models.h"
 #include "engine/ui/row_template.h"
@@ -57,6 +58,41 @@ TEST_F(Content, EveryItemHasAModelOfItsOwnAndIsHeldInTheHand) {
       ADD_FAILURE() << error.what();
     }
   }
+}
+
+TEST_F(Content, TheCatalogueHasEveryGroupAndEnoughGrades) {
+  std::map<std::string, int> inGroup;
+  std::map<std::string, int> worn;
+  std::set<std::string> sockets;
+  int foodsSold = 0;
+  for (const Item& item : AllGameObjets::Instance->allItems) {
+    ++inGroup[item.itemGroup];
+    if (item.isCloth) ++worn[item.message];
+    if (item.isCpu || item.isMotherboard) sockets.insert(item.socketName);
+    foodsSold += item.shop == Item::Shop::food;
+  }
+  // Whatever the hand can hold.
+  for (const char* group :
+       {"table",     "case",        "keyboard", "mouse",  "screen",    "chair",   "microphone",
+        "console",   "joystick",    "ups",      "drink",  "mousepad",  "webcam",  "air",
+        "ceiling",   "headset",     "vr",       "vent",   "greenbox",  "softbox", "pictures",
+        "poster",    "displaycard", "cpu",      "ram",    "mainboard", "hdd",     "tvtable",
+        "sofa",      "fireplace",   "tv",       "fridge", "wm",        "shelf",   "bathtub",
+        "bed",       "stool",       "vase",     "toy",    "miner",     "lamp",    "syringe",
+        "trashitem", "pill",        "cat",      "toilet", "food",      "cloth",   "computercomponents"}) {
+    EXPECT_GT(inGroup[group], 0) << group;
+  }
+  // Something better to save for.
+  for (const char* group : {"mainboard", "cpu",      "ram",        "hdd",    "displaycard", "screen", "case",
+                            "keyboard",  "mouse",    "microphone", "webcam", "headset",     "vr",     "ups",
+                            "console",   "joystick", "table",      "chair",  "bed",         "bathtub"}) {
+    EXPECT_GE(inGroup[group], 3) << group;
+  }
+  for (const char* cell : {"hat", "torso", "pant", "shoes"}) EXPECT_GE(worn[cell], 3) << cell;
+  EXPECT_GE(sockets.size(), 2u);
+  EXPECT_GE(foodsSold, 15);
+  for (const char* id : {"food32", "food38", "syringe1"})
+    EXPECT_TRUE(AllGameObjets::Instance->FindItem(id)) << id;
 }
 
 }  // namespace
