@@ -1,4 +1,6 @@
 #include "computer/hardware/case_panel.h"
+#include "home/climate/climate.h"
+#include "home/climate/softbox_light.h"
 #include "home/food/fridge.h"
 #include "home/laundry/washing_machine_manager.h"
 #include "player/bag/inventory.h"
@@ -27,6 +29,8 @@ void BindEscapeOrder() {
   player::MapPanel& map = *player::MapPanel::Instance;
   engine::Object& skills = *controller.skillPanelObj;
   const engine::Object& handProgressBar = controller.playerRay->handProgressBar;
+  engine::Object& lights = home::LightManager::Instance->lightObj;
+  engine::Object& climate = home::ClimateManager::Instance->climateObj;
 
   // Of the panels that are open, a press closes the one that comes first here.
   controller.panels = std::vector<Panel>{
@@ -38,6 +42,14 @@ void BindEscapeOrder() {
       {.object = bag.inventoryObj,
        .close = [&bag] { bag.Toggle(); },
        .waitsFor = {&handProgressBar, &dealer.dealerPanelObj},
+       .keepsOthersShut = false},
+      {.object = lights, .close = [&] { controller.ClosePanel(lights); }},
+      {.object = climate,
+       .close =
+           [&] {
+             controller.ClosePanel(climate);
+             home::ClimateManager::Instance->CloseClimatePanel();
+           },
        .keepsOthersShut = false},
       {.object = skills, .close = [&] { controller.ClosePanel(skills); }},
       {.object = dealer.dealerPanelObj,

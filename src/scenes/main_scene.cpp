@@ -5,7 +5,11 @@
 #include "foundation/hud/warning_tip_manager.h"
 #include "foundation/menu/feedback.h"
 #include "foundation/settings/in_game_menu_settings.h"
+#include "home/climate/climate.h"
+#include "home/climate/softbox_light.h"
+#include "home/climate/world_climate.h"
 #include "home/food/fridge.h"
+#include "home/house/house_number.h"
 #include "home/laundry/washing_machine_manager.h"
 #include "player/bag/inventory.h"
 #include "player/dealer/dealer_panel.h"
@@ -32,6 +36,15 @@ void AddBag(Object& root) {
   screen.Add<vehicles::CarTrunkManager>();
 }
 
+/// Which home the player is in, its heat, and the panels of its devices.
+void AddHome(Object& root) {
+  Object& managers = root.Find("Managers");
+  managers.Add<home::WorldClimateManager>();
+  managers.Add<home::HouseNumber>(root);
+  AddScreen(root, "home/climate").Add<home::ClimateManager>();
+  AddScreen(root, "home/light").Add<home::LightManager>();
+}
+
 // A constructor may use what is built before it.
 void BuildMain(Object& root) {
   Object& managers = root.AddChild("Managers");
@@ -49,6 +62,7 @@ void BuildMain(Object& root) {
   AddScreen(root, "hud/prompts").Add<foundation::TipManager>();
   AddScreen(root, "hud/warning").Add<foundation::WarningTipManager>();
   AddBag(root);
+  AddHome(root);
   AddComputer(root);
   AddSkillTree(root);
   Object& pauseMenu = AddScreen(root, "menu/pause");

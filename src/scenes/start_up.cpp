@@ -9,6 +9,7 @@
 #include "foundation/talk/mad_tovrin.h"
 #include "foundation/talk/talking_camera_manager.h"
 #include "home/house/door.h"
+#include "home/house/house_number.h"
 #include "player/items/starting_item.h"
 #include "scenes/day.h"
 #include "scenes/scenes.h"
@@ -21,6 +22,9 @@ using engine::Object;
 home::Door& StartHouseDoor() { return engine::SceneRoot().Find<home::Door>("home1/frontDoor"); }
 
 void SetUpNewGame() {
+  // The player wakes up in the first home, and feels its heat.
+  home::HouseNumber::Instance->isHome = true;
+  home::WorldClimateManager::Instance->currentHouseHotDegree = &home::HouseNumber::Instance->HotDegreeOf(1);
   StartHouseDoor().isLocked = true;
   player::SaveStartingItems();
 }
