@@ -3,6 +3,7 @@
 #include "home/climate/softbox_light.h"
 #include "home/food/fridge.h"
 #include "home/laundry/washing_machine_manager.h"
+#include "home/phone/phone.h"
 #include "player/bag/inventory.h"
 #include "player/dealer/dealer_panel.h"
 #include "player/map/map_panel.h"
@@ -31,6 +32,7 @@ void BindEscapeOrder() {
   const engine::Object& handProgressBar = controller.playerRay->handProgressBar;
   engine::Object& lights = home::LightManager::Instance->lightObj;
   engine::Object& climate = home::ClimateManager::Instance->climateObj;
+  home::PhoneManager& phone = *home::PhoneManager::Instance;
 
   // Of the panels that are open, a press closes the one that comes first here.
   controller.panels = std::vector<Panel>{
@@ -43,6 +45,7 @@ void BindEscapeOrder() {
        .close = [&bag] { bag.Toggle(); },
        .waitsFor = {&handProgressBar, &dealer.dealerPanelObj},
        .keepsOthersShut = false},
+      {.object = phone.phoneObj, .close = [&phone] { phone.PutAway(); }},
       {.object = lights, .close = [&] { controller.ClosePanel(lights); }},
       {.object = climate,
        .close =

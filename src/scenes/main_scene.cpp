@@ -1,4 +1,5 @@
 #include "engine/model/models.h"
+#include "engine/render/camera.h"
 #include "foundation/ads/ad_moments.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/hud/tip_manager.h"
@@ -11,9 +12,13 @@
 #include "home/food/fridge.h"
 #include "home/house/house_number.h"
 #include "home/laundry/washing_machine_manager.h"
+#include "home/phone/phone.h"
+#include "home/phone/phone_apps.h"
 #include "player/bag/inventory.h"
 #include "player/dealer/dealer_panel.h"
 #include "player/items/all_game_objets.h"
+#include "player/map/town_map.h"
+#include "player/player_controller.h"
 #include "scenes/computer.h"
 #include "scenes/day.h"
 #include "scenes/scenes.h"
@@ -43,6 +48,16 @@ void AddHome(Object& root) {
   managers.Add<home::HouseNumber>(root);
   AddScreen(root, "home/climate").Add<home::ClimateManager>();
   AddScreen(root, "home/light").Add<home::LightManager>();
+
+  Object& phone = AddScreen(root, "home/phone");
+  // The alarm and the flashlight work whether their apps are shown or not.
+  phone.Add<home::AlarmApp>();
+  phone.Find("healthApp").Add<home::HealthApp>();
+  phone.Find("phoneMap").Add<player::TownMap>();
+  phone.Add<home::FlashlightManager>(phone.Find("phoneObj"),
+                                     player::PlayerController::Instance->playerCamera.object);
+  phone.Add<home::Phone>();
+  phone.Add<home::PhoneManager>();
 }
 
 // A constructor may use what is built before it.
