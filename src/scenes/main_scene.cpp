@@ -12,6 +12,7 @@
 #include "home/food/fridge.h"
 #include "home/house/house_number.h"
 #include "home/laundry/washing_machine_manager.h"
+#include "home/parcels/cardboard.h"
 #include "home/phone/phone.h"
 #include "home/phone/phone_apps.h"
 #include "player/bag/inventory.h"
@@ -46,6 +47,7 @@ void AddHome(Object& root) {
   Object& managers = root.Find("Managers");
   managers.Add<home::WorldClimateManager>();
   managers.Add<home::HouseNumber>(root);
+  managers.Add<home::Parcels>(root);
   AddScreen(root, "home/climate").Add<home::ClimateManager>();
   AddScreen(root, "home/light").Add<home::LightManager>();
 

@@ -8,6 +8,7 @@
 #include "home/food/fridge.h"
 #include "home/house/door.h"
 #include "home/laundry/washing_machine.h"
+#include "home/parcels/cardboard.h"
 #include "player/dealer/dealer_panel.h"
 #include "player/household/activities.h"
 #include "player/household/eating.h"
@@ -32,6 +33,9 @@ player::RayActions AllRayActions() {
       {"buypill", player::BuyPill},      {"toilet", player::UsePublicToilet},
       {"icecream", player::BuyIceCream}, {"cartrunk", vehicles::UseCarTrunk},
       {"dealer", player::UseDealer},
+  };
+  actions.fromAfar = {
+      {"cardboard", home::OpenCardboard},
   };
   actions.inHand = {
       {"food", {TrLater("Eat"), player::Eat}},

@@ -9,6 +9,7 @@
 #include "home/food/fridge.h"
 #include "home/house/house_number.h"
 #include "home/laundry/washing_machine.h"
+#include "home/parcels/cardboard.h"
 #include "player/bag/inventory.h"
 #include "player/items/saved_objects.h"
 #include "player/player_controller.h"
@@ -27,6 +28,7 @@ using foundation::SaveManager;
 void Save() {
   player::PlayerController::Instance->playerRay->hand.SaveHand();
   player::SavedObjects::Instance->Save();
+  home::Parcels::Instance->Save();
   for (player::Slot* slot : player::Inventory::Instance->allSlots) slot->SaveSlot();
   for (auto* _case : FindAll<computer::Case>()) _case->SaveCase();
   for (auto* light : FindAll<home::SoftboxLight>()) light->SaveSoftBoxSettings();
@@ -43,6 +45,7 @@ void Save() {
 void Load() {
   // Records load first: the objects that they make must exist before their contents do.
   player::SavedObjects::Instance->Load();
+  home::Parcels::Instance->Load();
   for (player::Slot* slot : player::Inventory::Instance->allSlots) slot->LoadSlot();
   for (auto* _case : FindAll<computer::Case>()) _case->LoadCase();
   for (auto* light : FindAll<home::SoftboxLight>()) light->LoadSoftBoxSettings();
