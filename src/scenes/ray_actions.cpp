@@ -25,12 +25,9 @@ player::RayActions AllRayActions() {
       {"bed", player::UseBed},         {"bathtub", player::UseBathtub},
   };
   actions.byTag = {
-      {"door", home::UseDoor},
-      {"madtovrin", foundation::TalkToTovrin},
-      {"buypill", player::BuyPill},
-      {"toilet", player::UsePublicToilet},
-      {"icecream", player::BuyIceCream},
-      {"cartrunk", vehicles::UseCarTrunk},
+      {"door", home::UseDoor},           {"madtovrin", foundation::TalkToTovrin},
+      {"buypill", player::BuyPill},      {"toilet", player::UsePublicToilet},
+      {"icecream", player::BuyIceCream}, {"cartrunk", vehicles::UseCarTrunk},
       {"dealer", player::UseDealer},
   };
   actions.inHand = {

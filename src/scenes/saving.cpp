@@ -2,6 +2,8 @@
 
 #include "computer/apps/wallpapers.h"
 #include "computer/hardware/case.h"
+#include "computer/internet/fast_net_page.h"
+#include "computer/internet/internet_manager.h"
 #include "engine/scene/stage.h"
 #include "foundation/day/save_manager.h"
 #include "foundation/needs/player_stats.h"
@@ -27,6 +29,8 @@ void Save() {
   player::SavedObjects::Instance->Save();
   for (player::Slot* slot : player::Inventory::Instance->allSlots) slot->SaveSlot();
   for (auto* _case : FindAll<computer::Case>()) _case->SaveCase();
+  computer::FastNetPage::Instance->SaveNetPackage();
+  computer::InternetManager::Instance->SaveSpeed();
   for (auto* fridge : FindAll<home::Fridge>()) fridge->Save(fridge->object.name);
   for (auto* machine : FindAll<home::WashingMachine>()) machine->Save(machine->object.name);
   PlayerStats::Instance->SaveStats();
@@ -40,6 +44,8 @@ void Load() {
   player::SavedObjects::Instance->Load();
   for (player::Slot* slot : player::Inventory::Instance->allSlots) slot->LoadSlot();
   for (auto* _case : FindAll<computer::Case>()) _case->LoadCase();
+  computer::FastNetPage::Instance->LoadNetPackage();
+  computer::InternetManager::Instance->LoadSpeed();
   for (auto* fridge : FindAll<home::Fridge>()) fridge->Load(fridge->object.name);
   for (auto* machine : FindAll<home::WashingMachine>()) machine->Load(machine->object.name);
   PlayerStats::Instance->LoadStats();
