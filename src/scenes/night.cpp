@@ -31,8 +31,8 @@ void FellAsleep() {
   PlayerStats::Instance->Sleep();
   PlayerStats::Instance->WeightChange();
   foundation::SunSettings::Instance->SetLightPosZero();
-  player::DealerPanel::Instance->Sleeped();
   computer::FastNetPage::Instance->NextDayUpdates();
+  player::DealerPanel::Instance->Sleeped();
   home::GetAllFoodAndCloth();
 }
 
