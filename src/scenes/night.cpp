@@ -11,6 +11,7 @@
 #include "player/dealer/dealer_panel.h"
 #include "player/town/ware.h"
 #include "scenes/day.h"
+#include "vehicles/town_store.h"
 
 namespace scenes {
 namespace {
@@ -36,6 +37,7 @@ void WokeUp() {
   foundation::Feedback::Instance->ResetFeedback();
   home::WorldClimateManager::Instance->ChangeWorldClimate();
   player::RestockWares("buypill");
+  player::RestockWares(vehicles::kZamazorProduct);
   foundation::Advertisements::Instance->ShowInterstialAd();
 }
 
