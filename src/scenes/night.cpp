@@ -1,5 +1,7 @@
 // What every feature does as an hour and as a night go by. The order of the lines matters.
 
+#include "computer/internet/fast_net_page.h"
+#include "computer/internet/turbo.h"
 #include "foundation/ads/advertisements.h"
 #include "foundation/day/sleep_manager.h"
 #include "foundation/day/sun_settings.h"
@@ -26,10 +28,12 @@ void FellAsleep() {
   PlayerStats::Instance->RefillGamblingMotivation();
   TimeManager::Instance->awakeTime = 0;
   TimeManager::Instance->time = TimeManager::kMorning;
+  computer::TurboManager::Instance->ResetTurbo();
   PlayerStats::Instance->Sleep();
   PlayerStats::Instance->WeightChange();
   foundation::SunSettings::Instance->SetLightPosZero();
   player::DealerPanel::Instance->Sleeped();
+  computer::FastNetPage::Instance->NextDayUpdates();
   home::GetAllFoodAndCloth();
 }
 

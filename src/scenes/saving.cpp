@@ -2,6 +2,8 @@
 
 #include "computer/apps/wallpapers.h"
 #include "computer/hardware/case.h"
+#include "computer/internet/fast_net_page.h"
+#include "computer/internet/internet_manager.h"
 #include "engine/scene/stage.h"
 #include "foundation/day/save_manager.h"
 #include "foundation/needs/player_stats.h"
@@ -34,7 +36,9 @@ void Save() {
   for (auto* light : FindAll<home::SoftboxLight>()) light->SaveSoftBoxSettings();
   for (auto* fridge : FindAll<home::Fridge>()) fridge->Save(fridge->object.name);
   for (auto* machine : FindAll<home::WashingMachine>()) machine->Save(machine->object.name);
+  computer::InternetManager::Instance->SaveSpeed();
   PlayerStats::Instance->SaveStats();
+  computer::FastNetPage::Instance->SaveNetPackage();
   for (auto* trunk : FindAll<vehicles::CarTrunk>()) trunk->SaveCarTrunk();
   player::PlayerController::Instance->SavePlayer();
   home::HouseNumber::Instance->Save();
@@ -51,7 +55,9 @@ void Load() {
   for (auto* light : FindAll<home::SoftboxLight>()) light->LoadSoftBoxSettings();
   for (auto* fridge : FindAll<home::Fridge>()) fridge->Load(fridge->object.name);
   for (auto* machine : FindAll<home::WashingMachine>()) machine->Load(machine->object.name);
+  computer::InternetManager::Instance->LoadSpeed();
   PlayerStats::Instance->LoadStats();
+  computer::FastNetPage::Instance->LoadNetPackage();
   for (auto* trunk : FindAll<vehicles::CarTrunk>()) trunk->LoadCarTrunk();
   player::PlayerController::Instance->LoadPlayer();
   home::HouseNumber::Instance->Load();
