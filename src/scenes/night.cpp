@@ -8,6 +8,7 @@
 #include "foundation/day/time_manager.h"
 #include "foundation/menu/feedback.h"
 #include "foundation/needs/player_stats.h"
+#include "home/bills/bill_manager.h"
 #include "home/climate/world_climate.h"
 #include "home/food/food_and_cloth.h"
 #include "player/dealer/dealer_panel.h"
@@ -33,7 +34,10 @@ void FellAsleep() {
   PlayerStats::Instance->WeightChange();
   foundation::SunSettings::Instance->SetLightPosZero();
   player::DealerPanel::Instance->Sleeped();
+  home::Tax::Instance->DailyCheck();
   computer::FastNetPage::Instance->NextDayUpdates();
+  home::BillManager::Instance->CheckCurrentBill();
+  home::BillManager::Instance->CheckBillStatus();
   home::GetAllFoodAndCloth();
 }
 
