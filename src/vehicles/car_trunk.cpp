@@ -24,6 +24,11 @@ void CarTrunkManager::OpenCarTrunkPanel(CarTrunk& carTrunk) {
   foundation::QuestManager::Instance->CompleteQuest(foundation::QuestNumber::openTrunk);
 }
 
+void CarTrunkManager::CloseCarTrunkPanel() {
+  Close();
+  player::PlayerController::Instance->StatsPanelControl(true);
+}
+
 void UseCarTrunk(engine::Object& trunk) {
   if (player::Offer(foundation::Prompt::E, engine::Tr("Press to open trunk")))
     CarTrunkManager::Instance->OpenCarTrunkPanel(trunk.Require<CarTrunk>());

@@ -28,6 +28,8 @@ class CarTrunkManager : public player::ContainerPanel, public engine::Shared<Car
       : ContainerPanel(object, "vehicles/trunk", foundation::Clip::closeCarTrunk, 0.3f) {}
 
   void OpenCarTrunkPanel(CarTrunk& carTrunk);
+  /// Gives the trunk what the cells hold, and the needs back to the HUD.
+  void CloseCarTrunkPanel();
 };
 
 void UseCarTrunk(engine::Object& trunk);

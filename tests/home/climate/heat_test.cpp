@@ -4,8 +4,10 @@
 #include "foundation/needs/player_stats.h"
 #include "home/climate/climate.h"
 #include "home/climate/fan_rotator.h"
+#include "home/climate/softbox_light.h"
 #include "home/climate/world_climate.h"
 #include "home/house/house_number.h"
+#include "player/items/parts.h"
 #include "tests/game_test_base.h"
 
 namespace home {
@@ -123,6 +125,29 @@ TEST_F(Heat, AGameSavedOutdoorsContinuesOutdoors) {
   EXPECT_EQ(World().currentHouseHotDegree, nullptr);
   EXPECT_EQ(PlayerStats::Instance->heat, World().worldHot);
   EXPECT_EQ(Home(1).houseDegree, 4);
+}
+
+TEST_F(Heat, ALampKeepsWhetherItIsOnAndHowBrightAndGoesOutInTheHand) {
+  Play("spawn item:softbox1\nwait 0.1");
+  SoftboxLight* light = nullptr;
+  for (auto* found : engine::FindAll<SoftboxLight>()) {
+    if (found->object.Require<player::Parts>().item.itemName == "softbox1") light = found;
+  }
+  ASSERT_NE(light, nullptr);
+  const std::string name = light->object.name;
+  Play("look-at item:softbox1\npress F\nwait 0.3");
+  ASSERT_TRUE(LightManager::Instance->lightObj.IsActive());
+  Play("slide @lightSlider 2.5\ntap @TurnOffLight\npress escape\nwait 0.3");
+  EXPECT_FALSE(light->_myLight.IsEnabled());
+  SaveAndContinue();
+  EXPECT_EQ(engine::Key<std::string>{"light"}.Of(name).Get(), "off");
+  SoftboxLight& again = engine::SceneRoot().Find<SoftboxLight>(name);
+  EXPECT_FALSE(again._myLight.IsEnabled());
+  EXPECT_FLOAT_EQ(again._myLight.intensity, 2.5f);
+
+  again._myLight.SetEnabled(true);
+  Play("look-at item:softbox1\npress E\nwait 0.5");
+  EXPECT_FALSE(again._myLight.IsEnabled()) << "out in the hand";
 }
 
 }  // namespace
