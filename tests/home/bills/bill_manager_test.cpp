@@ -1,6 +1,7 @@
 #include "home/bills/bill_manager.h"
 
 #include "computer/browser/mail_manager.h"
+#include "computer/internet/fast_net_page.h"
 #include "engine/scene/stage.h"
 #include "engine/store/key.h"
 #include "foundation/day/save_manager.h"
@@ -143,6 +144,21 @@ TEST_F(Bill, OpenBillsAndTheTaxCountdownSurviveAContinue) {
   foundation::SaveManager::Instance->Save();
   Play("wait 0.1\nrestart\ncontinue\nwait 0.1");
   EXPECT_FLOAT_EQ(Manager().bills.front()->billPrice, 30) << "a young game's bills come back at half";
+}
+
+TEST_F(Bill, TheProviderBillsAHeldPackageEveryFourthNight) {
+  computer::FastNetPage& provider = *computer::FastNetPage::Instance;
+  provider.NetBillPrice = 45;
+  provider.currentDayForPayBill = 4;
+  for (int night = 1; night <= 4; ++night) {
+    provider.NextDayUpdates();
+    EXPECT_EQ(Open().size(), night == 4 ? 1u : 0u) << night;
+  }
+  EXPECT_EQ(Named("Fast-Net Bill").dueDate, 4);
+  EXPECT_FLOAT_EQ(Named("Fast-Net Bill").billPrice, 45);
+  EXPECT_EQ(Phone::Instance->allMessages.back()->senderName, "Bill Corp.");
+  Manager().CheckCurrentBill();
+  EXPECT_EQ(Named("Fast-Net Bill").dueDate, 3) << "as the next morning shows it";
 }
 
 TEST_F(Bill, AGameThatNeverStoredTheTaxCountdownStartsItAtFour) {

@@ -92,6 +92,11 @@ TEST_F(Heat, AnAirConditionerCountsFromTheClosingOfItsPanelUntilItIsOpenedOrPick
   device.ClimateClosedStatus();
   EXPECT_EQ(Home(1).Degree(), 0);
   EXPECT_FALSE(device.climateOn);
+
+  panel.climateObj.SetActive(false);
+  World().currentHouseHotDegree = nullptr;
+  Play("look-at item:air1\npress F\nwait 0.2");
+  EXPECT_FALSE(panel.climateObj.IsActive()) << "not outside a home";
 }
 
 TEST_F(Heat, OffsetsDoNotDriftHoweverOftenTheGameIsSavedAndContinued) {
