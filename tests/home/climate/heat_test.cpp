@@ -1,3 +1,4 @@
+#include "computer/desktop/monitor_canvas_obj.h"
 #include "engine/scene/stage.h"
 #include "engine/store/key.h"
 #include "foundation/day/save_manager.h"
@@ -120,6 +121,17 @@ TEST_F(Heat, OffsetsDoNotDriftHoweverOftenTheGameIsSavedAndContinued) {
     EXPECT_EQ(World().currentHouseHotDegree, &Home(1));
     EXPECT_EQ(Home(1).Degree(), -1) << "the vent is back; the air conditioner and the computer are off";
   }
+}
+
+TEST_F(Heat, TheComputerWarmsItsHomeByADegreeWhileItRunsAndNotInTheSave) {
+  Play("desktop");
+  EXPECT_EQ(Home(1).Degree(), 1);
+  computer::MonitorCanvasObj::Instance->CaseStop(false);
+  EXPECT_EQ(Home(1).Degree(), 0);
+  Play("desktop");
+  SaveAndContinue();
+  EXPECT_EQ(Stored(1), 0);
+  EXPECT_EQ(Home(1).Degree(), 0) << "a continued game starts with the computer off";
 }
 
 TEST_F(Heat, AGameSavedOutdoorsContinuesOutdoors) {
