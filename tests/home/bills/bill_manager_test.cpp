@@ -161,6 +161,20 @@ TEST_F(Bill, TheProviderBillsAHeldPackageEveryFourthNight) {
   EXPECT_EQ(Named("Fast-Net Bill").dueDate, 3) << "as the next morning shows it";
 }
 
+TEST_F(Bill, ALoanInstalmentIsDueAtOnceAndTheBankRemindsOfItAfterTheNight) {
+  engine::Key<int>{"loanday"}.Set(2);
+  engine::Key<int>{"loanprice"}.Set(120);
+  Night();
+  EXPECT_EQ(Named("Bank Loan").dueDate, 0);
+  EXPECT_EQ(engine::Key<int>{"loanday"}.Get(), 1);
+  Play("wait 15");
+  EXPECT_EQ(Phone::Instance->allMessages.back()->senderName, "Ry Bank");
+  Balances(0, 0, 0);
+  Night();
+  EXPECT_FLOAT_EQ(Named("#Penalty#Bank Loan").billPrice, 240);
+  EXPECT_EQ(engine::Key<int>{"loanday"}.Get(), 0);
+}
+
 TEST_F(Bill, AGameThatNeverStoredTheTaxCountdownStartsItAtFour) {
   EXPECT_EQ(Tax::Instance->taxDayCheck, 4);
   EXPECT_EQ(Manager().electricBillCheck, 3);
