@@ -1,5 +1,7 @@
 #include "vehicles/car_trunk.h"
 
+#include <algorithm>
+
 #include "engine/text/translation.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/quests/quest_manager.h"
@@ -15,6 +17,11 @@ CarTrunk::CarTrunk(engine::Object& object, const engine::DataNode& node)
   const auto holds = player::AllGameObjets::Instance->ReadItems(node, "holds");
   if (holds.size() > items.size()) node.Fail("holds", "is more than fits into a trunk");
   for (std::size_t i = 0; i < holds.size(); ++i) items[i].item = holds[i];
+}
+
+int CarTrunk::GetCarTrunkMinerCount() const {
+  return static_cast<int>(std::ranges::count_if(
+      items, [](const player::StoredItem& stored) { return stored && stored.item->itemGroup == "miner"; }));
 }
 
 void CarTrunkManager::OpenCarTrunkPanel(CarTrunk& carTrunk) {

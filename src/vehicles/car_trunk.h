@@ -16,6 +16,8 @@ class CarTrunk : public player::Container {
 
   void SaveCarTrunk() const { Save(carTrunkSaveString); }
   void LoadCarTrunk() { Load(carTrunkSaveString); }
+  /// Miners count toward the player's limit wherever they are kept.
+  int GetCarTrunkMinerCount() const;
 
  private:
   const std::string carTrunkSaveString;
