@@ -35,6 +35,13 @@ void SetUpNewGame() {
 
 void OpenStartGameHomeDoor() { StartHouseDoor().isLocked = false; }
 
+// The first morning keeps the player in until the wake-up is over and the alarm is silenced, in either order.
+void OpenStartGameHomeDoorOnceSilenced() {
+  home::PhoneManager& phone = *home::PhoneManager::Instance;
+  if (!phone.IsAlarmRinging()) return OpenStartGameHomeDoor();
+  phone.alarmSilenced.Listen(StartHouseDoor(), OpenStartGameHomeDoor);
+}
+
 }  // namespace
 
 void AddConversations(Object& root) {
@@ -57,7 +64,7 @@ void AddStartUp(Object& root) {
   root.Find("revolverTrigger").Add<foundation::RevolverTriggedPoint>(start);
 
   start.newGameSetUp.Listen(SetUpNewGame);
-  start.wokeUp.Listen(OpenStartGameHomeDoor);
+  start.wokeUp.Listen(OpenStartGameHomeDoorOnceSilenced);
 }
 
 }  // namespace scenes

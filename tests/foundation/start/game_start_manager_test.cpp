@@ -1,5 +1,6 @@
 #include "foundation/day/time_manager.h"
 #include "home/house/door.h"
+#include "home/phone/phone.h"
 #include "player/player_controller.h"
 #include "tests/game_test_base.h"
 
@@ -51,6 +52,8 @@ TEST_F(StartUp, ANewGameGetsItsMoneyAndWakesThePlayerAfterEightSeconds) {
 
   Play("wait 0.3");
   EXPECT_FALSE(IsFrozen());
+  EXPECT_TRUE(DoorIsLocked()) << "the alarm still rings";
+  Play("tap @CloseAlarm");
   EXPECT_FALSE(DoorIsLocked());
   Play(R"(
     expect text "Your phone: the alarm"
@@ -66,6 +69,16 @@ TEST_F(StartUp, ANewGameGetsItsMoneyAndWakesThePlayerAfterEightSeconds) {
     press phone
     expect no-text "Your phone: the alarm"
   )");
+}
+
+TEST_F(StartUp, AnAlarmStoppedDuringTheWakeUpOpensTheDoorAsItEnds) {
+  EnterMain();
+  Play("wait 2");
+  home::PhoneManager::Instance->CloseAlarm();
+  Play("wait 5.8");
+  EXPECT_TRUE(DoorIsLocked());
+  Play("wait 0.3");
+  EXPECT_FALSE(DoorIsLocked());
 }
 
 TEST_F(StartUp, AContinuedGameHasNoOpeningAndSurvivesMissingOrBadValues) {
