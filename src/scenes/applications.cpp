@@ -6,7 +6,11 @@
 #include "computer/apps/computer_panel.h"
 #include "computer/apps/music_player.h"
 #include "computer/apps/wallpapers.h"
+#include "computer/browser/mail_manager.h"
+#include "computer/browser/web_browser_manager.h"
 #include "computer/desktop/monitor_canvas_obj.h"
+#include "computer/internet/fast_net_page.h"
+#include "computer/internet/speed_test_page.h"
 #include "engine/text/translation.h"
 #include "scenes/computer.h"
 
@@ -14,6 +18,7 @@ namespace scenes {
 namespace {
 
 using computer::AddApplication;
+using computer::AddSite;
 using computer::Application;
 using engine::TrLater;
 
@@ -34,9 +39,16 @@ void AddApplications() {
   Add<computer::ComputerPanel>({"computer/information", TrLater("See what your computer is made of")});
   AddInBackground<computer::AppsManager>({"computer/installer", TrLater("Install new applications")});
   Add<computer::Wallpapers>({"computer/wallpapers", TrLater("Change the picture on your desktop")});
+  Add<computer::WebBrowserManager>({"computer/browser", TrLater("Browse the web and read your mail")});
 
   // To be installed
   Add<computer::MusicPlayer>({"computer/music", TrLater("Music to work and stream to"), "spotirydownload"});
+}
+
+void AddSites() {
+  AddSite<computer::MailManager>("computer/sites/mail");
+  AddSite<computer::FastNetPage>("computer/sites/fastnet");
+  AddSite<computer::SpeedTestPage>("computer/sites/speedtest");
 }
 
 }  // namespace scenes

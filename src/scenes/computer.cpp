@@ -8,6 +8,9 @@
 #include "computer/desktop/player_character_manager.h"
 #include "computer/desktop/start_screens.h"
 #include "computer/hardware/case_panel.h"
+#include "computer/internet/internet_manager.h"
+#include "computer/internet/internet_setter.h"
+#include "computer/internet/turbo.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/stage.h"
 #include "foundation/quests/quest_manager.h"
@@ -35,6 +38,7 @@ void AddDesktop(Object& parent) {
   parent.Find("bootScreen").Add<computer::BootScreen>();
   screen.desktop.Add<computer::DownBar>();
   screen.desktop.Find("volume").Add<computer::ComputerSound>();
+  parent.Add<computer::TurboManager>(screen.desktop.Find("turboObj"));
   screen.desktop.Find("openedAppParent").Add<computer::OpenedAppManager>();
   screen.desktop.Find("computerHoverObj").Add<computer::ComputerHoverManager>();
 }
@@ -45,9 +49,12 @@ void AddComputer(Object& root) {
   Object& computer = root.AddChild("Computer");
   computer.Add<computer::CasePanel>();
   computer.Add<computer::PlayerCharacterManager>();
+  computer.Add<computer::InternetManager>();
+  computer::InternetSetter::AddToHomes(root.Find("town"));
   AddScreen(computer, "computer/seat").Add<computer::ComputerCamera>().seated.Listen(Seated);
   AddDesktop(computer);
   AddApplications();
+  AddSites();
 }
 
 }  // namespace scenes

@@ -8,5 +8,7 @@ namespace scenes {
 void AddComputer(engine::Object& root);
 /// Puts every application on the desktop.
 void AddApplications();
+/// Puts every site into the browser, in the order of the start page.
+void AddSites();
 
 }  // namespace scenes

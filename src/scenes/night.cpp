@@ -1,11 +1,14 @@
 // What every feature does as an hour and as a night go by. The order of the lines matters.
 
+#include "computer/internet/fast_net_page.h"
+#include "computer/internet/turbo.h"
 #include "foundation/ads/advertisements.h"
 #include "foundation/day/sleep_manager.h"
 #include "foundation/day/sun_settings.h"
 #include "foundation/day/time_manager.h"
 #include "foundation/menu/feedback.h"
 #include "foundation/needs/player_stats.h"
+#include "home/climate/world_climate.h"
 #include "home/food/food_and_cloth.h"
 #include "player/dealer/dealer_panel.h"
 #include "player/town/ware.h"
@@ -24,15 +27,18 @@ void FellAsleep() {
   PlayerStats::Instance->RefillGamblingMotivation();
   TimeManager::Instance->awakeTime = 0;
   TimeManager::Instance->time = TimeManager::kMorning;
+  computer::TurboManager::Instance->ResetTurbo();
   PlayerStats::Instance->Sleep();
   PlayerStats::Instance->WeightChange();
   foundation::SunSettings::Instance->SetLightPosZero();
   player::DealerPanel::Instance->Sleeped();
+  computer::FastNetPage::Instance->NextDayUpdates();
   home::GetAllFoodAndCloth();
 }
 
 void WokeUp() {
   foundation::Feedback::Instance->ResetFeedback();
+  home::WorldClimateManager::Instance->ChangeWorldClimate();
   player::RestockWares("buypill");
   foundation::Advertisements::Instance->ShowInterstialAd();
 }

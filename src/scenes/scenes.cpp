@@ -1,8 +1,11 @@
 #include "scenes/scenes.h"
 
+#include "computer/browser/web_browser_manager.h"
 #include "computer/desktop/computer_click.h"
 #include "computer/desktop/computer_hover_manager.h"
 #include "computer/desktop/panel_stats.h"
+#include "computer/internet/fast_net_page.h"
+#include "computer/internet/turbo.h"
 #include "engine/scene/component_kinds.h"
 #include "engine/ui/screens.h"
 #include "foundation/ads/advertisements.h"
@@ -24,8 +27,12 @@ namespace {
 /// The game's components that models and screens can name.
 void DefineKinds(engine::ComponentKinds& kinds) {
   kinds.Define<computer::ComputerInfo>("help");
+  kinds.Define<computer::FastNetPackage>("net-package");
   kinds.Define<computer::PanelStats>("panel-stats");
   kinds.Define<computer::Silent>("silent");
+  kinds.Define<computer::TurboBoost>("turbo-boost");
+  kinds.Define<computer::ChangeWebSiteTheme>("site-theme");
+  kinds.Define<computer::Url>("url");
   kinds.Define<home::Door>("door-lock");
   kinds.Define<player::Slot>("cell");
   kinds.Define<foundation::Quest>("quest");

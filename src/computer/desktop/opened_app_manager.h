@@ -32,9 +32,11 @@ class OpenedAppManager : public engine::Component, public engine::Shared<OpenedA
   void AppClosed(const PanelStats& window);
   void CloseAllOpenPanels();
 
- private:
   using Entries = std::vector<computer::OpenedApp*>;
+  /// In the order of opening.
+  const Entries& AllOpenedApps() const { return allOpenedApps; }
 
+ private:
   Entries::iterator EntryOf(const PanelStats& window);
 
   engine::RowTemplate& openedAppObj = Find<engine::RowTemplate>("openedAppObj");
