@@ -12,6 +12,7 @@
 #include "computer/internet/fast_net_page.h"
 #include "computer/internet/speed_test_page.h"
 #include "engine/text/translation.h"
+#include "home/bills/bill_manager.h"
 #include "scenes/computer.h"
 
 namespace scenes {
@@ -49,6 +50,9 @@ void AddSites() {
   AddSite<computer::MailManager>("computer/sites/mail");
   AddSite<computer::FastNetPage>("computer/sites/fastnet");
   AddSite<computer::SpeedTestPage>("computer/sites/speedtest");
+  engine::Object& bills = AddSite<home::BillPage>("home/bills").object;
+  bills.Add<home::BillManager>();
+  bills.Add<home::Tax>();
 }
 
 }  // namespace scenes

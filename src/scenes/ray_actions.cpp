@@ -15,6 +15,7 @@
 #include "player/town/services.h"
 #include "scenes/things.h"
 #include "vehicles/car_trunk.h"
+#include "vehicles/town_store.h"
 
 namespace scenes {
 
@@ -29,10 +30,14 @@ player::RayActions AllRayActions() {
       {"softbox", home::UseSoftbox},   {"lamp", home::UseLamp},
   };
   actions.byTag = {
-      {"door", home::UseDoor},           {"madtovrin", foundation::TalkToTovrin},
-      {"buypill", player::BuyPill},      {"toilet", player::UsePublicToilet},
-      {"icecream", player::BuyIceCream}, {"cartrunk", vehicles::UseCarTrunk},
+      {"door", home::UseDoor},
+      {"madtovrin", foundation::TalkToTovrin},
+      {"buypill", player::BuyPill},
+      {"toilet", player::UsePublicToilet},
+      {"icecream", player::BuyIceCream},
+      {"cartrunk", vehicles::UseCarTrunk},
       {"dealer", player::UseDealer},
+      {std::string(vehicles::kZamazorProduct), vehicles::BuyZamazorProduct},
   };
   actions.fromAfar = {
       {"cardboard", home::OpenCardboard},
