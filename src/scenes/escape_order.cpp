@@ -17,8 +17,8 @@ namespace {
 
 using player::Panel;
 
-Panel BesideTheBag(player::ContainerPanel& cells) {
-  return {cells.panel, [&cells] { cells.Close(); }};
+Panel BesideTheBag(player::ContainerPanel& cells, std::vector<const engine::Object*> waitsFor = {}) {
+  return {cells.panel, [&cells] { cells.Close(); }, std::move(waitsFor)};
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ void BindEscapeOrder() {
   // Of the panels that are open, a press closes the one that comes first here.
   controller.panels = std::vector<Panel>{
       {.object = map.mapPanelObj, .close = [&map] { map.CloseMap(); }},
-      BesideTheBag(*computer::CasePanel::Instance),
+      BesideTheBag(*computer::CasePanel::Instance, {&handProgressBar, &dealer.dealerPanelObj}),
       BesideTheBag(*home::FridgeManager::Instance),
       BesideTheBag(*home::WashingMachineManager::Instance),
       {vehicles::CarTrunkManager::Instance->panel,
