@@ -6,6 +6,7 @@
 #include "computer/apps/computer_panel.h"
 #include "computer/apps/music_player.h"
 #include "computer/apps/wallpapers.h"
+#include "computer/bank/bank_page.h"
 #include "computer/browser/mail_manager.h"
 #include "computer/browser/web_browser_manager.h"
 #include "computer/desktop/monitor_canvas_obj.h"
@@ -49,6 +50,7 @@ void AddSites() {
   AddSite<computer::MailManager>("computer/sites/mail");
   AddSite<computer::FastNetPage>("computer/sites/fastnet");
   AddSite<computer::SpeedTestPage>("computer/sites/speedtest");
+  AddSite<computer::BankPage>("computer/sites/bank");
 }
 
 }  // namespace scenes

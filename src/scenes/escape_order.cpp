@@ -40,6 +40,7 @@ void BindEscapeOrder() {
        .waitsFor = {&handProgressBar, &dealer.dealerPanelObj},
        .keepsOthersShut = false},
       {.object = skills, .close = [&] { controller.ClosePanel(skills); }},
+      {.object = *controller.atmObj, .close = [&controller] { controller.ClosePanel(*controller.atmObj); }},
       {.object = dealer.dealerPanelObj,
        .close = [&dealer] { dealer.Close(); },
        .waitsFor = {&handProgressBar}},

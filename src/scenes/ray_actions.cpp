@@ -1,5 +1,6 @@
 // What the buttons do to each kind of thing. An action's code is with the feature that it drives.
 
+#include "computer/bank/atm_panel.h"
 #include "computer/hardware/equipment.h"
 #include "engine/text/translation.h"
 #include "foundation/talk/mad_tovrin.h"
@@ -28,7 +29,7 @@ player::RayActions AllRayActions() {
       {"door", home::UseDoor},           {"madtovrin", foundation::TalkToTovrin},
       {"buypill", player::BuyPill},      {"toilet", player::UsePublicToilet},
       {"icecream", player::BuyIceCream}, {"cartrunk", vehicles::UseCarTrunk},
-      {"dealer", player::UseDealer},
+      {"dealer", player::UseDealer},     {"atm", computer::UseAtm},
   };
   actions.inHand = {
       {"food", {TrLater("Eat"), player::Eat}},
