@@ -1,6 +1,9 @@
 #include "computer/hardware/case_panel.h"
+#include "home/climate/climate.h"
+#include "home/climate/softbox_light.h"
 #include "home/food/fridge.h"
 #include "home/laundry/washing_machine_manager.h"
+#include "home/phone/phone.h"
 #include "player/bag/inventory.h"
 #include "player/dealer/dealer_panel.h"
 #include "player/map/map_panel.h"
@@ -27,6 +30,9 @@ void BindEscapeOrder() {
   player::MapPanel& map = *player::MapPanel::Instance;
   engine::Object& skills = *controller.skillPanelObj;
   const engine::Object& handProgressBar = controller.playerRay->handProgressBar;
+  engine::Object& lights = home::LightManager::Instance->lightObj;
+  engine::Object& climate = home::ClimateManager::Instance->climateObj;
+  home::PhoneManager& phone = *home::PhoneManager::Instance;
 
   // Of the panels that are open, a press closes the one that comes first here.
   controller.panels = std::vector<Panel>{
@@ -38,6 +44,15 @@ void BindEscapeOrder() {
       {.object = bag.inventoryObj,
        .close = [&bag] { bag.Toggle(); },
        .waitsFor = {&handProgressBar, &dealer.dealerPanelObj},
+       .keepsOthersShut = false},
+      {.object = phone.phoneObj, .close = [&phone] { phone.PutAway(); }},
+      {.object = lights, .close = [&] { controller.ClosePanel(lights); }},
+      {.object = climate,
+       .close =
+           [&] {
+             controller.ClosePanel(climate);
+             home::ClimateManager::Instance->CloseClimatePanel();
+           },
        .keepsOthersShut = false},
       {.object = skills, .close = [&] { controller.ClosePanel(skills); }},
       {.object = *controller.atmObj, .close = [&controller] { controller.ClosePanel(*controller.atmObj); }},

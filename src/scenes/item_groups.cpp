@@ -4,6 +4,9 @@
 #include "computer/hardware/equipment.h"
 #include "computer/hardware/monitor.h"
 #include "computer/hardware/mouse_pad.h"
+#include "home/climate/climate.h"
+#include "home/climate/fan_rotator.h"
+#include "home/climate/softbox_light.h"
 #include "home/food/fridge.h"
 #include "home/laundry/washing_machine.h"
 #include "player/desk/table.h"
@@ -27,6 +30,11 @@ player::AllGameObjets::GroupAdditions ItemGroupAdditions() {
       {"mousepad", Add<computer::MousePad>},
       {"fridge", Add<home::Fridge>},
       {"wm", Add<home::WashingMachine>},
+      {"air", Add<home::Climate>},
+      {"vent", Add<home::FanRotator>},
+      {"ceiling", Add<home::FanRotator>},
+      {"softbox", Add<home::SoftboxLight>},
+      {"lamp", Add<home::SoftboxLight>},
   };
 }
 

@@ -1,15 +1,25 @@
 #include "engine/model/models.h"
+#include "engine/render/camera.h"
 #include "foundation/ads/ad_moments.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/hud/tip_manager.h"
 #include "foundation/hud/warning_tip_manager.h"
 #include "foundation/menu/feedback.h"
 #include "foundation/settings/in_game_menu_settings.h"
+#include "home/climate/climate.h"
+#include "home/climate/softbox_light.h"
+#include "home/climate/world_climate.h"
 #include "home/food/fridge.h"
+#include "home/house/house_number.h"
 #include "home/laundry/washing_machine_manager.h"
+#include "home/parcels/cardboard.h"
+#include "home/phone/phone.h"
+#include "home/phone/phone_apps.h"
 #include "player/bag/inventory.h"
 #include "player/dealer/dealer_panel.h"
 #include "player/items/all_game_objets.h"
+#include "player/map/town_map.h"
+#include "player/player_controller.h"
 #include "scenes/computer.h"
 #include "scenes/day.h"
 #include "scenes/scenes.h"
@@ -32,6 +42,26 @@ void AddBag(Object& root) {
   screen.Add<vehicles::CarTrunkManager>();
 }
 
+/// Which home the player is in, its heat, and the panels of its devices.
+void AddHome(Object& root) {
+  Object& managers = root.Find("Managers");
+  managers.Add<home::WorldClimateManager>();
+  managers.Add<home::HouseNumber>(root);
+  managers.Add<home::Parcels>(root);
+  AddScreen(root, "home/climate").Add<home::ClimateManager>();
+  AddScreen(root, "home/light").Add<home::LightManager>();
+
+  Object& phone = AddScreen(root, "home/phone");
+  // The alarm and the flashlight work whether their apps are shown or not.
+  phone.Add<home::AlarmApp>();
+  phone.Find("healthApp").Add<home::HealthApp>();
+  phone.Find("phoneMap").Add<player::TownMap>();
+  phone.Add<home::FlashlightManager>(phone.Find("phoneObj"),
+                                     player::PlayerController::Instance->playerCamera.object);
+  phone.Add<home::Phone>();
+  phone.Add<home::PhoneManager>();
+}
+
 // A constructor may use what is built before it.
 void BuildMain(Object& root) {
   Object& managers = root.AddChild("Managers");
@@ -49,6 +79,7 @@ void BuildMain(Object& root) {
   AddScreen(root, "hud/prompts").Add<foundation::TipManager>();
   AddScreen(root, "hud/warning").Add<foundation::WarningTipManager>();
   AddBag(root);
+  AddHome(root);
   AddComputer(root);
   AddSkillTree(root);
   Object& pauseMenu = AddScreen(root, "menu/pause");

@@ -8,6 +8,7 @@
 #include "foundation/day/time_manager.h"
 #include "foundation/menu/feedback.h"
 #include "foundation/needs/player_stats.h"
+#include "home/climate/world_climate.h"
 #include "home/food/food_and_cloth.h"
 #include "player/dealer/dealer_panel.h"
 #include "player/town/ware.h"
@@ -37,6 +38,7 @@ void FellAsleep() {
 
 void WokeUp() {
   foundation::Feedback::Instance->ResetFeedback();
+  home::WorldClimateManager::Instance->ChangeWorldClimate();
   player::RestockWares("buypill");
   foundation::Advertisements::Instance->ShowInterstialAd();
 }

@@ -4,9 +4,12 @@
 #include "computer/hardware/equipment.h"
 #include "engine/text/translation.h"
 #include "foundation/talk/mad_tovrin.h"
+#include "home/climate/climate.h"
+#include "home/climate/softbox_light.h"
 #include "home/food/fridge.h"
 #include "home/house/door.h"
 #include "home/laundry/washing_machine.h"
+#include "home/parcels/cardboard.h"
 #include "player/dealer/dealer_panel.h"
 #include "player/household/activities.h"
 #include "player/household/eating.h"
@@ -23,13 +26,17 @@ player::RayActions AllRayActions() {
   actions.byGroup = {
       {"case", computer::UseCase},     {"screen", computer::UseMonitor}, {"fridge", home::UseFridge},
       {"wm", home::UseWashingMachine}, {"toilet", player::UseToilet},    {"food", player::UseFood},
-      {"bed", player::UseBed},         {"bathtub", player::UseBathtub},
+      {"bed", player::UseBed},         {"bathtub", player::UseBathtub},  {"air", home::UseClimate},
+      {"softbox", home::UseSoftbox},   {"lamp", home::UseLamp},
   };
   actions.byTag = {
       {"door", home::UseDoor},           {"madtovrin", foundation::TalkToTovrin},
       {"buypill", player::BuyPill},      {"toilet", player::UsePublicToilet},
       {"icecream", player::BuyIceCream}, {"cartrunk", vehicles::UseCarTrunk},
       {"dealer", player::UseDealer},     {"atm", computer::UseAtm},
+  };
+  actions.fromAfar = {
+      {"cardboard", home::OpenCardboard},
   };
   actions.inHand = {
       {"food", {TrLater("Eat"), player::Eat}},

@@ -7,8 +7,11 @@
 #include "engine/scene/stage.h"
 #include "foundation/day/save_manager.h"
 #include "foundation/needs/player_stats.h"
+#include "home/climate/softbox_light.h"
 #include "home/food/fridge.h"
+#include "home/house/house_number.h"
 #include "home/laundry/washing_machine.h"
+#include "home/parcels/cardboard.h"
 #include "player/bag/inventory.h"
 #include "player/items/saved_objects.h"
 #include "player/player_controller.h"
@@ -27,30 +30,38 @@ using foundation::SaveManager;
 void Save() {
   player::PlayerController::Instance->playerRay->hand.SaveHand();
   player::SavedObjects::Instance->Save();
+  home::Parcels::Instance->Save();
   for (player::Slot* slot : player::Inventory::Instance->allSlots) slot->SaveSlot();
   for (auto* _case : FindAll<computer::Case>()) _case->SaveCase();
-  computer::FastNetPage::Instance->SaveNetPackage();
-  computer::InternetManager::Instance->SaveSpeed();
+  for (auto* light : FindAll<home::SoftboxLight>()) light->SaveSoftBoxSettings();
   for (auto* fridge : FindAll<home::Fridge>()) fridge->Save(fridge->object.name);
   for (auto* machine : FindAll<home::WashingMachine>()) machine->Save(machine->object.name);
+  computer::InternetManager::Instance->SaveSpeed();
   PlayerStats::Instance->SaveStats();
+  computer::FastNetPage::Instance->SaveNetPackage();
   for (auto* trunk : FindAll<vehicles::CarTrunk>()) trunk->SaveCarTrunk();
   player::PlayerController::Instance->SavePlayer();
+  home::HouseNumber::Instance->Save();
+  for (const auto& home : home::HouseNumber::Instance->houseHotDegrees) home.SaveDegree();
   streaming::SkillTree::Instance->Save();
 }
 
 void Load() {
   // Records load first: the objects that they make must exist before their contents do.
   player::SavedObjects::Instance->Load();
+  home::Parcels::Instance->Load();
   for (player::Slot* slot : player::Inventory::Instance->allSlots) slot->LoadSlot();
   for (auto* _case : FindAll<computer::Case>()) _case->LoadCase();
-  computer::FastNetPage::Instance->LoadNetPackage();
-  computer::InternetManager::Instance->LoadSpeed();
+  for (auto* light : FindAll<home::SoftboxLight>()) light->LoadSoftBoxSettings();
   for (auto* fridge : FindAll<home::Fridge>()) fridge->Load(fridge->object.name);
   for (auto* machine : FindAll<home::WashingMachine>()) machine->Load(machine->object.name);
+  computer::InternetManager::Instance->LoadSpeed();
   PlayerStats::Instance->LoadStats();
+  computer::FastNetPage::Instance->LoadNetPackage();
   for (auto* trunk : FindAll<vehicles::CarTrunk>()) trunk->LoadCarTrunk();
   player::PlayerController::Instance->LoadPlayer();
+  home::HouseNumber::Instance->Load();
+  for (auto& home : home::HouseNumber::Instance->houseHotDegrees) home.LoadDegree();
   computer::Wallpapers::Instance->Load();
 }
 

@@ -9,6 +9,9 @@
 #include "foundation/talk/mad_tovrin.h"
 #include "foundation/talk/talking_camera_manager.h"
 #include "home/house/door.h"
+#include "home/house/house_number.h"
+#include "home/phone/phone.h"
+#include "home/phone/phone_apps.h"
 #include "player/items/starting_item.h"
 #include "scenes/day.h"
 #include "scenes/scenes.h"
@@ -21,6 +24,11 @@ using engine::Object;
 home::Door& StartHouseDoor() { return engine::SceneRoot().Find<home::Door>("home1/frontDoor"); }
 
 void SetUpNewGame() {
+  // The player wakes up in the first home, and feels its heat.
+  home::HouseNumber::Instance->isHome = true;
+  home::WorldClimateManager::Instance->currentHouseHotDegree = &home::HouseNumber::Instance->HotDegreeOf(1);
+  home::PhoneManager::Instance->alarmApp.ShowTime(9, 15);
+  home::PhoneManager::Instance->OpenAlarm();
   StartHouseDoor().isLocked = true;
   player::SaveStartingItems();
 }

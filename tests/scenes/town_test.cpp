@@ -61,6 +61,12 @@ TEST_F(Town, HomesHaveTheirTriggersPointsAndLocks) {
     EXPECT_TRUE(house.Find<Collider>("exit").IsTrigger());
     EXPECT_TRUE(house.TryFind("parking"));
     for (int i = 1; i <= 6; ++i) EXPECT_TRUE(house.TryFind("delivery" + std::to_string(i))) << i;
+    // Floors, walls and ceilings to build on.
+    std::set<std::string> surfaces;
+    house.ForEachBelow<Collider>([&](const Collider& collider) {
+      for (const auto& piece : collider.Pieces()) surfaces.insert(piece.tag);
+    });
+    EXPECT_THAT(surfaces, testing::IsSupersetOf({"Floor", "Wall", "Roof"}));
 
     // The opening keeps the first home's door shut for a while.
     if (lockedDoors == 0) continue;

@@ -1,3 +1,4 @@
+#include "tests/engine/temporary_folder.h"
 #include "tests/game_test_base.h"
 
 namespace playtest {
@@ -33,8 +34,21 @@ TEST_F(Playtest, ACommandThatCannotBeDoneNamesItsLineAndReason) {
       {"until 0.1 text $language", R"(no text holds "english")"},
       {"include missing.play", "cannot be read"},
       {"tap @OpenOptionsPanel \n wait 0.5 \n tap @StartGame", "is covered"},
+      {"sheet models.png bed-iron unicorn", "nothing matches 'unicorn'"},
   };
   for (const auto& [script, failure] : cases) EXPECT_THAT(FailureOf(script), HasSubstr(failure));
+}
+
+TEST_F(Playtest, ASheetShowsEachModelOnceHoweverManyWordsNameIt) {
+  const engine::TemporaryFolder folder;
+  const auto columnsOf = [&](const std::string& words) {
+    Play(fmt::format("sheet {} {}", folder.PathOf("sheet.png"), words));
+    const std::string png = folder.Read("sheet.png");
+    const auto byte = [&](int i) { return static_cast<unsigned char>(png.at(i)); };
+    return (byte(16) << 24 | byte(17) << 16 | byte(18) << 8 | byte(19)) / 400;  // the width, in cells
+  };
+  EXPECT_EQ(columnsOf("bed-iron"), 1);
+  EXPECT_EQ(columnsOf("bed-iron bed-iron d-iro"), 1);
 }
 
 TEST(PlaytestSeeds, TheSameSeedAndInputGiveTheSameGameDrawnOrNot) {

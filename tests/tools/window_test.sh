@@ -3,6 +3,8 @@
 # Run it under xvfb-run, with the folder of the programs as its argument.
 set -euo pipefail
 programs=$1
+# Under the sanitizers, what the system's libraries keep is not the game's leak.
+export LSAN_OPTIONS="suppressions=$(dirname "$(realpath "$0")")/system_leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 scratch=$(mktemp -d)
 store=$scratch/store.sqlite
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT

@@ -45,21 +45,25 @@ void Until(Game& game, Arguments& arguments) {
 }
 
 /// "group:bed" adds a group's items, and "group:" all items. Any other word adds the models named with it.
+/// What an earlier word has put on the sheet is not put there again.
 void AddToSheet(std::string_view word, std::vector<ContactSheetEntry>& entries) {
   constexpr std::string_view kGroup = "group:";
-  const std::size_t before = entries.size();
+  bool matches = false;
+  const auto add = [&](const std::string& label, const engine::DataNode& use) {
+    matches = true;
+    if (std::ranges::find(entries, label, &ContactSheetEntry::label) == entries.end())
+      entries.push_back({label, use});
+  };
   if (word.starts_with(kGroup)) {
     for (const player::Item& item : player::AllGameObjets::Instance->allItems) {
-      if (word == kGroup || word.substr(kGroup.size()) == item.itemGroup)
-        entries.push_back({item.itemName, item.model});
+      if (word == kGroup || word.substr(kGroup.size()) == item.itemGroup) add(item.itemName, item.model);
     }
   } else {
     for (const std::string& name : engine::Models::Instance->Names()) {
-      if (name.find(word) != std::string::npos)
-        entries.push_back({name, engine::Models::Instance->UseOf(name)});
+      if (name.find(word) != std::string::npos) add(name, engine::Models::Instance->UseOf(name));
     }
   }
-  if (entries.size() == before) throw Failure("nothing matches '{}'", word);
+  if (!matches) throw Failure("nothing matches '{}'", word);
 }
 
 void Sheet(Game&, Arguments& arguments) {

@@ -11,7 +11,8 @@ namespace foundation {
 /// Plays the sounds that belong to no object. They overlap freely, and cannot be taken back.
 class AudioManager : public engine::Component, public engine::Shared<AudioManager> {
  public:
-  using Component::Component;
+  /// Every `Clip` must have its recipe.
+  explicit AudioManager(engine::Object& object);
 
   /// Takes a `Clip`, or any other sound's name. The delay is in game time.
   void PlaySound(std::string_view clip, float volume, float delay = 0);

@@ -81,14 +81,22 @@ void Inventory::AddItem(const Item& item, float durability) {
   if (Slot* slot = FreeSlot()) slot->SetContent({&item, durability});
 }
 
-void Inventory::DeleteItem(std::string_view itemName) {
+Slot* Inventory::FirstHolding(std::string_view itemName) const {
   const auto holdsIt = [&](const Slot* slot) { return slot->myItem && slot->myItem->itemName == itemName; };
-  if (holdsIt(&HandSlot)) {
-    PlayersHand().HandItemExit(0.001f);
-    HandSlot.SetContent({});
-  } else if (const auto slot = std::ranges::find_if(inventorySlots, holdsIt); slot != inventorySlots.end()) {
-    (*slot)->SetContent({});
-  }
+  if (holdsIt(&HandSlot)) return &HandSlot;
+  const auto slot = std::ranges::find_if(inventorySlots, holdsIt);
+  return slot == inventorySlots.end() ? nullptr : *slot;
+}
+
+void Inventory::DeleteItem(std::string_view itemName) {
+  Slot* slot = FirstHolding(itemName);
+  if (!slot) return;
+  if (slot == &HandSlot) PlayersHand().HandItemExit(0.001f);
+  slot->SetContent({});
+}
+
+bool Inventory::ThisItemInInventory(std::string_view itemName) const {
+  return FirstHolding(itemName) != nullptr;
 }
 
 Slot* Inventory::PlaceForLifted() const {

@@ -24,6 +24,8 @@ class Inventory : public engine::Component, public engine::Shared<Inventory> {
   /// Removes one such item: that in the hand, or else the first in the bag.
   void DeleteItem(const Item& item) { DeleteItem(item.itemName); }
   void DeleteItem(std::string_view itemName);
+  /// Whether the hand or the bag holds one.
+  bool ThisItemInInventory(std::string_view itemName) const;
 
   /// Gives the bag the size that the skills allow.
   void SetSlotNumber();
@@ -56,6 +58,8 @@ class Inventory : public engine::Component, public engine::Shared<Inventory> {
   void InventoryClosed();
   Slot* FreeSlot() const;
   Slot* PlaceForLifted() const;
+  /// Where `DeleteItem` looks, in its order: the hand first.
+  Slot* FirstHolding(std::string_view itemName) const;
 
   std::size_t slotNumber = 4;  // how many of the bag's cells are in use
   engine::Text& moneyTxt = Find<engine::Text>("moneyTxt");

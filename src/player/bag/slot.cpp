@@ -9,6 +9,7 @@
 #include "player/bag/inventory.h"
 #include "player/items/all_game_objets.h"
 #include "player/player_controller.h"
+#include "player/ray/actions.h"
 #include "player/ray/player_ray.h"
 
 namespace player {
@@ -151,11 +152,12 @@ void Slot::MoveHandItem() {
 
 void Slot::Refuse(const Item& item) const {
   if (IsMadeFor(item)) {
-    if (myItem) return Warn(Tr(kSocketsDiffer));
+    if (myItem) return player::Refuse(Tr(kSocketsDiffer));
+    // Put into an empty cell, the words are the same in every language.
     return Warn(item.isCpu ? "motherboard and cpu socket do not match" : kSocketsDiffer);
   }
   for (const Refusal& refusal : kRefusals) {
-    if (refusal.role == role && refusal.takes == takes) Warn(Tr(refusal.text));
+    if (refusal.role == role && refusal.takes == takes) player::Refuse(Tr(refusal.text));
   }
 }
 

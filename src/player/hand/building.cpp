@@ -83,9 +83,9 @@ bool FindRoom(Parts& preview, const Hit& aimed, Vec3 eye) {
   return false;
 }
 
-void ShowAs(engine::Object& object, const std::optional<engine::Material>& material) {
+void ShowAs(engine::Object& object, const engine::Material& material) {
   engine::SetMaterial(object, material);
-  object.Require<engine::Outline>().SetEnabled(material.has_value());
+  object.Require<engine::Outline>().SetEnabled(true);
 }
 
 }  // namespace
@@ -105,6 +105,7 @@ void Building::Step(const std::optional<Hit>& hit, float dt) {
 
 void Building::Start() {
   buildableItem = hand.handedItem;
+  SaveObjectMaterial();
   buildableItem->Buildable();
   hand.HoldOut();
   AudioManager::Instance->PlaySound(Clip::startBuild, 0.3f);
@@ -135,9 +136,25 @@ void Building::Cancel() {
 }
 
 void Building::End() {
-  ShowAs(buildableItem->object, std::nullopt);
+  MakeMeshNormalMaterial();
+  buildableItem->object.Require<engine::Outline>().SetEnabled(false);
   buildableItem = nullptr;
   isBuildable = false;
+}
+
+void Building::SaveObjectMaterial() {
+  savedMaterials.clear();
+  buildableItem->object.ForEachBelow<engine::MeshRenderer>(
+      [&](engine::MeshRenderer& renderer) { savedMaterials.emplace_back(renderer, renderer.material); });
+}
+
+void Building::MakeMeshNormalMaterial() {
+  // What came during the preview has no look of its own to get back.
+  engine::SetMaterial(buildableItem->object, std::nullopt);
+  for (auto& [renderer, material] : savedMaterials) {
+    if (renderer) renderer->material = std::move(material);
+  }
+  savedMaterials.clear();
 }
 
 }  // namespace player

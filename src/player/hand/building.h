@@ -1,8 +1,11 @@
 #pragma once
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/physics/physics.h"
+#include "engine/render/mesh_renderer.h"
 #include "player/items/parts.h"
 
 namespace player {
@@ -27,11 +30,15 @@ class Building {
   void Place(const engine::Hit& hit);
   void Cancel();
   void End();
+  /// Keeps the looks of its renderers, however many, while the preview colours them.
+  void SaveObjectMaterial();
+  void MakeMeshNormalMaterial();
 
   Hand& hand;
   const engine::Object& cam;
   float quaterionY = 0;  // the yaw, which is kept from one object to the next
   bool isBuildable = false;
+  std::vector<std::pair<engine::Ref<engine::MeshRenderer>, std::optional<engine::Material>>> savedMaterials;
 };
 
 }  // namespace player

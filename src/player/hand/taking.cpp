@@ -7,6 +7,7 @@
 #include "foundation/skills.h"
 #include "player/bag/inventory.h"
 #include "player/hand/hand.h"
+#include "player/ray/actions.h"
 
 namespace player {
 namespace {
@@ -18,16 +19,12 @@ using foundation::Clip;
 using foundation::Warn;
 
 constexpr float kTimerSpeed = 50;
-constexpr float kRingStart = 10;  // a shorter press is a tap
+constexpr float kTapLimit = 9;  // a longer press is no tap
+constexpr float kRingStart = 10;
 constexpr float kRingFull = 110;
 
 constexpr foundation::SkillKey kHandSkills[] = {{"fasthandskill1"}, {"fasthandskill2"}, {"fasthandskill3"}};
 constexpr float kRingSpeeds[] = {1, 1.5f, 2, 3};  // by `handSpeed`
-
-/// A translation takes longer to read.
-void Refuse(std::string_view text) {
-  Warn(text, engine::Translations::Instance->Language() == "en" ? 1.5f : 2);
-}
 
 }  // namespace
 
@@ -50,7 +47,7 @@ void Taking::Step(Parts& part, float dt) {
   } else if (engine::ButtonHeld("E")) {
     HoldToBag(part, dt);
   } else {
-    if (engine::ButtonUp("E") && _MyPartsSaveItem == &part && !Progress()) TakeIntoHand(part);
+    if (engine::ButtonUp("E") && _MyPartsSaveItem == &part && _takeItemTimer <= kTapLimit) TakeIntoHand(part);
     Reset();
   }
 }

@@ -16,6 +16,9 @@ struct Item;
 ///     if (!Offer(Prompt::F, Tr("Press to Sleep"))) return;
 bool Offer(foundation::Prompt prompt, std::string_view text);
 
+/// Warns that the hand, the bag or a cell will not have it: a translation shows longer, to be read.
+void Refuse(std::string_view text);
+
 /// What F does with an item in the hand.
 struct HandUse {
   std::string_view caption;  // of the button, in English

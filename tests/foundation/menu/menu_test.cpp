@@ -77,6 +77,27 @@ TEST_F(Menu, AnUnknownLanguageBecomesEnglishAndSpaceEndsTheLoading) {
   )");
 }
 
+TEST_F(Menu, TheChosenLanguageSpeaksThroughTheWholeGame) {
+  Play(R"(
+    tap @OpenOptionsPanel
+    wait 0.3
+    tap "Русский"
+    tap @CloseOptionsPanel
+    wait 0.3
+    expect text "Новая игра"
+    new-game
+    until 5 text "Поговори с Tovrin"
+    expect text "День 1"
+    walk-to tag:madtovrin
+    expect text "Нажми, чтобы поговорить с Tovrin"
+    press E
+    until 1 text "Это был выстрел?"
+    tap "Это был выстрел?"
+    until 1 text "Tovrin! Это был выстрел?"
+    until 4 text "Нет-нет. Я чинил тостер."
+  )");
+}
+
 using PauseMenu = MainSceneTest;
 
 TEST_F(PauseMenu, SettingsActAtOnceAndAgainInTheNextGame) {

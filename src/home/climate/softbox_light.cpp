@@ -1,0 +1,66 @@
+#include "home/climate/softbox_light.h"
+
+#include "engine/store/key.h"
+#include "engine/text/translation.h"
+#include "engine/ui/controls/button.h"
+#include "foundation/audio/audio_manager.h"
+#include "player/player_controller.h"
+#include "player/ray/actions.h"
+
+namespace home {
+namespace {
+
+constexpr engine::Key<std::string> kLight{"light"};
+constexpr engine::Key<float> kLightVolume{"lightvolume"};
+
+void Click() { foundation::AudioManager::Instance->PlaySound(foundation::Clip::btnClick1, 0.3f); }
+
+void OfferLight(player::Parts& part, bool sliderUsable) {
+  LightManager& manager = *LightManager::Instance;
+  if (manager.lightObj.IsActive()) return;
+  if (!player::Offer(foundation::Prompt::F, engine::Tr("Press to set light"))) return;
+  manager.SetLight(part.object.Require<SoftboxLight>()._myLight, sliderUsable);
+  player::PlayerController::Instance->Freeze();
+}
+
+}  // namespace
+
+void SoftboxLight::SaveSoftBoxSettings() const {
+  kLight.Of(object.name).Set(_myLight.IsEnabled() && _myLight.object.IsActiveInTree() ? "on" : "off");
+  kLightVolume.Of(object.name).Set(_myLight.intensity);
+}
+
+void SoftboxLight::LoadSoftBoxSettings() {
+  _myLight.SetEnabled(kLight.Of(object.name).Is("on"));
+  _myLight.intensity = kLightVolume.Of(object.name).GetOr(_myLight.intensity);
+}
+
+LightManager::LightManager(engine::Object& object) : Component(object) {
+  lightSlider.changed.Listen([this](float value) {
+    if (currentLight) currentLight->intensity = value;
+  });
+  Find<engine::Button>("TurnOnLight").clicked.Listen(*this, &LightManager::TurnOnLight);
+  Find<engine::Button>("TurnOffLight").clicked.Listen(*this, &LightManager::TurnOffLight);
+}
+
+void LightManager::SetLight(engine::Light& light, bool sliderUsable) {
+  currentLight = light;
+  lightSlider.SetValue(light.intensity);
+  lightSlider.SetInteractable(sliderUsable);
+  lightObj.SetActive(true);
+}
+
+void LightManager::TurnOnLight() {
+  if (currentLight) currentLight->SetEnabled(true);
+  Click();
+}
+
+void LightManager::TurnOffLight() {
+  if (currentLight) currentLight->SetEnabled(false);
+  Click();
+}
+
+void UseSoftbox(player::Parts& part) { OfferLight(part, true); }
+void UseLamp(player::Parts& part) { OfferLight(part, false); }
+
+}  // namespace home

@@ -1,0 +1,129 @@
+#include "engine/scene/stage.h"
+#include "engine/store/key.h"
+#include "foundation/day/save_manager.h"
+#include "foundation/needs/player_stats.h"
+#include "home/climate/climate.h"
+#include "home/climate/fan_rotator.h"
+#include "home/climate/world_climate.h"
+#include "home/house/house_number.h"
+#include "tests/game_test_base.h"
+
+namespace home {
+namespace {
+
+using foundation::PlayerStats;
+
+class Heat : public MainSceneTest {
+ protected:
+  static HouseNumber& Houses() { return *HouseNumber::Instance; }
+  static WorldClimateManager& World() { return *WorldClimateManager::Instance; }
+  static HouseHotDegree& Home(int number) { return Houses().HotDegreeOf(number); }
+
+  /// Saves the night, and continues it in a new run of the game.
+  void SaveAndContinue() {
+    foundation::SaveManager::Instance->Save();
+    Play("wait 0.1\nrestart\ncontinue\nwait 1.5");
+  }
+
+  static float Stored(int number) {
+    return engine::Key<float>{"househotdegree"}.Of(std::to_string(number)).Get();
+  }
+};
+
+TEST(ClimateSetting, EachWholeDegreeHasItsEffectAndOthersKeepThePreviousOne) {
+  const struct {
+    float degree, effect;
+  } cases[] = {{17, -6}, {20, -3}, {22, -2}, {23, -2},   {24, -1},
+               {25, 1},  {27, 3},  {30, 6},  {24.5f, 9}, {31, 9}};
+  for (const auto& [degree, effect] : cases) EXPECT_EQ(EffectOfSetting(degree, 9), effect) << degree;
+}
+
+TEST_F(Heat, TheHomeIsFeltOnlyIndoorsAndWithinItsBounds) {
+  World().worldHot = 25;
+  Home(1).houseDegree = 3;
+  Play("wait 0.1");
+  EXPECT_EQ(PlayerStats::Instance->heat, 28);
+  Home(1).houseDegree = 20;
+  Play("wait 0.1");
+  EXPECT_EQ(PlayerStats::Instance->heat, 35);
+
+  Play("walk-to tag:cartrunk");  // out of the front door, into the driveway
+  EXPECT_FALSE(Houses().isHome);
+  EXPECT_EQ(World().currentHouseHotDegree, nullptr);
+  EXPECT_EQ(PlayerStats::Instance->heat, 25);
+  EXPECT_EQ(Houses().houseNumber, 1);
+}
+
+TEST_F(Heat, ADeviceGivesBackWhatItGaveToTheHomeThatGotItAndNothingOutdoors) {
+  HeatSource computer;
+  computer.Give(1);
+  World().currentHouseHotDegree = &Home(2);
+  computer.TakeBack();
+  EXPECT_EQ(Home(1).Degree(), 0);
+  EXPECT_EQ(Home(2).Degree(), 0);
+
+  World().currentHouseHotDegree = nullptr;
+  computer.Give(1);
+  World().currentHouseHotDegree = &Home(3);
+  computer.TakeBack();
+  EXPECT_EQ(Home(3).Degree(), 0);
+  EXPECT_FALSE(computer.IsGiving());
+}
+
+TEST_F(Heat, AnAirConditionerCountsFromTheClosingOfItsPanelUntilItIsOpenedOrPickedUp) {
+  Play("spawn item:air1\nwait 0.1");
+  auto& device = engine::FindAll<Climate>().front()->object.Require<Climate>();
+  ClimateManager& panel = *ClimateManager::Instance;
+  panel.SetClimate(device);
+  panel.OnClimate();
+  device.degree = 28;
+  EXPECT_EQ(Home(1).Degree(), 0) << "nothing while the panel is open";
+  panel.CloseClimatePanel();
+  EXPECT_EQ(Home(1).Degree(), 4);
+
+  panel.SetClimate(device);
+  device.degree = 18;
+  EXPECT_EQ(Home(1).Degree(), 0);
+  panel.CloseClimatePanel();
+  EXPECT_EQ(Home(1).Degree(), -5) << "never both settings at once";
+
+  device.ClimateClosedStatus();
+  EXPECT_EQ(Home(1).Degree(), 0);
+  EXPECT_FALSE(device.climateOn);
+}
+
+TEST_F(Heat, OffsetsDoNotDriftHoweverOftenTheGameIsSavedAndContinued) {
+  Home(1).houseDegree = 2;
+  Play("spawn item:vent2\nspawn item:air1\nwait 1.2");
+  EXPECT_EQ(Home(1).Degree(), -1) << "the vent takes its 3 degrees";
+  auto& device = *engine::FindAll<Climate>().front();
+  ClimateManager::Instance->SetClimate(device);
+  ClimateManager::Instance->OnClimate();
+  ClimateManager::Instance->CloseClimatePanel();
+  EXPECT_EQ(Home(1).Degree(), -3);
+  HeatSource computer;
+  computer.Give(1);
+
+  for (int night = 0; night < 3; ++night) {
+    SaveAndContinue();
+    SCOPED_TRACE(night);
+    EXPECT_EQ(Stored(1), 2);
+    EXPECT_EQ(Stored(2), 0);
+    EXPECT_TRUE(Houses().isHome);
+    EXPECT_EQ(World().currentHouseHotDegree, &Home(1));
+    EXPECT_EQ(Home(1).Degree(), -1) << "the vent is back; the air conditioner and the computer are off";
+  }
+}
+
+TEST_F(Heat, AGameSavedOutdoorsContinuesOutdoors) {
+  Home(1).houseDegree = 4;
+  Play("walk-to tag:cartrunk");
+  SaveAndContinue();
+  EXPECT_FALSE(Houses().isHome);
+  EXPECT_EQ(World().currentHouseHotDegree, nullptr);
+  EXPECT_EQ(PlayerStats::Instance->heat, World().worldHot);
+  EXPECT_EQ(Home(1).houseDegree, 4);
+}
+
+}  // namespace
+}  // namespace home
