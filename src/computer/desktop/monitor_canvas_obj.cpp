@@ -59,6 +59,7 @@ void MonitorCanvasObj::CaseStart(Case& _case) {
   myCase = _case;
   _case.SetCaseStart(true);
   globalCaseOpen = true;
+  heat.Give(1);
   boot = StartRoutine(Boot(BootTimesFor(_case.TotalHddSpeed())));
 }
 
@@ -88,6 +89,7 @@ void MonitorCanvasObj::CaseStop(bool companentStop) {
   if (companentStop) SetupPanel.SetActive(true);
   CloseEvents.Raise();
 
+  if (globalCaseOpen) heat.TakeBack();
   globalCaseOpen = false;
   downPanel.SetActive(false);
   if (myCase) myCase->SetCaseStart(false);

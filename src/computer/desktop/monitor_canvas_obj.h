@@ -8,6 +8,7 @@
 #include "engine/core/event.h"
 #include "engine/core/last_value.h"
 #include "engine/core/shared.h"
+#include "home/climate/world_climate.h"
 
 namespace engine {
 class Element;
@@ -69,6 +70,8 @@ class MonitorCanvasObj : public engine::Component, public engine::Shared<Monitor
   engine::Object& windows = Find("windows");
   std::vector<PanelStats*> allPanels;
   engine::Pending boot;
+  /// A running computer warms its home by a degree.
+  home::HeatSource heat;
   engine::LastValue<std::uint64_t> clickFrame;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "foundation/hud/warning_tip_manager.h"
 #include "foundation/money.h"
+#include "home/house/house_number.h"
 
 namespace computer {
 namespace {
@@ -67,7 +68,7 @@ void FastNetPage::OpenOtherPackageButtons() {
 
 // A group that was shown once stays so.
 void FastNetPage::Update(float) {
-  Find(fmt::format("house{}Packages", homeNumber)).SetActive(true);
+  Find(fmt::format("house{}Packages", home::HouseNumber::Instance->houseNumber)).SetActive(true);
   const InternetManager& internet = *InternetManager::Instance;
   currentPackageDownload.SetText(engine::Plain(internet.currentDownloadSpeed) + " Mpbs");
   currentPackageUpload.SetText(engine::Plain(internet.currenUploadSpeed) + " Mpbs");
