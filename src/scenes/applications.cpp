@@ -12,6 +12,7 @@
 #include "computer/desktop/monitor_canvas_obj.h"
 #include "computer/internet/fast_net_page.h"
 #include "computer/internet/speed_test_page.h"
+#include "computer/shops/shop_pages.h"
 #include "engine/text/translation.h"
 #include "scenes/computer.h"
 
@@ -51,6 +52,8 @@ void AddSites() {
   AddSite<computer::FastNetPage>("computer/sites/fastnet");
   AddSite<computer::SpeedTestPage>("computer/sites/speedtest");
   AddSite<computer::BankPage>("computer/sites/bank");
+  AddSite<computer::ZamazorPage>("computer/sites/zamazor");
+  AddSite<computer::FoodShopPage>("computer/sites/food");
 }
 
 }  // namespace scenes
