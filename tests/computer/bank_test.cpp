@@ -82,6 +82,11 @@ TEST_F(Bank, ALoanPaysOutAtOnceAndRunsUntilItsDaysAreBilled) {
   EXPECT_FALSE(page.object.Find("bankPanel").IsActive()) << "back to the fingerprint";
   EXPECT_FALSE(Button("getALoanBtn").IsInteractable());
   EXPECT_TRUE(page.object.Find("loanTakedPanel").IsActive());
+
+  Play("tap @fingerPrint 0.5\nwait 1");
+  EXPECT_FALSE(page.object.Find("bankPanel").IsActive()) << "only a whole scan opens it";
+  Play("tap @fingerPrint 1.5");
+  EXPECT_TRUE(page.object.Find("bankPanel").IsActive());
 }
 
 TEST_F(Bank, EverythingGoesToTheCardOrToTheAccount) {
