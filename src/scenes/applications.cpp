@@ -14,6 +14,7 @@
 #include "computer/internet/speed_test_page.h"
 #include "computer/shops/shop_pages.h"
 #include "engine/text/translation.h"
+#include "home/bills/bill_manager.h"
 #include "scenes/computer.h"
 
 namespace scenes {
@@ -54,6 +55,9 @@ void AddSites() {
   AddSite<computer::BankPage>("computer/sites/bank");
   AddSite<computer::ZamazorPage>("computer/sites/zamazor");
   AddSite<computer::FoodShopPage>("computer/sites/food");
+  engine::Object& bills = AddSite<home::BillPage>("home/bills").object;
+  bills.Add<home::BillManager>();
+  bills.Add<home::Tax>();
 }
 
 }  // namespace scenes

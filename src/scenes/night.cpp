@@ -9,11 +9,13 @@
 #include "foundation/day/time_manager.h"
 #include "foundation/menu/feedback.h"
 #include "foundation/needs/player_stats.h"
+#include "home/bills/bill_manager.h"
 #include "home/climate/world_climate.h"
 #include "home/food/food_and_cloth.h"
 #include "player/dealer/dealer_panel.h"
 #include "player/town/ware.h"
 #include "scenes/day.h"
+#include "vehicles/town_store.h"
 
 namespace scenes {
 namespace {
@@ -33,7 +35,10 @@ void FellAsleep() {
   PlayerStats::Instance->Sleep();
   PlayerStats::Instance->WeightChange();
   foundation::SunSettings::Instance->SetLightPosZero();
+  home::Tax::Instance->DailyCheck();
   computer::FastNetPage::Instance->NextDayUpdates();
+  home::BillManager::Instance->CheckCurrentBill();
+  home::BillManager::Instance->CheckBillStatus();
   player::DealerPanel::Instance->Sleeped();
   home::GetAllFoodAndCloth();
 }
@@ -42,6 +47,7 @@ void WokeUp() {
   foundation::Feedback::Instance->ResetFeedback();
   home::WorldClimateManager::Instance->ChangeWorldClimate();
   player::RestockWares("buypill");
+  player::RestockWares(vehicles::kZamazorProduct);
   foundation::Advertisements::Instance->ShowInterstialAd();
 }
 

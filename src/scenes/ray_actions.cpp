@@ -16,6 +16,7 @@
 #include "player/town/services.h"
 #include "scenes/things.h"
 #include "vehicles/car_trunk.h"
+#include "vehicles/town_store.h"
 
 namespace scenes {
 
@@ -30,10 +31,15 @@ player::RayActions AllRayActions() {
       {"softbox", home::UseSoftbox},   {"lamp", home::UseLamp},
   };
   actions.byTag = {
-      {"door", home::UseDoor},           {"madtovrin", foundation::TalkToTovrin},
-      {"buypill", player::BuyPill},      {"toilet", player::UsePublicToilet},
-      {"icecream", player::BuyIceCream}, {"cartrunk", vehicles::UseCarTrunk},
-      {"dealer", player::UseDealer},     {"atm", computer::UseAtm},
+      {"door", home::UseDoor},
+      {"madtovrin", foundation::TalkToTovrin},
+      {"buypill", player::BuyPill},
+      {"toilet", player::UsePublicToilet},
+      {"icecream", player::BuyIceCream},
+      {"cartrunk", vehicles::UseCarTrunk},
+      {"dealer", player::UseDealer},
+      {"atm", computer::UseAtm},
+      {std::string(vehicles::kZamazorProduct), vehicles::BuyZamazorProduct},
   };
   actions.fromAfar = {
       {"cardboard", home::OpenCardboard},

@@ -50,6 +50,7 @@ void AddConversations(Object& root) {
 }
 
 void AddStartUp(Object& root) {
+  AddScreen(root, "hud/phone_info");
   Object& opening = AddScreen(root, "day/wake_up");
   auto& start = opening.Add<foundation::GameStartManager>(root);
   opening.Add<foundation::StartGameManager>();

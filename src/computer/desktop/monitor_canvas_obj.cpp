@@ -59,7 +59,7 @@ void MonitorCanvasObj::CaseStart(Case& _case) {
   myCase = _case;
   _case.SetCaseStart(true);
   globalCaseOpen = true;
-  heat.Give(1);
+  caseHeat.Give(1);
   boot = StartRoutine(Boot(BootTimesFor(_case.TotalHddSpeed())));
 }
 
@@ -89,8 +89,8 @@ void MonitorCanvasObj::CaseStop(bool companentStop) {
   if (companentStop) SetupPanel.SetActive(true);
   CloseEvents.Raise();
 
-  if (globalCaseOpen) heat.TakeBack();
   globalCaseOpen = false;
+  caseHeat.TakeBack();
   downPanel.SetActive(false);
   if (myCase) myCase->SetCaseStart(false);
 }

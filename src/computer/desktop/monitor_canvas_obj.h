@@ -54,6 +54,8 @@ class MonitorCanvasObj : public engine::Component, public engine::Shared<Monitor
   engine::Object& downPanel = Find("downPanel");
 
   bool globalCaseOpen = false;
+  /// The running computer warms the home that it was started in by a degree.
+  home::HeatSource caseHeat;
   /// The case that was switched on last.
   engine::Ref<Case> myCase;
   /// At every power-off, once the windows are closed; also when the computer was off already.
@@ -70,8 +72,6 @@ class MonitorCanvasObj : public engine::Component, public engine::Shared<Monitor
   engine::Object& windows = Find("windows");
   std::vector<PanelStats*> allPanels;
   engine::Pending boot;
-  /// A running computer warms its home by a degree.
-  home::HeatSource heat;
   engine::LastValue<std::uint64_t> clickFrame;
 };
 

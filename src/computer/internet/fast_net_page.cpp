@@ -12,7 +12,9 @@
 #include "engine/ui/text.h"
 #include "foundation/hud/warning_tip_manager.h"
 #include "foundation/money.h"
+#include "home/bills/bill_manager.h"
 #include "home/house/house_number.h"
+#include "home/phone/phone.h"
 
 namespace computer {
 namespace {
@@ -77,7 +79,13 @@ void FastNetPage::Update(float) {
 
 void FastNetPage::NextDayUpdates() {
   if (NetBillPrice <= 0) return;
-  if (--currentDayForPayBill <= 0) currentDayForPayBill = kDaysBetweenBills;
+  if (--currentDayForPayBill <= 0) {
+    currentDayForPayBill = kDaysBetweenBills;
+    home::BillManager::Instance->GenerateBill("Fast-Net Bill", static_cast<float>(NetBillPrice),
+                                              kDaysBetweenBills);
+    home::PhoneManager::Instance->GeneratePhoneMessage(
+        "Bill Corp.", engine::Tr("You have a new bill that you have to pay."));
+  }
   kCurrentDayForPayBill.Set(currentDayForPayBill);
 }
 

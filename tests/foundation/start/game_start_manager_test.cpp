@@ -53,6 +53,7 @@ TEST_F(StartUp, ANewGameGetsItsMoneyAndWakesThePlayerAfterEightSeconds) {
   EXPECT_FALSE(IsFrozen());
   EXPECT_FALSE(DoorIsLocked());
   Play(R"(
+    expect text "Your phone: the alarm"
     wait 3.7
     expect no-text "Day 1"
     until 0.6 text "Day 1"
@@ -60,6 +61,11 @@ TEST_F(StartUp, ANewGameGetsItsMoneyAndWakesThePlayerAfterEightSeconds) {
   )");
   EXPECT_TRUE(HearsAShot());
   EXPECT_FALSE(HearsAShot());
+  Play(R"(
+    expect text "Your phone: the alarm"
+    press phone
+    expect no-text "Your phone: the alarm"
+  )");
 }
 
 TEST_F(StartUp, AContinuedGameHasNoOpeningAndSurvivesMissingOrBadValues) {
