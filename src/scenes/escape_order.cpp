@@ -56,6 +56,7 @@ void BindEscapeOrder() {
            },
        .keepsOthersShut = false},
       {.object = skills, .close = [&] { controller.ClosePanel(skills); }},
+      {.object = *controller.atmObj, .close = [&controller] { controller.ClosePanel(*controller.atmObj); }},
       {.object = dealer.dealerPanelObj,
        .close = [&dealer] { dealer.Close(); },
        .waitsFor = {&handProgressBar}},

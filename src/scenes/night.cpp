@@ -2,6 +2,7 @@
 
 #include "computer/internet/fast_net_page.h"
 #include "computer/internet/turbo.h"
+#include "computer/shops/carts.h"
 #include "foundation/ads/advertisements.h"
 #include "foundation/day/sleep_manager.h"
 #include "foundation/day/sun_settings.h"
@@ -27,6 +28,7 @@ void OneHourPassed() { PlayerStats::Instance->OneHourPassed(); }
 
 void FellAsleep() {
   PlayerStats::Instance->RefillGamblingMotivation();
+  computer::ZamazorCart::Instance->SpawnMyOrdersMethod();
   TimeManager::Instance->awakeTime = 0;
   TimeManager::Instance->time = TimeManager::kMorning;
   computer::TurboManager::Instance->ResetTurbo();

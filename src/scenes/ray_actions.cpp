@@ -1,5 +1,6 @@
 // What the buttons do to each kind of thing. An action's code is with the feature that it drives.
 
+#include "computer/bank/atm_panel.h"
 #include "computer/hardware/equipment.h"
 #include "engine/text/translation.h"
 #include "foundation/talk/mad_tovrin.h"
@@ -37,6 +38,7 @@ player::RayActions AllRayActions() {
       {"icecream", player::BuyIceCream},
       {"cartrunk", vehicles::UseCarTrunk},
       {"dealer", player::UseDealer},
+      {"atm", computer::UseAtm},
       {std::string(vehicles::kZamazorProduct), vehicles::BuyZamazorProduct},
   };
   actions.fromAfar = {

@@ -13,6 +13,7 @@
 #include "foundation/hud/warning_tip_manager.h"
 #include "foundation/money.h"
 #include "home/bills/bill_manager.h"
+#include "home/house/house_number.h"
 #include "home/phone/phone.h"
 
 namespace computer {
@@ -69,7 +70,7 @@ void FastNetPage::OpenOtherPackageButtons() {
 
 // A group that was shown once stays so.
 void FastNetPage::Update(float) {
-  Find(fmt::format("house{}Packages", homeNumber)).SetActive(true);
+  Find(fmt::format("house{}Packages", home::HouseNumber::Instance->houseNumber)).SetActive(true);
   const InternetManager& internet = *InternetManager::Instance;
   currentPackageDownload.SetText(engine::Plain(internet.currentDownloadSpeed) + " Mpbs");
   currentPackageUpload.SetText(engine::Plain(internet.currenUploadSpeed) + " Mpbs");

@@ -36,7 +36,6 @@ void InternetSetter::Entered() {
   FastNetPage& provider = *FastNetPage::Instance;
   // A boost stays on top, for the night to take away.
   if (provider.NetBillPrice <= 0) InternetManager::Instance->SetSpeeds(setConnection);
-  provider.homeNumber = homeNumber;
   home::HouseNumber::Instance->houseNumber = homeNumber;
   if (homeNumber == 1)
     foundation::QuestManager::Instance->CompleteQuest(foundation::QuestNumber::enterFirstHome);
