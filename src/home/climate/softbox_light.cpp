@@ -1,5 +1,6 @@
 #include "home/climate/softbox_light.h"
 
+#include "engine/render/mesh_renderer.h"
 #include "engine/store/key.h"
 #include "engine/text/translation.h"
 #include "engine/ui/controls/button.h"
@@ -33,6 +34,13 @@ void SoftboxLight::SaveSoftBoxSettings() const {
 void SoftboxLight::LoadSoftBoxSettings() {
   _myLight.SetEnabled(kLight.Of(object.name).Is("on"));
   _myLight.intensity = kLightVolume.Of(object.name).GetOr(_myLight.intensity);
+}
+
+void SoftboxLight::LateUpdate(float) {
+  if (!shownShining.Changes(_myLight.IsEnabled())) return;
+  // The glowing skin over the shade lies beside the light.
+  _myLight.object.ForEachBelow<engine::MeshRenderer>(
+      [this](engine::MeshRenderer& shade) { shade.glow = _myLight.IsEnabled() ? 1 : 0; });
 }
 
 LightManager::LightManager(engine::Object& object) : Component(object) {

@@ -1,4 +1,5 @@
 #include "computer/desktop/monitor_canvas_obj.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/stage.h"
 #include "engine/store/key.h"
 #include "foundation/day/save_manager.h"
@@ -26,6 +27,14 @@ class Heat : public MainSceneTest {
   void SaveAndContinue() {
     foundation::SaveManager::Instance->Save();
     Play("wait 0.1\nrestart\ncontinue\nwait 1.5");
+  }
+
+  /// How the skin over its shade glows.
+  static float ShadeGlow(const SoftboxLight& light) {
+    float glow = -1;
+    light._myLight.object.ForEachBelow<engine::MeshRenderer>(
+        [&](const engine::MeshRenderer& shade) { glow = shade.glow; });
+    return glow;
   }
 
   static float Stored(int number) {
@@ -156,15 +165,20 @@ TEST_F(Heat, ALampKeepsWhetherItIsOnAndHowBrightAndGoesOutInTheHand) {
   ASSERT_TRUE(LightManager::Instance->lightObj.IsActive());
   Play("slide @lightSlider 2.5\ntap @TurnOffLight\npress escape\nwait 0.3");
   EXPECT_FALSE(light->_myLight.IsEnabled());
+  EXPECT_EQ(ShadeGlow(*light), 0) << "a dark shade";
   SaveAndContinue();
   EXPECT_EQ(engine::Key<std::string>{"light"}.Of(name).Get(), "off");
   SoftboxLight& again = engine::SceneRoot().Find<SoftboxLight>(name);
   EXPECT_FALSE(again._myLight.IsEnabled());
   EXPECT_FLOAT_EQ(again._myLight.intensity, 2.5f);
 
+  EXPECT_EQ(ShadeGlow(again), 0);
   again._myLight.SetEnabled(true);
+  Play("wait 0.1");
+  EXPECT_EQ(ShadeGlow(again), 1);
   Play("look-at item:softbox1\npress E\nwait 0.5");
   EXPECT_FALSE(again._myLight.IsEnabled()) << "out in the hand";
+  EXPECT_EQ(ShadeGlow(again), 0);
 }
 
 }  // namespace
