@@ -29,6 +29,8 @@ constexpr std::string_view kHiddenWhileSeated[] = {"menuButtons", "questTab", "N
 
 void Seated(bool isSeated) {
   for (const std::string_view id : kHiddenWhileSeated) engine::SceneRoot().Find(id).SetActive(!isSeated);
+  // The hint points at the walking player's phone button, and would cover the seat's buttons.
+  if (isSeated) engine::SceneRoot().Find("phoneInfoObj").SetActive(false);
   foundation::QuestManager::Instance->questPanel.SetBool("open", !isSeated);
   player::HudNavigationManager& markers = *player::HudNavigationManager::Instance;
   isSeated ? markers.CloseAllHuds() : markers.CheckAndOpenHuds();

@@ -83,6 +83,15 @@ TEST_F(Phones, ItComesOutOverTheClimatePanelWhichEscapeClosesFirst) {
   EXPECT_FALSE(PlayerController::Instance->freezed);
 }
 
+TEST_F(Phones, TheHintUnderItsButtonGoesWhenThePlayerSitsAtTheComputer) {
+  const engine::Object& hint = engine::SceneRoot().Find("phoneInfoObj");
+  ASSERT_TRUE(hint.IsActive());
+  Play("desktop\nwait 1.5");
+  EXPECT_FALSE(hint.IsActive());
+  Play("press exitcomputer\nwait 2");
+  EXPECT_FALSE(hint.IsActive());
+}
+
 TEST_F(Phones, TheAlarmRingsOnceInItsMinuteAndMidnightIsTheLastHour) {
   phone.CloseAlarm();
   alarm.ShowTime(0, 0);
