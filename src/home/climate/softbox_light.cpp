@@ -49,6 +49,10 @@ LightManager::LightManager(engine::Object& object) : Component(object) {
   });
   Find<engine::Button>("TurnOnLight").clicked.Listen(*this, &LightManager::TurnOnLight);
   Find<engine::Button>("TurnOffLight").clicked.Listen(*this, &LightManager::TurnOffLight);
+  Find<engine::Button>("CloseLightSettingsButton").clicked.Listen(*this, [this] {
+    player::PlayerController::Instance->ClosePanel(lightObj);
+    Click();
+  });
 }
 
 void LightManager::SetLight(engine::Light& light, bool sliderUsable) {

@@ -10,6 +10,7 @@
 #include "home/climate/world_climate.h"
 #include "home/house/house_number.h"
 #include "player/items/parts.h"
+#include "player/player_controller.h"
 #include "tests/game_test_base.h"
 
 namespace home {
@@ -109,6 +110,15 @@ TEST_F(Heat, AnAirConditionerCountsFromTheClosingOfItsPanelUntilItIsOpenedOrPick
   EXPECT_FALSE(panel.climateObj.IsActive()) << "not outside a home";
 }
 
+TEST_F(Heat, TheClimatePanelsCloseButtonGivesTheHomeItsSettingAndClicks) {
+  Play("spawn item:air1\nlook-at item:air1\npress F\nwait 0.3");
+  Play("tap @OnClimate\nslide @climateSlider 30\ntap @CloseClimateSettingsButton\nwait 0.3");
+  EXPECT_FALSE(ClimateManager::Instance->climateObj.IsActive() ||
+               player::PlayerController::Instance->freezed);
+  EXPECT_EQ(LastSound(), "btnClick1");
+  EXPECT_EQ(Home(1).Degree(), 6);
+}
+
 TEST_F(Heat, OffsetsDoNotDriftHoweverOftenTheGameIsSavedAndContinued) {
   Home(1).houseDegree = 2;
   Play("spawn item:vent2\nspawn item:air1\nwait 1.2");
@@ -163,7 +173,9 @@ TEST_F(Heat, ALampKeepsWhetherItIsOnAndHowBrightAndGoesOutInTheHand) {
   const std::string name = light->object.name;
   Play("look-at item:softbox1\npress F\nwait 0.3");
   ASSERT_TRUE(LightManager::Instance->lightObj.IsActive());
-  Play("slide @lightSlider 2.5\ntap @TurnOffLight\npress escape\nwait 0.3");
+  Play("slide @lightSlider 2.5\ntap @TurnOffLight\ntap @CloseLightSettingsButton\nwait 0.3");
+  EXPECT_FALSE(LightManager::Instance->lightObj.IsActive() || player::PlayerController::Instance->freezed);
+  EXPECT_EQ(LastSound(), "btnClick1");
   EXPECT_FALSE(light->_myLight.IsEnabled());
   EXPECT_EQ(ShadeGlow(*light), 0) << "a dark shade";
   SaveAndContinue();
