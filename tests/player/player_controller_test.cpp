@@ -2,7 +2,6 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/time.h"
-#include "home/phone/phone.h"
 #include "player/bag/inventory.h"
 #include "player/items/all_game_objets.h"
 #include "player/ray/player_ray.h"
