@@ -5,6 +5,7 @@
 #include "computer/desktop/player_character_manager.h"
 #include "computer/hardware/case.h"
 #include "computer/hardware/monitor.h"
+#include "engine/scene/stage.h"
 #include "engine/store/key.h"
 #include "engine/ui/controls/button.h"
 #include "home/climate/world_climate.h"
@@ -56,6 +57,16 @@ TEST_F(Desktop, LeavingBeforeTheSeatSettlesLeavesTheViewAsItWas) {
   EXPECT_FALSE(PlayerCharacterManager::Instance->playerCharacter.IsActive());
   EXPECT_EQ(streamCameras, 0);
   EXPECT_TRUE(screen.globalCaseOpen) << "the computer stays on";
+}
+
+TEST_F(Desktop, ThePhonesTipLeavesTheSeatsButtonsFreeAndComesBackWithTheHud) {
+  engine::Object& tip = engine::SceneRoot().Find("phoneInfoObj");
+  ASSERT_TRUE(tip.IsActive()) << "the phone has not been taken out yet";
+  EXPECT_FALSE(tip.IsActiveInTree()) << "it would lie over the seat's buttons";
+
+  camera.ZoomOffMonitor();
+  game.RunUntil(5, [&] { return !camera.zoomOff; });
+  EXPECT_TRUE(tip.IsActiveInTree());
 }
 
 TEST_F(Desktop, ShuttingDownDuringTheBootNeverShowsTheDesktop) {

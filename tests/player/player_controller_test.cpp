@@ -2,6 +2,8 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/time.h"
+#include "home/climate/climate.h"
+#include "home/phone/phone.h"
 #include "player/bag/inventory.h"
 #include "player/items/all_game_objets.h"
 #include "player/ray/player_ray.h"
@@ -45,6 +47,21 @@ TEST_F(Controller, EscapeClosesOnePanelAPressInOrderAndThenPauses) {
   EXPECT_THAT(Play("screen"), testing::Not(testing::HasSubstr("@joystick")));
   Play("key Escape");
   EXPECT_EQ(engine::Time::Instance->scale, 1);
+}
+
+TEST_F(Controller, ThePhoneOpensUnderTheClimatePanelAndEscapeClosesThePanelFirst) {
+  Object& climate = home::ClimateManager::Instance->climateObj;
+  home::PhoneManager& phone = *home::PhoneManager::Instance;
+  climate.SetActive(true);
+  controller.Freeze();
+  Play("key N \n wait 0.5");
+  ASSERT_TRUE(phone.IsShown());
+
+  Play("key Escape \n wait 0.5");
+  EXPECT_FALSE(climate.IsActive());
+  EXPECT_TRUE(phone.IsShown());
+  Play("key Escape \n wait 1");
+  EXPECT_FALSE(phone.IsShown() || controller.freezed || controller.IsPaused());
 }
 
 TEST_F(Controller, WhileTheHandChangesTheBagStaysOpenAndItsCloseButtonWaits) {
