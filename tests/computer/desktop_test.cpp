@@ -8,6 +8,7 @@
 #include "engine/scene/stage.h"
 #include "engine/store/key.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/progress.h"
 #include "foundation/day/save_manager.h"
 #include "home/climate/world_climate.h"
 #include "player/desk/table.h"
@@ -119,6 +120,30 @@ TEST_F(Desktop, AWindowDraggedToAnyCornerKeepsItsTitleBarOnTheDesktop) {
   }
   Play("tap @ClosePanel");
   EXPECT_FALSE(wallpapers.object.IsActive()) << "its buttons stay in reach";
+}
+
+TEST_F(Desktop, TheInformationWindowShowsTheCaseAndTheDeskAndSaysWhatIsMissing) {
+  const auto count = [](const std::string& shown, const std::string& words) {
+    int found = 0;
+    for (auto at = shown.find(words); at != std::string::npos; at = shown.find(words, at + 1)) ++found;
+    return found;
+  };
+  player::Table& desk = *ComputerPanel::Instance->currentTable;
+  ComputerPanel::Instance->CurrentCase()->hddCurrentCapacity[0] = 12.5f;
+  Play("tap @informationIcon");
+  const std::string shown = Play("screen");
+  EXPECT_EQ(count(shown, "@valueTxt \"12.5/250GB\""), 1) << shown;
+  EXPECT_EQ(count(shown, "@valueTxt \"1.6Ghz\""), 1);
+  EXPECT_EQ(count(shown, "@valueTxt \"1.0GB\""), 1) << "a display card's memory has a decimal";
+  // The second disk, three memory places and the five places on the desk are empty.
+  EXPECT_EQ(count(shown, "\"No component found\""), 10);
+  auto& secondDisk = Window("information").object.Find("hdd2").Find<engine::Progress>("hddSlider");
+  EXPECT_FLOAT_EQ(secondDisk.Value(), 1);
+  EXPECT_FLOAT_EQ(secondDisk.Max(), 1);
+
+  desk._case = {};
+  Play("tap @RefreshComputerPanel");
+  EXPECT_EQ(count(Play("screen"), "\"No component found\""), 15) << "a desk without a case";
 }
 
 TEST_F(Desktop, AnInstallGoesOnBehindAClosedWindowAndEndsOnce) {
