@@ -3,7 +3,14 @@
 project=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 as_root() {
-  if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi
+  if [ "$(id -u)" = 0 ]; then
+    "$@"
+  elif command -v sudo >/dev/null; then
+    sudo "$@"
+  else
+    echo "Installing needs root, and there is no sudo: run this once as root." >&2
+    return 1
+  fi
 }
 
 missing_packages() {
@@ -36,7 +43,8 @@ job_count() {
 # build PRESET [TARGET]
 build() (
   cd "$project"
-  [ -f "build/$1/build.ninja" ] || cmake --preset "$1"
+  # Again after the presets change, since their settings are kept in the build's cache.
+  [ "build/$1/build.ninja" -nt CMakePresets.json ] || cmake --preset "$1"
   [ -e compile_commands.json ] || ln -sf "build/$1/compile_commands.json" .
   cmake --build --preset "$1" --parallel "$(job_count)" --target "${2:-all}"
 )

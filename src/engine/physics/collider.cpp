@@ -22,6 +22,13 @@ Bounds BoundsOf(const CapsuleShape& capsule) {
 Bounds BoundsOf(const HullShape& hull) { return Around(hull.points); }
 Bounds BoundsOf(const MeshShape& mesh) { return Around(mesh.corners); }
 
+// A list of one, which takes the piece's points over rather than copying them.
+ColliderPieces Alone(ColliderPiece piece) {
+  std::vector<ColliderPiece> pieces;
+  pieces.push_back(std::move(piece));
+  return std::make_shared<const std::vector<ColliderPiece>>(std::move(pieces));
+}
+
 }  // namespace
 
 Collider::Collider(Object& object, ColliderPieces pieces, Kind kind)
@@ -30,7 +37,7 @@ Collider::Collider(Object& object, ColliderPieces pieces, Kind kind)
                                     kind == Kind::trigger ? Proxy::Role::trigger : Proxy::Role::solid)) {}
 
 Collider::Collider(Object& object, ColliderPiece piece, Kind kind)
-    : Collider(object, std::make_shared<const std::vector<ColliderPiece>>(1, std::move(piece)), kind) {}
+    : Collider(object, Alone(std::move(piece)), kind) {}
 
 Collider::~Collider() = default;
 

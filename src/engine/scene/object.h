@@ -92,6 +92,8 @@ class Object final : public Tracked {
   void SetLocalRotation(Quat value) { SetLocalPose({localPosition, value}); }
   void SetLocalPose(const Pose& pose);
   void SetLocalScale(Vec3 value);
+  /// Turns it further about its own axes, by Euler angles: a wheel's `Turn({0, 0, degreesPerSecond * dt})`.
+  void Turn(Vec3 degrees) { SetLocalRotation(glm::normalize(localRotation * Euler(degrees))); }
 
   // Its place in the world
 

@@ -53,7 +53,7 @@ void FanRotator::CloseVent() {
 
 void FanRotator::Update(float dt) {
   if (!openFan) return;
-  rotateObj.SetLocalRotation(glm::normalize(rotateObj.LocalRotation() * engine::Euler(speed * dt)));
+  rotateObj.Turn(speed * dt);
 }
 
 }  // namespace home

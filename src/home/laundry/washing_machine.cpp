@@ -37,8 +37,7 @@ void WashingMachine::StartWashMachine() {
 
 void WashingMachine::Update(float dt) {
   if (!IsWashing()) return;
-  rotor.SetLocalRotation(
-      glm::normalize(rotor.LocalRotation() * engine::Euler({0, 0, kRotorDegreesPerSecond * dt})));
+  rotor.Turn({0, 0, kRotorDegreesPerSecond * dt});
   machineWashTimer -= dt;
   if (IsWashing()) return;
 
