@@ -19,7 +19,11 @@ PROJECT = {
         <button label='Say "hi"' icon="cart"/> <text> Day {{0} </text> <text>12:00</text> <text>50% off…</text>
         </page>""",
     "data/sounds/music.xml": "<sounds><notes>c5 d5</notes></sounds>",
+    "data/screens/home/keys.xml": '<page><text raw="true">Q</text></page>',
 }
+FONTS = """<fonts folder="/usr/share/fonts/opentype/inter">
+    <text regular="Inter-Regular.otf" bold="Inter-SemiBold.otf" black="Inter-Black.otf"/> <icons file="none"/>
+    </fonts>"""
 
 
 class ExtractTexts(unittest.TestCase):
@@ -48,18 +52,37 @@ class ExtractTexts(unittest.TestCase):
         )
         self.assertIn("#: src/home/shop/sale.h data/screens/home/fridge.xml\nmsgid", templates["home"])
 
-    def test_the_check_minds_broken_files_but_not_missing_translations(self):
+    def test_the_check_minds_broken_files_missing_translations_placeholders_and_glyphs(self):
         header = 'msgid ""\nmsgstr "Content-Type: text/plain; charset=UTF-8\\n"\n\n'
-        self.write("data/locale/de/home.po", header + 'msgid "Fridge"\nmsgstr "Kühlschrank"\n')
+        self.write("data/fonts.xml", FONTS)
+        whole = {"Sleep after {0} hours": "Schlaf nach {0} Stunden", "50% off…": "50 % Rabatt…", "Fridge": "Kühlschrank",
+                 'Say \\"hi\\"': 'Sag \\"hallo\\"', "Day {0}": "Tag {0}", "Untitled": "Ohne Titel", "Home": "Start"}
+        home = {english: whole.pop(english) for english in list(whole)[:5]}
+        catalogue = lambda texts: header + "".join(f'msgid "{a}"\nmsgstr "{b}"\n\n' for a, b in texts.items())
+        self.write("data/locale/de/home.po", catalogue(home))
+        self.write("data/locale/de/screens.po", catalogue(whole))
         self.assertEqual(self.run_tool("--check").returncode, 0)
         self.assertEqual(list(self.root.rglob("*.pot")), [])
+
+        faults = (
+            ('msgid "Fridge"\nmsgstr ""\n', "data/locale/de/home.po: 'Fridge' is not translated"),
+            ('#, fuzzy\nmsgid "Fridge"\nmsgstr "Kühl"\n', "data/locale/de/home.po: 'Fridge' is not translated"),
+            ('msgid "Fridge"\nmsgstr "Kühlschrank {0}"\n', "data/locale/de/fridge.po:4: the placeholders of"),
+            ('msgid "Fridge"\nmsgstr "冰箱"\n', "data/locale/de/fridge.po:4: no font has U+51B0 冰 U+7BB1 箱"),
+        )
+        del home["Fridge"]
+        self.write("data/locale/de/home.po", catalogue(home))
+        for entry, fault in faults:
+            self.write("data/locale/de/fridge.po", header + entry)
+            result = self.run_tool("--check")
+            self.assertEqual(result.returncode, 1)
+            self.assertIn(fault, result.stderr)
 
         for path, text in (("data/locale/de/home.po", header + 'msgid "Fridge'), ("data/items/food.xml", "<a><b></a>")):
             self.write(path, text)
             result = self.run_tool("--check")
             self.assertEqual(result.returncode, 1)
             self.assertIn(path + ":", result.stderr)
-
 
 if __name__ == "__main__":
     unittest.main()
