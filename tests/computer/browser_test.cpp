@@ -22,6 +22,9 @@ TEST(MailPreview, ShowsTheStartOfALongMailAndHalfOfAShortOne) {
   EXPECT_EQ(MailManager::Preview(std::string(25, 'b')), std::string(25, 'b') + "....");
   EXPECT_EQ(MailManager::Preview(std::string(24, 'c')), std::string(12, 'c') + "....");
   EXPECT_EQ(MailManager::Preview(""), "....");
+  // Counted in letters, so that no letter is cut in two.
+  EXPECT_EQ(MailManager::Preview("Привет! Это письмо от твоего банка."), "Привет! Это письмо от тво....");
+  EXPECT_EQ(MailManager::Preview("請求書が届きました"), "請求書が....");
 }
 
 class Browser : public DesktopTest {

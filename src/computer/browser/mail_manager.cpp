@@ -4,6 +4,7 @@
 
 #include "computer/browser/web_browser_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/text/utf8.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/row_template.h"
 #include "engine/ui/text.h"
@@ -66,8 +67,9 @@ MailManager::MailManager(engine::Object& object)
 }
 
 std::string MailManager::Preview(std::string_view content) {
-  const std::size_t shown = content.size() > kLongPreview - 1 ? kLongPreview : content.size() / 2;
-  return std::string(content.substr(0, shown)) + "....";
+  const std::size_t length = engine::CountCharacters(content);
+  const std::size_t shown = length > kLongPreview - 1 ? kLongPreview : length / 2;
+  return std::string(engine::FirstCharacters(content, shown)) + "....";
 }
 
 void MailManager::GenerateMail(std::string_view name, std::string_view content) {

@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/store/key.h"
 #include "engine/text/numbers.h"
+#include "engine/text/utf8.h"
 #include "engine/ui/controls/button.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/day/time_manager.h"
@@ -39,7 +40,7 @@ constexpr std::pair<std::string_view, std::string_view> kAppButtons[] = {
 };
 
 std::string Preview(std::string_view content) {
-  return std::string(content.substr(0, std::min(content.size(), kShownLetters))) + "...";
+  return std::string(engine::FirstCharacters(content, kShownLetters)) + "...";
 }
 
 }  // namespace

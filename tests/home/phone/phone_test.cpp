@@ -28,16 +28,18 @@ class Phones : public MainSceneTest {
 TEST_F(Phones, AMessageShowsItsFirstThirtyLettersAndCountsUntilItIsRead) {
   phone.GeneratePhoneMessage("Bill Corp.", "You have a new bill that you have to pay.");
   phone.GeneratePhoneMessage("Ry Bank", "Hello");
-  EXPECT_EQ(Phone::Instance->UnreadCount(), 2);
-  EXPECT_THAT(Play("press phone\nwait 2.5\nscreen"), HasSubstr(R"(@messageCounterTxt "2")"));
+  phone.GeneratePhoneMessage("Bill Corp.", "Ты не оплатил счёт за Электричество");
+  EXPECT_EQ(Phone::Instance->UnreadCount(), 3);
+  EXPECT_THAT(Play("press phone\nwait 2.5\nscreen"), HasSubstr(R"(@messageCounterTxt "3")"));
   const std::string screen = Play("tap @OpenMessages\nscreen");
   EXPECT_THAT(screen, HasSubstr(R"("You have a new bill that you h...")"));
   EXPECT_THAT(screen, HasSubstr(R"("Hello...")"));
+  EXPECT_THAT(screen, HasSubstr(R"("Ты не оплатил счёт за Электрич...")"));
 
   Play(R"(tap "Hello..."
     expect text "Ry Bank"
     expect text "Hello")");
-  EXPECT_EQ(Phone::Instance->UnreadCount(), 1);
+  EXPECT_EQ(Phone::Instance->UnreadCount(), 2);
   EXPECT_EQ(LastSound(), "phoneClick");
 }
 
