@@ -11,8 +11,17 @@
 #include "computer/desktop/monitor_canvas_obj.h"
 #include "computer/internet/fast_net_page.h"
 #include "computer/internet/speed_test_page.h"
+#include "engine/data/data_files.h"
 #include "engine/text/translation.h"
+#include "foundation/quests/quest_manager.h"
 #include "scenes/computer.h"
+#include "scenes/scenes.h"
+#include "streaming/audience/blender_show_ads.h"
+#include "streaming/audience/stream_manager.h"
+#include "streaming/stats/average_viewer.h"
+#include "streaming/stats/stream_calendar.h"
+#include "streaming/stats/stream_stats.h"
+#include "streaming/studio/ops.h"
 
 namespace scenes {
 namespace {
@@ -33,6 +42,21 @@ void AddInBackground(const Application& application) {
   computer::MonitorCanvasObj::Instance->desktop.Add<T>(AddApplication(application));
 }
 
+/// The studio, and what a live stream shows and keeps beside it.
+void AddStudio(const Application& application) {
+  const engine::DataNode tuning = engine::LoadData("tuning/streaming.xml");
+  computer::MonitorCanvasObj& screen = *computer::MonitorCanvasObj::Instance;
+  screen.object.Add<streaming::BlenderShowAds>();
+  screen.object.Add<streaming::AverageViewer>();
+  engine::Object& stats = AddScreen(screen.overlay, "streaming/stats");
+  stats.Add<streaming::StreamStats>(tuning);
+  screen.object.Add<streaming::StreamManager>(stats);
+  engine::Object& window = AddApplication(application);
+  auto& ops = window.Add<streaming::Ops>(tuning);
+  window.Find("calendar").Add<streaming::StreamCalendar>();
+  screen.CloseEvents.Listen(ops, &streaming::Ops::StopStream);
+}
+
 }  // namespace
 
 void AddApplications() {
@@ -43,6 +67,8 @@ void AddApplications() {
 
   // To be installed
   Add<computer::MusicPlayer>({"computer/music", TrLater("Music to work and stream to"), "spotirydownload"});
+  AddStudio({"streaming/studio", TrLater("Set up your stream and go live"), "opsdownload",
+             foundation::QuestNumber::installStudio});
 }
 
 void AddSites() {

@@ -13,6 +13,9 @@
 #include "player/dealer/dealer_panel.h"
 #include "player/town/ware.h"
 #include "scenes/day.h"
+#include "streaming/audience/stream_manager.h"
+#include "streaming/stats/stream_calendar.h"
+#include "streaming/studio/ops.h"
 
 namespace scenes {
 namespace {
@@ -29,6 +32,7 @@ void FellAsleep() {
   TimeManager::Instance->time = TimeManager::kMorning;
   computer::TurboManager::Instance->ResetTurbo();
   PlayerStats::Instance->Sleep();
+  streaming::StreamManager::Instance->CheckSleep();
   PlayerStats::Instance->WeightChange();
   foundation::SunSettings::Instance->SetLightPosZero();
   player::DealerPanel::Instance->Sleeped();
@@ -39,7 +43,9 @@ void FellAsleep() {
 void WokeUp() {
   foundation::Feedback::Instance->ResetFeedback();
   home::WorldClimateManager::Instance->ChangeWorldClimate();
+  streaming::StreamCalendar::Instance->AddNewDayCalendar();
   player::RestockWares("buypill");
+  if (streaming::Ops::Instance->streamisStart) streaming::Ops::Instance->StopStream();
   foundation::Advertisements::Instance->ShowInterstialAd();
 }
 

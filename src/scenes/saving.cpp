@@ -17,7 +17,10 @@
 #include "player/player_controller.h"
 #include "player/ray/player_ray.h"
 #include "scenes/day.h"
+#include "streaming/audience/blender_show_ads.h"
+#include "streaming/audience/stream_manager.h"
 #include "streaming/skills/skill_tree.h"
+#include "streaming/stats/average_viewer.h"
 #include "vehicles/car_trunk.h"
 
 namespace scenes {
@@ -38,7 +41,10 @@ void Save() {
   for (auto* machine : FindAll<home::WashingMachine>()) machine->Save(machine->object.name);
   computer::InternetManager::Instance->SaveSpeed();
   PlayerStats::Instance->SaveStats();
+  streaming::BlenderShowAds::Instance->SaveGame();
   computer::FastNetPage::Instance->SaveNetPackage();
+  streaming::StreamManager::Instance->SaveToxicCount();
+  streaming::AverageViewer::Instance->SaveAverageViewer();
   for (auto* trunk : FindAll<vehicles::CarTrunk>()) trunk->SaveCarTrunk();
   player::PlayerController::Instance->SavePlayer();
   home::HouseNumber::Instance->Save();
@@ -57,7 +63,10 @@ void Load() {
   for (auto* machine : FindAll<home::WashingMachine>()) machine->Load(machine->object.name);
   computer::InternetManager::Instance->LoadSpeed();
   PlayerStats::Instance->LoadStats();
+  streaming::BlenderShowAds::Instance->LoadGame();
   computer::FastNetPage::Instance->LoadNetPackage();
+  streaming::StreamManager::Instance->LoadToxicCount();
+  streaming::AverageViewer::Instance->LoadAverageViewer();
   for (auto* trunk : FindAll<vehicles::CarTrunk>()) trunk->LoadCarTrunk();
   player::PlayerController::Instance->LoadPlayer();
   home::HouseNumber::Instance->Load();

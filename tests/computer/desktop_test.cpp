@@ -92,7 +92,7 @@ TEST_F(Desktop, TheTaskbarRaisesAndMinimisesAWindowAndForgetsItAtPowerOff) {
 }
 
 TEST_F(Desktop, AnInstallGoesOnBehindAClosedWindowAndEndsOnce) {
-  Play("tap @installerIcon\ntap \"Install\"\nwait 10");
+  Play("tap @installerIcon\ntap @Btn:1\nwait 10");
   EXPECT_FALSE(screen.desktop.Find("desktopIcons/spotiryIcon").IsActive());
   Window("installer").ClosePanel();
   Play("wait 91");
