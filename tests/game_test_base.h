@@ -30,11 +30,13 @@ class GameTestBase : public testing::Test {
   playtest::Game game{{}, printed};
 };
 
-/// The game scene, entered without the menu: a new game, at the moment when the player can move.
+/// The game scene, entered without the menu: a new game, at the moment when the player can move and has
+/// stopped the alarm.
 class MainSceneTest : public GameTestBase {
  protected:
   MainSceneTest() {
     engine::Stage::Instance->LoadScene("Main");
     game.WaitForPlayer();
+    game.StopTheAlarm();
   }
 };

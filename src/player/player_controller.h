@@ -60,6 +60,7 @@ class PlayerController : public engine::Component, public engine::Shared<PlayerC
   engine::Ref<PlayerRay> playerRay;
   engine::Ref<engine::Object> pausePanelObj;
   engine::Ref<engine::Object> skillPanelObj;
+  engine::Ref<engine::Object> atmObj;
   /// Shows the needs while its "on" is set.
   engine::Ref<engine::Animator> playerStats;
 

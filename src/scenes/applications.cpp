@@ -6,14 +6,17 @@
 #include "computer/apps/computer_panel.h"
 #include "computer/apps/music_player.h"
 #include "computer/apps/wallpapers.h"
+#include "computer/bank/bank_page.h"
 #include "computer/browser/mail_manager.h"
 #include "computer/browser/web_browser_manager.h"
 #include "computer/desktop/monitor_canvas_obj.h"
 #include "computer/internet/fast_net_page.h"
 #include "computer/internet/speed_test_page.h"
+#include "computer/shops/shop_pages.h"
 #include "engine/data/data_files.h"
 #include "engine/text/translation.h"
 #include "foundation/quests/quest_manager.h"
+#include "home/bills/bill_manager.h"
 #include "scenes/computer.h"
 #include "scenes/scenes.h"
 #include "streaming/audience/blender_show_ads.h"
@@ -75,6 +78,12 @@ void AddSites() {
   AddSite<computer::MailManager>("computer/sites/mail");
   AddSite<computer::FastNetPage>("computer/sites/fastnet");
   AddSite<computer::SpeedTestPage>("computer/sites/speedtest");
+  AddSite<computer::BankPage>("computer/sites/bank");
+  AddSite<computer::ZamazorPage>("computer/sites/zamazor");
+  AddSite<computer::FoodShopPage>("computer/sites/food");
+  engine::Object& bills = AddSite<home::BillPage>("home/bills").object;
+  bills.Add<home::BillManager>();
+  bills.Add<home::Tax>();
 }
 
 }  // namespace scenes

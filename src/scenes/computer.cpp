@@ -1,5 +1,6 @@
 #include "scenes/computer.h"
 
+#include "computer/bank/atm_panel.h"
 #include "computer/desktop/computer_camera.h"
 #include "computer/desktop/computer_hover_manager.h"
 #include "computer/desktop/down_bar.h"
@@ -15,6 +16,7 @@
 #include "engine/scene/stage.h"
 #include "foundation/quests/quest_manager.h"
 #include "player/map/hud_navigation_manager.h"
+#include "player/player_controller.h"
 #include "scenes/scenes.h"
 
 namespace scenes {
@@ -23,7 +25,7 @@ namespace {
 using engine::Object;
 
 /// The parts of the HUD that would lie over the screen.
-constexpr std::string_view kHiddenWhileSeated[] = {"menuButtons", "questTab", "Navigation"};
+constexpr std::string_view kHiddenWhileSeated[] = {"menuButtons", "questTab", "Navigation", "phoneButton"};
 
 void Seated(bool isSeated) {
   for (const std::string_view id : kHiddenWhileSeated) engine::SceneRoot().Find(id).SetActive(!isSeated);
@@ -53,6 +55,9 @@ void AddComputer(Object& root) {
   computer::InternetSetter::AddToHomes(root.Find("town"));
   AddScreen(computer, "computer/seat").Add<computer::ComputerCamera>().seated.Listen(Seated);
   AddDesktop(computer);
+  engine::Object& atm = AddScreen(computer, "computer/atm").Find("atmObj");
+  atm.Add<computer::AtmPanel>();
+  player::PlayerController::Instance->atmObj = atm;
   AddApplications();
   AddSites();
 }

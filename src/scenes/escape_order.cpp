@@ -17,8 +17,8 @@ namespace {
 
 using player::Panel;
 
-Panel BesideTheBag(player::ContainerPanel& cells) {
-  return {cells.panel, [&cells] { cells.Close(); }};
+Panel BesideTheBag(player::ContainerPanel& cells, std::vector<const engine::Object*> waitsFor = {}) {
+  return {cells.panel, [&cells] { cells.Close(); }, std::move(waitsFor)};
 }
 
 }  // namespace
@@ -37,10 +37,11 @@ void BindEscapeOrder() {
   // Of the panels that are open, a press closes the one that comes first here.
   controller.panels = std::vector<Panel>{
       {.object = map.mapPanelObj, .close = [&map] { map.CloseMap(); }},
-      BesideTheBag(*computer::CasePanel::Instance),
+      BesideTheBag(*computer::CasePanel::Instance, {&handProgressBar, &dealer.dealerPanelObj}),
       BesideTheBag(*home::FridgeManager::Instance),
       BesideTheBag(*home::WashingMachineManager::Instance),
-      BesideTheBag(*vehicles::CarTrunkManager::Instance),
+      {vehicles::CarTrunkManager::Instance->panel,
+       [] { vehicles::CarTrunkManager::Instance->CloseCarTrunkPanel(); }},
       {.object = bag.inventoryObj,
        .close = [&bag] { bag.Toggle(); },
        .waitsFor = {&handProgressBar, &dealer.dealerPanelObj},
@@ -55,6 +56,7 @@ void BindEscapeOrder() {
            },
        .keepsOthersShut = false},
       {.object = skills, .close = [&] { controller.ClosePanel(skills); }},
+      {.object = *controller.atmObj, .close = [&controller] { controller.ClosePanel(*controller.atmObj); }},
       {.object = dealer.dealerPanelObj,
        .close = [&dealer] { dealer.Close(); },
        .waitsFor = {&handProgressBar}},

@@ -2,12 +2,14 @@
 
 #include "computer/internet/fast_net_page.h"
 #include "computer/internet/turbo.h"
+#include "computer/shops/carts.h"
 #include "foundation/ads/advertisements.h"
 #include "foundation/day/sleep_manager.h"
 #include "foundation/day/sun_settings.h"
 #include "foundation/day/time_manager.h"
 #include "foundation/menu/feedback.h"
 #include "foundation/needs/player_stats.h"
+#include "home/bills/bill_manager.h"
 #include "home/climate/world_climate.h"
 #include "home/food/food_and_cloth.h"
 #include "player/dealer/dealer_panel.h"
@@ -16,6 +18,7 @@
 #include "streaming/audience/stream_manager.h"
 #include "streaming/stats/stream_calendar.h"
 #include "streaming/studio/ops.h"
+#include "vehicles/town_store.h"
 
 namespace scenes {
 namespace {
@@ -28,6 +31,7 @@ void OneHourPassed() { PlayerStats::Instance->OneHourPassed(); }
 
 void FellAsleep() {
   PlayerStats::Instance->RefillGamblingMotivation();
+  computer::ZamazorCart::Instance->SpawnMyOrdersMethod();
   TimeManager::Instance->awakeTime = 0;
   TimeManager::Instance->time = TimeManager::kMorning;
   computer::TurboManager::Instance->ResetTurbo();
@@ -35,8 +39,11 @@ void FellAsleep() {
   streaming::StreamManager::Instance->CheckSleep();
   PlayerStats::Instance->WeightChange();
   foundation::SunSettings::Instance->SetLightPosZero();
-  player::DealerPanel::Instance->Sleeped();
+  home::Tax::Instance->DailyCheck();
   computer::FastNetPage::Instance->NextDayUpdates();
+  home::BillManager::Instance->CheckCurrentBill();
+  home::BillManager::Instance->CheckBillStatus();
+  player::DealerPanel::Instance->Sleeped();
   home::GetAllFoodAndCloth();
 }
 
@@ -45,6 +52,7 @@ void WokeUp() {
   home::WorldClimateManager::Instance->ChangeWorldClimate();
   streaming::StreamCalendar::Instance->AddNewDayCalendar();
   player::RestockWares("buypill");
+  player::RestockWares(vehicles::kZamazorProduct);
   if (streaming::Ops::Instance->streamisStart) streaming::Ops::Instance->StopStream();
   foundation::Advertisements::Instance->ShowInterstialAd();
 }

@@ -6,6 +6,7 @@
 #include "player/developer/free_camera.h"
 #include "player/developer/free_camera_opener.h"
 #include "player/player_controller.h"
+#include "player/ray/trigger_point.h"
 #include "player/walking/camera_controller.h"
 #include "player/walking/first_person_controller.h"
 #include "player/walking/footsteps_fx.h"
@@ -68,6 +69,7 @@ void AddPlayer(Object& root) {
   AddEyes(body, tuning.Child("look"));
   body.Add<player::FirstPersonController>(tuning.Child("walk"));
   AddLeg(body, tuning.Child("footsteps"));
+  body.AddChild("TriggerPoint").Add<player::TriggerPoint>(tuning.Child("trigger-point"));
   tuning.RejectUnread();
 
   root.Find("Managers").Add<player::PlayerController>(body);

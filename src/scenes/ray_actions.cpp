@@ -1,5 +1,6 @@
 // What the buttons do to each kind of thing. An action's code is with the feature that it drives.
 
+#include "computer/bank/atm_panel.h"
 #include "computer/hardware/equipment.h"
 #include "engine/text/translation.h"
 #include "foundation/talk/mad_tovrin.h"
@@ -15,6 +16,7 @@
 #include "player/town/services.h"
 #include "scenes/things.h"
 #include "vehicles/car_trunk.h"
+#include "vehicles/town_store.h"
 
 namespace scenes {
 
@@ -29,10 +31,15 @@ player::RayActions AllRayActions() {
       {"softbox", home::UseSoftbox},   {"lamp", home::UseLamp},
   };
   actions.byTag = {
-      {"door", home::UseDoor},           {"madtovrin", foundation::TalkToTovrin},
-      {"buypill", player::BuyPill},      {"toilet", player::UsePublicToilet},
-      {"icecream", player::BuyIceCream}, {"cartrunk", vehicles::UseCarTrunk},
+      {"door", home::UseDoor},
+      {"madtovrin", foundation::TalkToTovrin},
+      {"buypill", player::BuyPill},
+      {"toilet", player::UsePublicToilet},
+      {"icecream", player::BuyIceCream},
+      {"cartrunk", vehicles::UseCarTrunk},
       {"dealer", player::UseDealer},
+      {"atm", computer::UseAtm},
+      {std::string(vehicles::kZamazorProduct), vehicles::BuyZamazorProduct},
   };
   actions.fromAfar = {
       {"cardboard", home::OpenCardboard},

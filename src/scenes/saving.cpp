@@ -7,6 +7,7 @@
 #include "engine/scene/stage.h"
 #include "foundation/day/save_manager.h"
 #include "foundation/needs/player_stats.h"
+#include "home/bills/bill_manager.h"
 #include "home/climate/softbox_light.h"
 #include "home/food/fridge.h"
 #include "home/house/house_number.h"
@@ -48,6 +49,7 @@ void Save() {
   for (auto* trunk : FindAll<vehicles::CarTrunk>()) trunk->SaveCarTrunk();
   player::PlayerController::Instance->SavePlayer();
   home::HouseNumber::Instance->Save();
+  home::BillManager::Instance->SaveBills();
   for (const auto& home : home::HouseNumber::Instance->houseHotDegrees) home.SaveDegree();
   streaming::SkillTree::Instance->Save();
 }
@@ -70,6 +72,7 @@ void Load() {
   for (auto* trunk : FindAll<vehicles::CarTrunk>()) trunk->LoadCarTrunk();
   player::PlayerController::Instance->LoadPlayer();
   home::HouseNumber::Instance->Load();
+  home::BillManager::Instance->LoadBills();
   for (auto& home : home::HouseNumber::Instance->houseHotDegrees) home.LoadDegree();
   computer::Wallpapers::Instance->Load();
 }

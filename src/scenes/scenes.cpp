@@ -6,6 +6,7 @@
 #include "computer/desktop/panel_stats.h"
 #include "computer/internet/fast_net_page.h"
 #include "computer/internet/turbo.h"
+#include "computer/shops/shop_pages.h"
 #include "engine/scene/component_kinds.h"
 #include "engine/ui/screens.h"
 #include "foundation/ads/advertisements.h"
@@ -29,6 +30,7 @@ void DefineKinds(engine::ComponentKinds& kinds) {
   kinds.Define<computer::ComputerInfo>("help");
   kinds.Define<computer::FastNetPackage>("net-package");
   kinds.Define<computer::PanelStats>("panel-stats");
+  kinds.Define<computer::ShopShelf>("shop-shelf");
   kinds.Define<computer::Silent>("silent");
   kinds.Define<computer::TurboBoost>("turbo-boost");
   kinds.Define<computer::ChangeWebSiteTheme>("site-theme");

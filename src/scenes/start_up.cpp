@@ -35,6 +35,13 @@ void SetUpNewGame() {
 
 void OpenStartGameHomeDoor() { StartHouseDoor().isLocked = false; }
 
+// The first morning keeps the player in until the wake-up is over and the alarm is silenced, in either order.
+void OpenStartGameHomeDoorOnceSilenced() {
+  home::PhoneManager& phone = *home::PhoneManager::Instance;
+  if (!phone.IsAlarmRinging()) return OpenStartGameHomeDoor();
+  phone.alarmSilenced.Listen(StartHouseDoor(), OpenStartGameHomeDoor);
+}
+
 }  // namespace
 
 void AddConversations(Object& root) {
@@ -50,13 +57,14 @@ void AddConversations(Object& root) {
 }
 
 void AddStartUp(Object& root) {
+  AddScreen(root, "hud/phone_info");
   Object& opening = AddScreen(root, "day/wake_up");
   auto& start = opening.Add<foundation::GameStartManager>(root);
   opening.Add<foundation::StartGameManager>();
   root.Find("revolverTrigger").Add<foundation::RevolverTriggedPoint>(start);
 
   start.newGameSetUp.Listen(SetUpNewGame);
-  start.wokeUp.Listen(OpenStartGameHomeDoor);
+  start.wokeUp.Listen(OpenStartGameHomeDoorOnceSilenced);
 }
 
 }  // namespace scenes

@@ -1,5 +1,7 @@
 #include "vehicles/car_trunk.h"
 
+#include <algorithm>
+
 #include "engine/text/translation.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/quests/quest_manager.h"
@@ -17,11 +19,21 @@ CarTrunk::CarTrunk(engine::Object& object, const engine::DataNode& node)
   for (std::size_t i = 0; i < holds.size(); ++i) items[i].item = holds[i];
 }
 
+int CarTrunk::GetCarTrunkMinerCount() const {
+  return static_cast<int>(std::ranges::count_if(
+      items, [](const player::StoredItem& stored) { return stored && stored.item->itemGroup == "miner"; }));
+}
+
 void CarTrunkManager::OpenCarTrunkPanel(CarTrunk& carTrunk) {
   player::PlayerController::Instance->StatsPanelControl(false);
   Open(carTrunk);
   foundation::AudioManager::Instance->PlaySound(foundation::Clip::openCarTrunk, 0.3f);
   foundation::QuestManager::Instance->CompleteQuest(foundation::QuestNumber::openTrunk);
+}
+
+void CarTrunkManager::CloseCarTrunkPanel() {
+  Close();
+  player::PlayerController::Instance->StatsPanelControl(true);
 }
 
 void UseCarTrunk(engine::Object& trunk) {

@@ -16,6 +16,8 @@ class CarTrunk : public player::Container {
 
   void SaveCarTrunk() const { Save(carTrunkSaveString); }
   void LoadCarTrunk() { Load(carTrunkSaveString); }
+  /// Miners count toward the player's limit wherever they are kept.
+  int GetCarTrunkMinerCount() const;
 
  private:
   const std::string carTrunkSaveString;
@@ -28,6 +30,8 @@ class CarTrunkManager : public player::ContainerPanel, public engine::Shared<Car
       : ContainerPanel(object, "vehicles/trunk", foundation::Clip::closeCarTrunk, 0.3f) {}
 
   void OpenCarTrunkPanel(CarTrunk& carTrunk);
+  /// Gives the trunk what the cells hold, and the needs back to the HUD.
+  void CloseCarTrunkPanel();
 };
 
 void UseCarTrunk(engine::Object& trunk);

@@ -133,11 +133,13 @@ TEST_F(Internet, ABoostGoesOnTopOfAPackageAndOfAHomeAndTheNightTakesItAway) {
   const Connection basic = firstHome.setConnection;
   Boost().BuyTurboBtn();
   EXPECT_TRUE(turbo.turbo);
+  EXPECT_TRUE(turbo.turboObj.IsActive()) << "the taskbar shows it";
   EXPECT_FLOAT_EQ(foundation::kCardMoney.Get(), 1000 - Boost().price);
   firstHome.Entered();
   EXPECT_FLOAT_EQ(internet.currentDownloadSpeed, basic.download + Boost().download);
   EXPECT_FLOAT_EQ(internet.currenUploadSpeed, basic.upload + Boost().upload);
   turbo.ResetTurbo();
+  EXPECT_FALSE(turbo.turboObj.IsActive());
   EXPECT_FLOAT_EQ(internet.currentDownloadSpeed, basic.download) << "never below the home's connection";
   EXPECT_FLOAT_EQ(internet.currenUploadSpeed, basic.upload);
 
@@ -218,10 +220,13 @@ TEST_F(Internet, TheSpeedTestMeasuresDownloadThenUploadAndThenRests) {
   const auto& download = provider.object.Parent()->Find<engine::Text>("speedtest/downloadCountTxt");
   EXPECT_NEAR(*engine::ParseFloat(download.GetText()), 80, 80 * 0.31f);
   EXPECT_LE(page.NeedleAngle(), 53);
+  EXPECT_FALSE(page.object.Find<engine::Button>("startTestBtn").IsInteractable()) << "while it measures";
   Play("wait 9");
   EXPECT_GE(page.NeedleAngle(), 239) << "slow upload";
   const auto& upload = provider.object.Parent()->Find<engine::Text>("speedtest/uploadCountTxt");
   EXPECT_NEAR(*engine::ParseFloat(upload.GetText()), 5, 5 * 0.31f);
+  Play("wait 1");
+  EXPECT_TRUE(page.object.Find<engine::Button>("startTestBtn").IsInteractable());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "computer/hardware/monitor.h"
 #include "engine/store/key.h"
 #include "engine/ui/controls/button.h"
+#include "home/climate/world_climate.h"
 #include "player/desk/table.h"
 #include "player/items/all_game_objets.h"
 #include "player/player_controller.h"
@@ -68,6 +69,17 @@ TEST_F(Desktop, ShuttingDownDuringTheBootNeverShowsTheDesktop) {
   game.RunSeconds(40);
   EXPECT_FALSE(screen.desktop.IsActive());
   EXPECT_FALSE(screen.SetupPanel.IsActive()) << "a shut-down screen stays dark";
+}
+
+TEST_F(Desktop, ARunningComputerWarmsItsHomeByADegreeAndGivesItBackOnce) {
+  const home::HouseHotDegree& firstHome = *home::WorldClimateManager::Instance->currentHouseHotDegree;
+  const float warm = firstHome.Degree();
+  screen.CaseStop(false);
+  EXPECT_FLOAT_EQ(firstHome.Degree(), warm - 1);
+  screen.CaseStop(true);
+  EXPECT_FLOAT_EQ(firstHome.Degree(), warm - 1) << "it was off already";
+  screen.CaseStart(*ComputerPanel::Instance->CurrentCase());
+  EXPECT_FLOAT_EQ(firstHome.Degree(), warm);
 }
 
 TEST_F(Desktop, TheTaskbarRaisesAndMinimisesAWindowAndForgetsItAtPowerOff) {

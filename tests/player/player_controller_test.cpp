@@ -2,6 +2,9 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/time.h"
+#include "player/bag/inventory.h"
+#include "player/items/all_game_objets.h"
+#include "player/ray/player_ray.h"
 #include "tests/game_test_base.h"
 
 namespace player {
@@ -42,6 +45,17 @@ TEST_F(Controller, EscapeClosesOnePanelAPressInOrderAndThenPauses) {
   EXPECT_THAT(Play("screen"), testing::Not(testing::HasSubstr("@joystick")));
   Play("key Escape");
   EXPECT_EQ(engine::Time::Instance->scale, 1);
+}
+
+TEST_F(Controller, WhileTheHandChangesTheBagStaysOpenAndItsCloseButtonWaits) {
+  Inventory::Instance->AddItem(*AllGameObjets::Instance->FindItem("toy1"), 0);
+  Play("press inventory \n wait 0.3 \n tap @bagSlot \n tap @HandSlot");
+  EXPECT_THAT(Play("screen"), testing::HasSubstr("@CloseBag [disabled]"));
+  Play("key Escape");
+  EXPECT_TRUE(controller.IsPaused() && Inventory::Instance->inventoryObj.IsActive());
+  Play("key Escape \n wait 2.1 \n tap @CloseBag");
+  EXPECT_FALSE(controller.IsPaused() || Inventory::Instance->inventoryObj.IsActive() || controller.freezed);
+  EXPECT_EQ(controller.playerRay->hand.handedItem->item.itemName, "toy1");
 }
 
 TEST_F(Controller, ALoadedPlayerStandsWhereTheyWereSavedAndWalksAfterHalfASecond) {

@@ -38,6 +38,15 @@ TEST_F(Trunk, ANewGameFindsTheKeyboardAndMouseAndAContinueFindsWhatWasLeft) {
   EXPECT_EQ(again.items[11].item->itemName, "food1");
 }
 
+TEST_F(Trunk, ItCountsTheMinersThatItHolds) {
+  const auto* miner = player::AllGameObjets::Instance->FindItem("miner1");
+  CarTrunk& trunk = OldCar();
+  EXPECT_EQ(trunk.GetCarTrunkMinerCount(), 0);
+  trunk.items[4] = {miner, 0};
+  trunk.items[9] = {miner, 0};
+  EXPECT_EQ(trunk.GetCarTrunkMinerCount(), 2);
+}
+
 TEST_F(Trunk, OpeningItShowsItsContentsBesideTheBagAndCompletesTheQuest) {
   Play(R"(
     walk-to tag:cartrunk

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "home/phone/phone.h"
 #include "player/player_controller.h"
 #include "scenes/scenes.h"
 #include "tools/playtest/commands.h"
@@ -70,6 +71,12 @@ void Game::WaitForPlayer() {
   if (!RunUntil(15, [] { return PlayerController::Instance && PlayerController::Instance->CanWalk(); })) {
     throw Failure("the player cannot move");
   }
+  RunFrames();
+}
+
+void Game::StopTheAlarm() {
+  if (!home::PhoneManager::Instance->IsAlarmRinging()) return;
+  RunLine("tap @CloseAlarm");
   RunFrames();
 }
 

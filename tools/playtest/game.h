@@ -28,6 +28,8 @@ class Game {
   bool RunUntil(float seconds, const std::function<bool()>& condition);
   /// Runs frames until the game scene is there and its opening has let the player go. Throws a `Failure`.
   void WaitForPlayer();
+  /// Touches the ringing alarm's button, if a new game's alarm rings: till then its front door stays locked.
+  void StopTheAlarm();
 
   /// Runs one line of a script. Throws a `Failure`.
   void RunLine(std::string_view line);

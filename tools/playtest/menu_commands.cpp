@@ -30,6 +30,7 @@ void NewGame(Game& game, Arguments& arguments) {
   Tap(game, isWoman ? "SetWoman" : "SetMale");
   Tap(game, "LoadButton");
   GoIn(game);
+  game.StopTheAlarm();
 }
 
 void Continue(Game& game, Arguments&) {

@@ -12,6 +12,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/surface.h"
+#include "home/phone/phone.h"
 #include "player/player_controller.h"
 
 namespace computer {
@@ -76,6 +77,7 @@ void ComputerCamera::ZoomOffMonitor() {
   settling.Cancel();
   exitComputerInfo.object.SetActive(false);
   PlayerCharacterManager::Instance->ClosePlayer();
+  if (home::PhoneManager::Instance->IsShown()) home::PhoneManager::Instance->ClosePhone();
   cam.postProcessing = PlayerController::Instance->playerCamera.postProcessing;
 }
 

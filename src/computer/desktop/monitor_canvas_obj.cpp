@@ -59,6 +59,7 @@ void MonitorCanvasObj::CaseStart(Case& _case) {
   myCase = _case;
   _case.SetCaseStart(true);
   globalCaseOpen = true;
+  caseHeat.Give(1);
   boot = StartRoutine(Boot(BootTimesFor(_case.TotalHddSpeed())));
 }
 
@@ -89,6 +90,7 @@ void MonitorCanvasObj::CaseStop(bool companentStop) {
   CloseEvents.Raise();
 
   globalCaseOpen = false;
+  caseHeat.TakeBack();
   downPanel.SetActive(false);
   if (myCase) myCase->SetCaseStart(false);
 }

@@ -8,6 +8,7 @@
 #include "engine/core/event.h"
 #include "engine/core/last_value.h"
 #include "engine/core/shared.h"
+#include "home/climate/world_climate.h"
 
 namespace engine {
 class Element;
@@ -53,6 +54,8 @@ class MonitorCanvasObj : public engine::Component, public engine::Shared<Monitor
   engine::Object& downPanel = Find("downPanel");
 
   bool globalCaseOpen = false;
+  /// The running computer warms the home that it was started in by a degree.
+  home::HeatSource caseHeat;
   /// The case that was switched on last.
   engine::Ref<Case> myCase;
   /// At every power-off, once the windows are closed; also when the computer was off already.

@@ -12,6 +12,9 @@
 #include "engine/ui/text.h"
 #include "foundation/hud/warning_tip_manager.h"
 #include "foundation/money.h"
+#include "home/bills/bill_manager.h"
+#include "home/house/house_number.h"
+#include "home/phone/phone.h"
 
 namespace computer {
 namespace {
@@ -67,7 +70,7 @@ void FastNetPage::OpenOtherPackageButtons() {
 
 // A group that was shown once stays so.
 void FastNetPage::Update(float) {
-  Find(fmt::format("house{}Packages", homeNumber)).SetActive(true);
+  Find(fmt::format("house{}Packages", home::HouseNumber::Instance->houseNumber)).SetActive(true);
   const InternetManager& internet = *InternetManager::Instance;
   currentPackageDownload.SetText(engine::Plain(internet.currentDownloadSpeed) + " Mpbs");
   currentPackageUpload.SetText(engine::Plain(internet.currenUploadSpeed) + " Mpbs");
@@ -76,7 +79,13 @@ void FastNetPage::Update(float) {
 
 void FastNetPage::NextDayUpdates() {
   if (NetBillPrice <= 0) return;
-  if (--currentDayForPayBill <= 0) currentDayForPayBill = kDaysBetweenBills;
+  if (--currentDayForPayBill <= 0) {
+    currentDayForPayBill = kDaysBetweenBills;
+    home::BillManager::Instance->GenerateBill("Fast-Net Bill", static_cast<float>(NetBillPrice),
+                                              kDaysBetweenBills);
+    home::PhoneManager::Instance->GeneratePhoneMessage(
+        "Bill Corp.", engine::Tr("You have a new bill that you have to pay."));
+  }
   kCurrentDayForPayBill.Set(currentDayForPayBill);
 }
 

@@ -48,8 +48,6 @@ class FastNetPage : public engine::Component, public engine::Shared<FastNetPage>
   int NetBillPrice = 0;
   std::string currentPackageName;
   int currentDayForPayBill = 4;
-  /// The home that the player walked into last, 1 to 5.
-  int homeNumber = 1;
 
   std::vector<FastNetPackage*> allNetPackages;
 

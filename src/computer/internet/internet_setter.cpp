@@ -5,6 +5,7 @@
 #include "computer/internet/fast_net_page.h"
 #include "computer/internet/internet_manager.h"
 #include "foundation/quests/quest_manager.h"
+#include "home/house/house_number.h"
 
 namespace computer {
 namespace {
@@ -35,7 +36,7 @@ void InternetSetter::Entered() {
   FastNetPage& provider = *FastNetPage::Instance;
   // A boost stays on top, for the night to take away.
   if (provider.NetBillPrice <= 0) InternetManager::Instance->SetSpeeds(setConnection);
-  provider.homeNumber = homeNumber;
+  home::HouseNumber::Instance->houseNumber = homeNumber;
   if (homeNumber == 1)
     foundation::QuestManager::Instance->CompleteQuest(foundation::QuestNumber::enterFirstHome);
 }

@@ -59,6 +59,8 @@ class Input : public Shared<Input> {
   /// While a text field has the focus, keys other than Return reach it alone, through `Events`.
   void SetTyping(bool value);
   bool IsTyping() const { return typing; }
+  /// Where the focused field's caret shows, in the window's pixels, for an input method's list of choices.
+  Rect typingPlace;
 
   /// The mouse steers the view when the game allows it and the player walks by the keys.
   bool IsMouseLooking() const { return allowsMouseLook && walksByKeys && !typing; }

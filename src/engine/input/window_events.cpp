@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -11,15 +12,6 @@ using Phase = FingerEvent::Phase;
 
 constexpr std::int64_t kLifted = INT64_MIN;
 
-void FollowWishes(const Input& input) {
-  if (input.IsTyping() != static_cast<bool>(SDL_IsTextInputActive())) {
-    input.IsTyping() ? SDL_StartTextInput() : SDL_StopTextInput();
-  }
-  if (input.IsMouseLooking() != static_cast<bool>(SDL_GetRelativeMouseMode())) {
-    SDL_SetRelativeMouseMode(input.IsMouseLooking() ? SDL_TRUE : SDL_FALSE);
-  }
-}
-
 // Letters go by their place, so that the walking keys stay together on any layout.
 const char* KeyName(const SDL_Keysym& key) {
   return key.scancode == SDL_SCANCODE_AC_BACK ? "Escape" : SDL_GetScancodeName(key.scancode);
@@ -27,8 +19,24 @@ const char* KeyName(const SDL_Keysym& key) {
 
 }  // namespace
 
+void WindowEvents::FollowWishes(const Input& input, float pixelsPerPoint) {
+  if (input.IsTyping() != static_cast<bool>(SDL_IsTextInputActive())) {
+    input.IsTyping() ? SDL_StartTextInput() : SDL_StopTextInput();
+  }
+  // In the window's points, as SDL wants them, and no smaller than one.
+  const glm::ivec2 corner = glm::round(input.typingPlace.position / pixelsPerPoint);
+  const glm::ivec2 size = glm::max(glm::round(input.typingPlace.size / pixelsPerPoint), 1.0f);
+  if (input.IsTyping() && std::exchange(typingPlace, {corner, size}) != std::pair(corner, size)) {
+    SDL_Rect rect{corner.x, corner.y, size.x, size.y};
+    SDL_SetTextInputRect(&rect);
+  }
+  if (input.IsMouseLooking() != static_cast<bool>(SDL_GetRelativeMouseMode())) {
+    SDL_SetRelativeMouseMode(input.IsMouseLooking() ? SDL_TRUE : SDL_FALSE);
+  }
+}
+
 bool WindowEvents::Pump(Input& input, Vec2 windowPixels, float pixelsPerPoint) {
-  FollowWishes(input);
+  FollowWishes(input, pixelsPerPoint);
   for (SDL_Event event; SDL_PollEvent(&event);) {
     switch (event.type) {
       case SDL_QUIT:

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
+#include "engine/input/input.h"
 #include "engine/text/translation.h"
 #include "foundation/counters.h"
 #include "foundation/cutaway_camera.h"
@@ -30,7 +31,8 @@ GameStartManager::GameStartManager(engine::Object& object, engine::Object& town)
     : Component(object),
       wakeUpCamera(MakeCutawayCamera(town.Find("wakeUpCamera"))),
       startDogAnimator(town.Find<Animator>("startDog/dog")),
-      tovrin(town.Find("Tovrin")) {
+      tovrin(town.Find("Tovrin")),
+      phoneInfoObj(town.Find("phoneInfoObj")) {
   auto& dogVoice = town.Find<AudioSource>("startDog");
   startDogAnimator.ClipEvent("bark").Listen(dogVoice, &AudioSource::Play);
 }
@@ -38,6 +40,11 @@ GameStartManager::GameStartManager(engine::Object& object, engine::Object& town)
 void GameStartManager::Start() {
   if (HasSavedGame()) return ContinueGame();
   SetUpNewGame();
+}
+
+// The hint under the phone's button goes as soon as the phone is taken out, shown or not.
+void GameStartManager::Update(float) {
+  if (engine::ButtonDown("phone")) phoneInfoObj.SetActive(false);
 }
 
 void GameStartManager::ContinueGame() {
@@ -73,6 +80,7 @@ engine::Routine GameStartManager::StartWakeUpRoutine() {
   wakeUpCamera.SetActive(false);
   wakeUpEyes.Require<Animator>().SetTrigger("eyesopen");
   CallAfter(4, &GameStartManager::OpenPlayerStats);
+  phoneInfoObj.SetActive(true);
   wokeUp.Raise();
   co_await Seconds(2);
 

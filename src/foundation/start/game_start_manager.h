@@ -12,7 +12,7 @@ namespace foundation {
 /// Continues the saved game, or sets up a new one and wakes the player.
 class GameStartManager : public engine::Component {
  public:
-  /// Sits on the eyelids' screen, and finds the rest of the opening in the town.
+  /// Sits on the eyelids' screen, and finds the rest of the opening in the town and the HUD.
   GameStartManager(engine::Object& object, engine::Object& town);
 
   /// Tovrin's shot, which only a new game hears, and only once.
@@ -24,6 +24,7 @@ class GameStartManager : public engine::Component {
 
  private:
   void Start() override;
+  void Update(float dt) override;
   void ContinueGame();
   void SetUpNewGame();
   engine::Routine StartWakeUpRoutine();
@@ -33,6 +34,7 @@ class GameStartManager : public engine::Component {
   engine::Object& wakeUpCamera;
   engine::Animator& startDogAnimator;
   engine::Object& tovrin;
+  engine::Object& phoneInfoObj;
   bool revolversfxistrigged = false;
 };
 

@@ -24,7 +24,7 @@ class Cardboard : public engine::Component {
 /// opened, in records of their own.
 class Parcels : public engine::Component, public engine::Shared<Parcels> {
  public:
-  static constexpr int kRecords = 60;
+  static constexpr int kRecords = 256;
   static constexpr int kSpots = 6;  // at each home
 
   /// The town's homes are its objects "home1" to "home5", each with its spots "delivery1" to "delivery6".

@@ -188,6 +188,7 @@ void PhoneManager::OpenAlarm() {
 void PhoneManager::CloseAlarm() {
   phoneaudioSource.SetEnabled(false);
   alarmPanel.SetActive(false);
+  alarmSilenced.Raise();
 }
 
 void PhoneManager::ChangePhoneMusic(int value) {

@@ -5,6 +5,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/event.h"
 #include "engine/core/last_value.h"
 #include "engine/core/shared.h"
 #include "engine/scene/object.h"
@@ -69,6 +70,7 @@ class PhoneManager : public engine::Component, public engine::Shared<PhoneManage
 
   void OpenAlarm();
   void CloseAlarm();
+  bool IsAlarmRinging() const { return alarmPanel.IsActive(); }
   void OpenPage(engine::Object& page);
 
   engine::Object& phoneObj = Find("phoneObj");
@@ -76,6 +78,7 @@ class PhoneManager : public engine::Component, public engine::Shared<PhoneManage
   engine::Object& bigMap = Find("bigMap");
   bool youCanOpenPhone = true;
   AlarmApp& alarmApp;
+  engine::Event<> alarmSilenced;
 
  private:
   void Update(float dt) override;

@@ -31,6 +31,8 @@ Inventory::Inventory(engine::Object& object)
 
 void Inventory::Update(float) {
   if (!inventoryObj.IsActive()) return;
+  // It waits for the hand, as escape does; a tap then would pause the game instead.
+  closeButton.SetInteractable(!PlayersHand().IsChanging());
   const float money = foundation::kMoney.Get();
   if (shownMoney.Changes(money)) moneyTxt.SetText(engine::Fixed(money, 1) + "$");
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/last_value.h"
 #include "engine/core/shared.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
 #include "player/bag/slot.h"
 
@@ -63,6 +64,7 @@ class Inventory : public engine::Component, public engine::Shared<Inventory> {
 
   std::size_t slotNumber = 4;  // how many of the bag's cells are in use
   engine::Text& moneyTxt = Find<engine::Text>("moneyTxt");
+  engine::Button& closeButton = Find<engine::Button>("CloseBag");
   engine::LastValue<float> shownMoney;
 };
 

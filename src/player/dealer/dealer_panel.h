@@ -26,6 +26,7 @@ class DealerPanel : public engine::Component, public engine::Shared<DealerPanel>
 
   engine::Object& dealerPanelObj;
   float angryValue = 0;
+  float dealerDailyValue = 1;  // the day's price factor
 
  private:
   DealerPanel(engine::Object& object, const engine::DataNode& tuning);
@@ -41,7 +42,6 @@ class DealerPanel : public engine::Component, public engine::Shared<DealerPanel>
   void MakeBargainingButton();
   void EndBargaining(bool passed);
 
-  float dealerDailyValue = 1;
   float bargainingPrice = 0;  // what bargaining has added to the offer, or taken from it
 
   const engine::Color bargainingPositiveColor;

@@ -40,6 +40,8 @@ Vec3 StartOfFlight(const engine::Object& cam, Vec3 held) {
 Hand::Hand(engine::Object& object, engine::Object& cam, HandProgressBar& handProgressBar)
     : Component(object), cam(cam), handProgressBar(handProgressBar) {}
 
+bool Hand::IsChanging() const { return handProgressBar.object.IsActive(); }
+
 void Hand::HandItemAdded(const Item& item, float delay, bool isLoading) {
   if (isLoading) {
     Replace(&Create(item));

@@ -20,6 +20,8 @@ class Hand : public engine::Component {
   void HandItemChange(const Item& item);
   /// Whether it holds an object that is not about to go.
   bool IsReady() const { return handedItem && !change.IsPending(); }
+  /// Whether its progress bar shows.
+  bool IsChanging() const;
 
   /// Picks an object up, and fills the hand cell.
   void Take(Parts& part);

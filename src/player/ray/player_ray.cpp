@@ -9,6 +9,7 @@
 #include "player/player_controller.h"
 #include "player/ray/aim.h"
 #include "player/ray/crosshair.h"
+#include "player/ray/trigger_point.h"
 #include "player/town/item_info.h"
 
 namespace player {
@@ -40,6 +41,7 @@ PlayerRay::PlayerRay(Object& object, Crosshair& crosshair, HandProgressBar& prog
       crosshair(crosshair),
       handProgressBar(progressBar.object),
       hand(object.Add<Hand>(cam, progressBar)),
+      triggerPoint(PlayerController::Instance->playerObj.Find<TriggerPoint>("TriggerPoint")),
       actions(std::move(actions)) {}
 
 void PlayerRay::Update(float dt) {
@@ -54,7 +56,8 @@ void PlayerRay::Update(float dt) {
   foundation::TipManager::Instance->CloseTip();
   const bool isLooking = !controller.freezed && cam.IsActiveInTree() && !building.buildableItem;
   Object* aimed = isLooking ? AimedAt(cam, hit) : nullptr;
-  Interact(controller.CanWalk() ? aimed : nullptr, dt);
+  const bool canAct = controller.CanWalk() && !building.buildableItem;
+  Interact(canAct ? aimed : nullptr, canAct, dt);
 
   if (const auto* action = hit ? ActionFor(actions.fromAfar, hit->tag) : nullptr) {
     crosshair.Hover(hit->object.Get(), (*action)(*hit->object));
@@ -81,8 +84,9 @@ void PlayerRay::UseHand(const std::optional<Hit>& hit, float dt) {
   Inventory::Instance->DeleteItem(item);
 }
 
-void PlayerRay::Interact(Object* aimed, float dt) {
+void PlayerRay::Interact(Object* aimed, bool canAct, float dt) {
   aimedPart = aimed ? aimed->Get<Parts>() : nullptr;
+  if (!aimed && canAct) aimedPart = triggerPoint.currentPart;
   if (aimedPart) return InteractPart(*aimedPart, dt);
   taking.Reset();
   if (!aimed) return;

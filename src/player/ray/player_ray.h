@@ -10,6 +10,7 @@
 namespace player {
 
 class Crosshair;
+class TriggerPoint;
 
 /// Finds what the player looks at in every frame, and hands the buttons to it and to what is held.
 /// It is reached as `PlayerController::Instance->playerRay`, and its object is always active.
@@ -29,13 +30,15 @@ class PlayerRay : public engine::Component {
   Hand& hand;
   Building building{hand, cam};
   Taking taking{hand};
+  TriggerPoint& triggerPoint;
 
  private:
   void Start() override { taking.SetHandSeped(); }
   void Update(float dt) override;
 
   void UseHand(const std::optional<engine::Hit>& hit, float dt);
-  void Interact(engine::Object* aimed, float dt);
+  /// Without a belonging in view, the one before the feet.
+  void Interact(engine::Object* aimed, bool canAct, float dt);
   void InteractPart(Parts& part, float dt);
 
   const RayActions actions;

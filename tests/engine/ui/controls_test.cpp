@@ -134,6 +134,23 @@ TEST_F(Controls, TheFocusLeavesAFieldOnReturnOrATouchElsewhere) {
   EXPECT_FALSE(input.IsTyping());
 }
 
+TEST_F(Controls, AnInputMethodIsToldWhereTheCaretIs) {
+  ShowColumn("<field id='a' value='ab'/><field id='b' multiline='true' height='120'/>");
+  const Rect a = *PixelsOf(Find("a"));
+  Tap("a");
+  const Rect atEnd = input.typingPlace;
+  EXPECT_TRUE(a.Contains(atEnd.Center()));
+  EXPECT_GT(atEnd.size.y, 10);
+  Press("Home");
+  EXPECT_LT(input.typingPlace.position.x, atEnd.position.x);
+
+  Tap("b");
+  const Rect firstLine = input.typingPlace;
+  EXPECT_TRUE(PixelsOf(Find("b"))->Contains(firstLine.Center()));
+  Press("Return");
+  EXPECT_GT(input.typingPlace.position.y, firstLine.position.y);
+}
+
 TEST_F(Controls, AScrollViewIsDraggedByItsButtonsWhichStillClick) {
   ShowColumn(
       "<scroll id='view' pad='0'><repeat count='20'><button id='b{i}' height='50'/></repeat></scroll>");

@@ -1,8 +1,14 @@
 #include "foundation/day/sleep_manager.h"
 
+#include "engine/core/log.h"
+#include "engine/store/key.h"
+
 #include "foundation/day/save_manager.h"
 #include "foundation/day/time_manager.h"
 #include "foundation/needs/player_stats.h"
+#include "player/items/all_game_objets.h"
+#include "player/items/parts.h"
+#include "player/items/saved_objects.h"
 #include "player/player_controller.h"
 #include "tests/game_test_base.h"
 
@@ -56,6 +62,34 @@ TEST_F(Night, AContinuedGameIsAsItLeftItButForWhatIsStoredAtOnce) {
   EXPECT_LT(glm::distance(PlayerController::Instance->playerObj.Position(), bedside), 0.05f);
   EXPECT_EQ(PlayerStats::Instance->dynamicWeight, weight);
   EXPECT_EQ(PlayerStats::Instance->staticWeight, weight - 1);
+}
+
+TEST_F(Night, ItKeepsWhatLiesLooseAndAContinueSkipsWhatNoLongerExists) {
+  const player::AllGameObjets& catalogue = *player::AllGameObjets::Instance;
+  const engine::Vec3 ahead = PlayerController::Instance->playerObj.ToWorld({0, 0.5f, 1});
+  for (const char* id : {"food1", "food2"}) {
+    catalogue.Spawn(*catalogue.FindItem(id), {ahead, {}}).object.name = fmt::format("Loose{}", id);
+  }
+  SleepManager::Instance->Sleep();
+  Play("until 7 key gameday == 1");
+
+  // The record of the first now names an item that a later version of the game has dropped.
+  for (int number = 1; number <= player::SavedObjects::kRecords; ++number) {
+    const std::string record = fmt::format("SavedObjects{}", number);
+    if (!engine::Key<std::string>("refName").Of(record).Is("Loosefood1")) continue;
+    engine::Key<std::string>("itemid").Of(record).Set("food0");
+  }
+  std::vector<std::string> lines;
+  const engine::LogCapture capture(
+      [&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+  Play(R"(
+    restart
+    continue
+    wait 1
+    expect thing name:Loosefood2
+    expect no-thing name:Loosefood1
+  )");
+  EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("there is no item 'food0'")));
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ TEST_F(Menu, ANewGameWipesAllButTheMenusSettingsAndOnlyOnceConfirmed) {
     tap "Deutsch"
     slide @mainMenuVolumeSlider 0
     tap @qualityDropdown
-    tap "High"
+    tap "Hoch"
     tap @removeGrassToggle
     tap @antialisingToggle
     tap @CloseOptionsPanel

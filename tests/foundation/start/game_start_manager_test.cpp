@@ -1,5 +1,6 @@
 #include "foundation/day/time_manager.h"
 #include "home/house/door.h"
+#include "home/phone/phone.h"
 #include "player/player_controller.h"
 #include "tests/game_test_base.h"
 
@@ -51,8 +52,11 @@ TEST_F(StartUp, ANewGameGetsItsMoneyAndWakesThePlayerAfterEightSeconds) {
 
   Play("wait 0.3");
   EXPECT_FALSE(IsFrozen());
+  EXPECT_TRUE(DoorIsLocked()) << "the alarm still rings";
+  Play("tap @CloseAlarm");
   EXPECT_FALSE(DoorIsLocked());
   Play(R"(
+    expect text "Your phone: the alarm"
     wait 3.7
     expect no-text "Day 1"
     until 0.6 text "Day 1"
@@ -60,6 +64,21 @@ TEST_F(StartUp, ANewGameGetsItsMoneyAndWakesThePlayerAfterEightSeconds) {
   )");
   EXPECT_TRUE(HearsAShot());
   EXPECT_FALSE(HearsAShot());
+  Play(R"(
+    expect text "Your phone: the alarm"
+    press phone
+    expect no-text "Your phone: the alarm"
+  )");
+}
+
+TEST_F(StartUp, AnAlarmStoppedDuringTheWakeUpOpensTheDoorAsItEnds) {
+  EnterMain();
+  Play("wait 2");
+  home::PhoneManager::Instance->CloseAlarm();
+  Play("wait 5.8");
+  EXPECT_TRUE(DoorIsLocked());
+  Play("wait 0.3");
+  EXPECT_FALSE(DoorIsLocked());
 }
 
 TEST_F(StartUp, AContinuedGameHasNoOpeningAndSurvivesMissingOrBadValues) {

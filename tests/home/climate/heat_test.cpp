@@ -1,11 +1,14 @@
+#include "computer/desktop/monitor_canvas_obj.h"
 #include "engine/scene/stage.h"
 #include "engine/store/key.h"
 #include "foundation/day/save_manager.h"
 #include "foundation/needs/player_stats.h"
 #include "home/climate/climate.h"
 #include "home/climate/fan_rotator.h"
+#include "home/climate/softbox_light.h"
 #include "home/climate/world_climate.h"
 #include "home/house/house_number.h"
+#include "player/items/parts.h"
 #include "tests/game_test_base.h"
 
 namespace home {
@@ -90,6 +93,11 @@ TEST_F(Heat, AnAirConditionerCountsFromTheClosingOfItsPanelUntilItIsOpenedOrPick
   device.ClimateClosedStatus();
   EXPECT_EQ(Home(1).Degree(), 0);
   EXPECT_FALSE(device.climateOn);
+
+  panel.climateObj.SetActive(false);
+  World().currentHouseHotDegree = nullptr;
+  Play("look-at item:air1\npress F\nwait 0.2");
+  EXPECT_FALSE(panel.climateObj.IsActive()) << "not outside a home";
 }
 
 TEST_F(Heat, OffsetsDoNotDriftHoweverOftenTheGameIsSavedAndContinued) {
@@ -115,6 +123,17 @@ TEST_F(Heat, OffsetsDoNotDriftHoweverOftenTheGameIsSavedAndContinued) {
   }
 }
 
+TEST_F(Heat, TheComputerWarmsItsHomeByADegreeWhileItRunsAndNotInTheSave) {
+  Play("desktop");
+  EXPECT_EQ(Home(1).Degree(), 1);
+  computer::MonitorCanvasObj::Instance->CaseStop(false);
+  EXPECT_EQ(Home(1).Degree(), 0);
+  Play("desktop");
+  SaveAndContinue();
+  EXPECT_EQ(Stored(1), 0);
+  EXPECT_EQ(Home(1).Degree(), 0) << "a continued game starts with the computer off";
+}
+
 TEST_F(Heat, AGameSavedOutdoorsContinuesOutdoors) {
   Home(1).houseDegree = 4;
   Play("walk-to tag:cartrunk");
@@ -123,6 +142,29 @@ TEST_F(Heat, AGameSavedOutdoorsContinuesOutdoors) {
   EXPECT_EQ(World().currentHouseHotDegree, nullptr);
   EXPECT_EQ(PlayerStats::Instance->heat, World().worldHot);
   EXPECT_EQ(Home(1).houseDegree, 4);
+}
+
+TEST_F(Heat, ALampKeepsWhetherItIsOnAndHowBrightAndGoesOutInTheHand) {
+  Play("spawn item:softbox1\nwait 0.1");
+  SoftboxLight* light = nullptr;
+  for (auto* found : engine::FindAll<SoftboxLight>()) {
+    if (found->object.Require<player::Parts>().item.itemName == "softbox1") light = found;
+  }
+  ASSERT_NE(light, nullptr);
+  const std::string name = light->object.name;
+  Play("look-at item:softbox1\npress F\nwait 0.3");
+  ASSERT_TRUE(LightManager::Instance->lightObj.IsActive());
+  Play("slide @lightSlider 2.5\ntap @TurnOffLight\npress escape\nwait 0.3");
+  EXPECT_FALSE(light->_myLight.IsEnabled());
+  SaveAndContinue();
+  EXPECT_EQ(engine::Key<std::string>{"light"}.Of(name).Get(), "off");
+  SoftboxLight& again = engine::SceneRoot().Find<SoftboxLight>(name);
+  EXPECT_FALSE(again._myLight.IsEnabled());
+  EXPECT_FLOAT_EQ(again._myLight.intensity, 2.5f);
+
+  again._myLight.SetEnabled(true);
+  Play("look-at item:softbox1\npress E\nwait 0.5");
+  EXPECT_FALSE(again._myLight.IsEnabled()) << "out in the hand";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "player/ray/player_ray.h"
 #include "player/walking/camera_controller.h"
 #include "tests/game_test_base.h"
+#include "tests/player/bare_room.h"
 
 namespace player {
 namespace {
@@ -18,21 +19,7 @@ using engine::Vec3;
 
 class Placing : public MainSceneTest {
  protected:
-  /// A bare room high over the town: a floor of that tag, and a wall to the north.
-  void StandInRoom(const std::string& floorTag = "Floor") {
-    Object& root = engine::SceneRoot();
-    Object& floor = root.AddChild("floor");
-    floor.tag = floorTag;
-    floor.SetPosition({0, kHeight - 0.5f, 0});
-    floor.Add<engine::Collider>(engine::ColliderPiece{engine::BoxShape{{40, 1, 40}}});
-    Object& wall = root.AddChild("wall");
-    wall.tag = "Wall";
-    wall.SetPosition({0, kHeight + 2, 3});
-    wall.Add<engine::Collider>(engine::ColliderPiece{engine::BoxShape{{40, 4, 0.2f}}});
-    controller.playerObj.SetPosition({0, kHeight, 0});
-    Look(0, 0);
-    game.RunSeconds(0.5f);
-  }
+  void StandInRoom(const std::string& floorTag = "Floor") { StandInBareRoom(game, floorTag); }
 
   void Look(float pitch, float yaw) {
     controller.cameraController.SetAngles({pitch, yaw});
@@ -55,7 +42,7 @@ class Placing : public MainSceneTest {
     return green;
   }
 
-  static constexpr float kHeight = 200;
+  static constexpr float kHeight = kBareRoomHeight;
   PlayerController& controller = *PlayerController::Instance;
   PlayerRay& ray = *controller.playerRay;
 };

@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/time.h"
 #include "engine/text/utf8.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/interface.h"
 
 namespace engine {
@@ -124,6 +125,14 @@ void Field::LateUpdate(float) {
   caretMark.SetHeight({place.size.y});
   caretMark.SetOpacity(std::fmod(Time::Instance->RealNow() - blinkStart, 1) < 0.6);
   KeepInView({caretMark.Offset(), caretMark.Frame().size});
+  ShowTypingPlace(place);
+}
+
+void Field::ShowTypingPlace(const Rect& caretPlace) const {
+  const Canvas* canvas = object.GetAbove<Canvas>();
+  const auto top = canvas ? canvas->ToPixel(shown.ToCanvas(caretPlace.position)) : std::nullopt;
+  const auto bottom = canvas ? canvas->ToPixel(shown.ToCanvas(caretPlace.End())) : std::nullopt;
+  if (top && bottom) Input::Instance->typingPlace = {glm::min(*top, *bottom), glm::abs(*bottom - *top)};
 }
 
 void Field::KeepInView(const Rect& place) {

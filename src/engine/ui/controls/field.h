@@ -44,6 +44,8 @@ class Field : public Control {
   std::size_t CaretAfter(std::string_view key);
   void ShowValue();
   void KeepInView(const Rect& place);
+  /// Tells an input method where the caret is.
+  void ShowTypingPlace(const Rect& caretPlace) const;
 
   Element& view = Part(".view");
   Element& sheet = Part(".sheet");

@@ -1,0 +1,98 @@
+#include "player/items/saved_objects.h"
+
+#include <set>
+
+#include "foundation/day/save_manager.h"
+#include "player/bag/container.h"
+#include "player/bag/inventory.h"
+#include "player/items/all_game_objets.h"
+#include "player/items/parts.h"
+#include "player/player_controller.h"
+#include "player/ray/player_ray.h"
+#include "tests/game_test_base.h"
+
+namespace player {
+namespace {
+
+class SavedBelongings : public MainSceneTest {
+ protected:
+  static const Item& ItemCalled(std::string_view id) { return *AllGameObjets::Instance->FindItem(id); }
+  static Hand& TheHand() { return PlayerController::Instance->playerRay->hand; }
+
+  static std::set<std::string> NamesOfAll() {
+    std::set<std::string> names;
+    for (const Parts* part : engine::FindAll<Parts>()) names.insert(part->object.name);
+    return names;
+  }
+
+  void SaveAndContinue() {
+    foundation::SaveManager::Instance->Save();
+    Play("restart \n continue \n wait 0.5");
+  }
+
+  void Spawn(std::string_view item, int count) { Play(fmt::format("spawn item:{} {}", item, count)); }
+};
+
+TEST_F(SavedBelongings, AContainerInTheHandKeepsItsContentsOverTheNight) {
+  const struct {
+    std::string_view container;
+    std::vector<std::string_view> contents;
+  } cases[] = {
+      {"fridge1", {"food12", "", "food1"}},
+      {"wm1", {"cloth1", "cloth4"}},
+      {"case1", {"mainboard3", "cpu3"}},
+  };
+  for (const auto& [container, contents] : cases) {
+    SCOPED_TRACE(container);
+    Parts& part = AllGameObjets::Instance->Spawn(ItemCalled(container), {});
+    auto& places = part.object.Require<Container>().items;
+    for (std::size_t i = 0; i < contents.size(); ++i) {
+      if (!contents[i].empty()) places[i] = {&ItemCalled(contents[i]), 20.0f + i};
+    }
+    TheHand().Take(part);
+    SaveAndContinue();
+
+    const Parts* held = TheHand().handedItem.Get();
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->item.itemName, container);
+    const auto& loaded = held->object.Require<Container>().items;
+    for (std::size_t i = 0; i < contents.size(); ++i) {
+      EXPECT_EQ(loaded[i].item ? loaded[i].item->itemName : "", contents[i]) << i;
+      if (loaded[i]) {
+        EXPECT_EQ(loaded[i].durability, 20.0f + i);
+      }
+    }
+    Inventory::Instance->DeleteItem(container);
+    game.RunFrames(2);
+  }
+}
+
+TEST_F(SavedBelongings, EveryObjectMadeHasANameThatNoOtherEverHad) {
+  std::set<std::string> everyName = NamesOfAll();
+  Spawn("toy1", 3);
+  Play("spawn item:food12 \n look-at item:food12 \n press E \n wait 0.1");
+  foundation::SaveManager::Instance->Save();
+  Spawn("vase1", 2);  // made after the night, so lost by the quit; their keys are written all the same
+  const std::set<std::string> beforeQuit = NamesOfAll();
+  everyName.insert(beforeQuit.begin(), beforeQuit.end());
+  Play("restart \n continue \n wait 0.5");
+
+  for (int round = 0; round < 2; ++round) {
+    const std::set<std::string> loaded = NamesOfAll();
+    Spawn("toy2", 4);
+    Play("press inventory \n wait 0.3 \n tap @HandSlot \n tap @bagSlot \n wait 2.1 \n tap @CloseBag");
+    Inventory::Instance->AddItem(ItemCalled("toy3"), 0);
+    Play("press inventory \n wait 0.3 \n tap @bagSlot:2 \n tap @HandSlot \n wait 2.1 \n tap @CloseBag");
+    for (const std::string& name : NamesOfAll()) {
+      if (!loaded.contains(name)) {
+        EXPECT_FALSE(everyName.contains(name)) << name << " is taken";
+      }
+      everyName.insert(name);
+    }
+    EXPECT_EQ(TheHand().handedItem->item.itemName, "toy3");
+    SaveAndContinue();
+  }
+}
+
+}  // namespace
+}  // namespace player
