@@ -21,6 +21,9 @@
 #include "scenes/scenes.h"
 #include "streaming/audience/blender_show_ads.h"
 #include "streaming/audience/stream_manager.h"
+#include "streaming/chat/chat_manager.h"
+#include "streaming/chat/comment_manager.h"
+#include "streaming/moderators/workers_page.h"
 #include "streaming/stats/average_viewer.h"
 #include "streaming/stats/stream_calendar.h"
 #include "streaming/stats/stream_stats.h"
@@ -53,7 +56,11 @@ void AddStudio(const Application& application) {
   screen.object.Add<streaming::AverageViewer>();
   engine::Object& stats = AddScreen(screen.overlay, "streaming/stats");
   stats.Add<streaming::StreamStats>(tuning);
-  screen.object.Add<streaming::StreamManager>(stats);
+  auto& audience = screen.object.Add<streaming::StreamManager>(stats);
+  engine::Object& chat = AddScreen(screen.overlay, "streaming/chat");
+  chat.Add<streaming::ChatManager>(engine::LoadData("texts/nicknames.xml"));
+  audience.chatPanel = chat;
+  screen.object.Add<streaming::CommentManager>(engine::LoadData("texts/chat.xml"));
   engine::Object& window = AddApplication(application);
   auto& ops = window.Add<streaming::Ops>(tuning);
   window.Find("calendar").Add<streaming::StreamCalendar>();
@@ -84,6 +91,7 @@ void AddSites() {
   engine::Object& bills = AddSite<home::BillPage>("home/bills").object;
   bills.Add<home::BillManager>();
   bills.Add<home::Tax>();
+  AddSite<streaming::WorkersPage>("streaming/moderators");
 }
 
 }  // namespace scenes

@@ -16,6 +16,7 @@
 #include "player/town/ware.h"
 #include "scenes/day.h"
 #include "streaming/audience/stream_manager.h"
+#include "streaming/moderators/workers_page.h"
 #include "streaming/stats/stream_calendar.h"
 #include "streaming/studio/ops.h"
 #include "vehicles/town_store.h"
@@ -49,6 +50,7 @@ void FellAsleep() {
 
 void WokeUp() {
   foundation::Feedback::Instance->ResetFeedback();
+  streaming::WorkersPage::Instance->Sleeped();
   home::WorldClimateManager::Instance->ChangeWorldClimate();
   streaming::StreamCalendar::Instance->AddNewDayCalendar();
   player::RestockWares("buypill");

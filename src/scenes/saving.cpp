@@ -20,6 +20,7 @@
 #include "scenes/day.h"
 #include "streaming/audience/blender_show_ads.h"
 #include "streaming/audience/stream_manager.h"
+#include "streaming/moderators/workers_page.h"
 #include "streaming/skills/skill_tree.h"
 #include "streaming/stats/average_viewer.h"
 #include "vehicles/car_trunk.h"
@@ -75,6 +76,7 @@ void Load() {
   home::BillManager::Instance->LoadBills();
   for (auto& home : home::HouseNumber::Instance->houseHotDegrees) home.LoadDegree();
   computer::Wallpapers::Instance->Load();
+  streaming::WorkersPage::Instance->LoadGame();
 }
 
 }  // namespace

@@ -8,38 +8,10 @@
 #include "streaming/stats/average_viewer.h"
 #include "streaming/stats/stream_stats.h"
 #include "streaming/studio/ops.h"
-#include "tests/computer/desktop_test_base.h"
+#include "tests/streaming/studio_test_base.h"
 
 namespace streaming {
 namespace {
-
-using foundation::PlayerStats;
-
-/// Seated at a computer with the studio installed, a microphone on the desk and a channel on the site.
-class Studio : public GameTestBase {
- protected:
-  explicit Studio(const std::string& equipment = "microphone1") {
-    engine::Stage::Instance->LoadScene("Main");
-    game.WaitForPlayer();
-    Play(R"(
-      set opsdownload string complete
-      set streamkey int 4321
-      set blendernickname string PixelPanda
-      desktop )" +
-         equipment + R"(
-      tap @opsIcon
-    )");
-  }
-
-  void Unlock() { Play("tap @inputField \n type \"4321\" \n tap @approveBtn"); }
-  void ClearBitrate() {
-    Play("tap @bitrateInputField");
-    for (int i = 0; i < 8; ++i) Play("key Backspace");
-  }
-
-  Ops& ops() { return *Ops::Instance; }
-  PlayerStats& needs() { return *PlayerStats::Instance; }
-};
 
 TEST_F(Studio, TheKeyOfTheSiteUnlocksItOnce) {
   Play("tap @inputField \n type \"432\"");

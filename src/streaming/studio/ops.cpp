@@ -22,6 +22,7 @@
 #include "foundation/skills.h"
 #include "player/desk/table.h"
 #include "streaming/audience/stream_manager.h"
+#include "streaming/chat/chat_manager.h"
 #include "streaming/skills/skill_tree.h"
 #include "streaming/stats/stream_calendar.h"
 #include "streaming/stats/stream_stats.h"
@@ -112,6 +113,7 @@ void Ops::StartStream() {
   streamisStart = true;
   frames = false;
   StreamStats::Instance->ResetStats();
+  ChatManager::Instance->ClearChat();
   StreamManager::Instance->StreamFirstStart();
   StreamCalendar::Instance->streamisopenedtoday = true;
   ShowLive(true);
