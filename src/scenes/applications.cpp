@@ -21,6 +21,7 @@
 #include "scenes/scenes.h"
 #include "streaming/audience/blender_show_ads.h"
 #include "streaming/audience/stream_manager.h"
+#include "streaming/cards/decision_panel.h"
 #include "streaming/chat/chat_manager.h"
 #include "streaming/chat/comment_manager.h"
 #include "streaming/moderators/workers_page.h"
@@ -48,6 +49,25 @@ void AddInBackground(const Application& application) {
   computer::MonitorCanvasObj::Instance->desktop.Add<T>(AddApplication(application));
 }
 
+/// The chat beside a live stream, and the viewers who write in it.
+void AddChat(computer::MonitorCanvasObj& screen, streaming::StreamManager& audience) {
+  engine::Object& chat = AddScreen(screen.overlay, "streaming/chat");
+  chat.Add<streaming::ChatManager>(engine::LoadData("texts/nicknames.xml"));
+  audience.chatPanel = chat;
+  screen.object.Add<streaming::CommentManager>(engine::LoadData("texts/chat.xml"));
+}
+
+/// The viewers' questions, on a card that the computer's power takes away.
+void AddDecisions(computer::MonitorCanvasObj& screen) {
+  engine::Object& card = AddScreen(screen.overlay, "streaming/decision");
+  auto& panel = card.Add<streaming::DecisionPanel>();
+  card.Find("leftHalf").Add<streaming::SelectDecision>(true);
+  card.Find("rightHalf").Add<streaming::SelectDecision>(false);
+  card.SetActive(false);
+  screen.object.Add<streaming::StreamDecisionManager>(engine::LoadData("texts/cards.xml"), panel);
+  screen.CloseEvents.Listen(panel, [&card] { card.SetActive(false); });
+}
+
 /// The studio, and what a live stream shows and keeps beside it.
 void AddStudio(const Application& application) {
   const engine::DataNode tuning = engine::LoadData("tuning/streaming.xml");
@@ -56,11 +76,8 @@ void AddStudio(const Application& application) {
   screen.object.Add<streaming::AverageViewer>();
   engine::Object& stats = AddScreen(screen.overlay, "streaming/stats");
   stats.Add<streaming::StreamStats>(tuning);
-  auto& audience = screen.object.Add<streaming::StreamManager>(stats);
-  engine::Object& chat = AddScreen(screen.overlay, "streaming/chat");
-  chat.Add<streaming::ChatManager>(engine::LoadData("texts/nicknames.xml"));
-  audience.chatPanel = chat;
-  screen.object.Add<streaming::CommentManager>(engine::LoadData("texts/chat.xml"));
+  AddChat(screen, screen.object.Add<streaming::StreamManager>(stats));
+  AddDecisions(screen);
   engine::Object& window = AddApplication(application);
   auto& ops = window.Add<streaming::Ops>(tuning);
   window.Find("calendar").Add<streaming::StreamCalendar>();

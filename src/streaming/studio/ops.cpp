@@ -22,6 +22,7 @@
 #include "foundation/skills.h"
 #include "player/desk/table.h"
 #include "streaming/audience/stream_manager.h"
+#include "streaming/cards/decision_panel.h"
 #include "streaming/chat/chat_manager.h"
 #include "streaming/skills/skill_tree.h"
 #include "streaming/stats/stream_calendar.h"
@@ -115,6 +116,7 @@ void Ops::StartStream() {
   StreamStats::Instance->ResetStats();
   ChatManager::Instance->ClearChat();
   StreamManager::Instance->StreamFirstStart();
+  DecisionPanel::Instance->SetStartingStats();
   StreamCalendar::Instance->streamisopenedtoday = true;
   ShowLive(true);
 }
