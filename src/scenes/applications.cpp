@@ -10,6 +10,7 @@
 #include "computer/browser/mail_manager.h"
 #include "computer/browser/web_browser_manager.h"
 #include "computer/desktop/monitor_canvas_obj.h"
+#include "computer/desktop/panel_stats.h"
 #include "computer/internet/fast_net_page.h"
 #include "computer/internet/speed_test_page.h"
 #include "computer/shops/shop_pages.h"
@@ -24,6 +25,7 @@
 #include "streaming/cards/decision_panel.h"
 #include "streaming/chat/chat_manager.h"
 #include "streaming/chat/comment_manager.h"
+#include "streaming/donations/donate_manager.h"
 #include "streaming/moderators/workers_page.h"
 #include "streaming/stats/average_viewer.h"
 #include "streaming/stats/stream_calendar.h"
@@ -84,6 +86,17 @@ void AddStudio(const Application& application) {
   screen.CloseEvents.Listen(ops, &streaming::Ops::StopStream);
 }
 
+/// The stream's alerts, and the donations that they bring in.
+void AddStreamLap(const Application& application) {
+  computer::MonitorCanvasObj& screen = *computer::MonitorCanvasObj::Instance;
+  engine::Object& window = AddApplication(application);
+  window.Add<streaming::StreamLap>();
+  engine::Object& popup = AddScreen(screen.overlay, "streaming/donate_info");
+  popup.SetActive(false);
+  screen.object.Add<streaming::DonateManager>(window.Require<computer::PanelStats>(), popup);
+  screen.object.Add<streaming::RemoteDonateManager>();
+}
+
 }  // namespace
 
 void AddApplications() {
@@ -96,6 +109,8 @@ void AddApplications() {
   Add<computer::MusicPlayer>({"computer/music", TrLater("Music to work and stream to"), "spotirydownload"});
   AddStudio({"streaming/studio", TrLater("Set up your stream and go live"), "opsdownload",
              foundation::QuestNumber::installStudio});
+  AddStreamLap({"streaming/streamlap", TrLater("See every donation and subscription of your stream"),
+                "streamlapdownload"});
 }
 
 void AddSites() {

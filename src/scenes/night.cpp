@@ -16,6 +16,7 @@
 #include "player/town/ware.h"
 #include "scenes/day.h"
 #include "streaming/audience/stream_manager.h"
+#include "streaming/donations/donate_manager.h"
 #include "streaming/moderators/workers_page.h"
 #include "streaming/stats/stream_calendar.h"
 #include "streaming/studio/ops.h"
@@ -55,6 +56,7 @@ void WokeUp() {
   streaming::StreamCalendar::Instance->AddNewDayCalendar();
   player::RestockWares("buypill");
   player::RestockWares(vehicles::kZamazorProduct);
+  streaming::DonateManager::Instance->SleepClear();
   if (streaming::Ops::Instance->streamisStart) streaming::Ops::Instance->StopStream();
   foundation::Advertisements::Instance->ShowInterstialAd();
 }

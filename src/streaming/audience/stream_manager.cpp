@@ -12,6 +12,10 @@
 #include "foundation/skills.h"
 #include "streaming/audience/audience_tables.h"
 #include "streaming/audience/blender_show_ads.h"
+#include "streaming/cards/decision_panel.h"
+#include "streaming/chat/chat_manager.h"
+#include "streaming/chat/comment_manager.h"
+#include "streaming/donations/donate_manager.h"
 #include "streaming/stats/average_viewer.h"
 #include "streaming/stats/stream_stats.h"
 #include "streaming/studio/ops.h"
@@ -27,6 +31,8 @@ constexpr engine::Key<float> kToxicCount{"streamtoxiccount"};
 constexpr foundation::SkillKey kDonateSkill{"donateskill"};
 constexpr foundation::SkillKey kFollowerSkill{"streamgetfollowerskill"};
 constexpr foundation::SkillKey kAddictSkill{"streamaddictskill"};
+constexpr foundation::SkillKey kSubSkill{"streamgetsubskill"};
+constexpr int kLeastViewersToGive = 3;
 
 constexpr float kAverageSampleAfter = 60;
 
@@ -107,7 +113,40 @@ void StreamManager::SetSubTarget() {
   subTarget = static_cast<float>(HasLearned(kDonateSkill) ? RandomInt(8, 25) : RandomInt(10, 30));
 }
 
-void StreamManager::CheckDonateSubFollower() { BosstFollower(DrawIn(TickBandFor(liveViewerCount).boost)); }
+void StreamManager::CheckDonateSubFollower() {
+  _donateValue = static_cast<float>(DrawIn(DonationBase(liveViewerCount))) *
+                 DonationQualityFactor(Ops::Instance->streamValue);
+  const TickBand band = TickBandFor(liveViewerCount);
+  BosstFollower(DrawIn(band.boost));
+  if (engine::RandomValue() > band.chance) StartRoutine(DonateRoutine(_donateValue, DrawIn(band.burst)));
+  if (engine::RandomValue() > band.chance) StartRoutine(SubRoutine(DrawIn(band.burst)));
+}
+
+void StreamManager::Arrive(bool isSub, float amount) const {
+  if (!isSub && !DecisionPanel::Instance->isDonateCome()) return;
+  DonateManager::Instance->GenerateDonate(isSub, ChatManager::Instance->RandomNickname(),
+                                          CommentManager::Instance->RandomLine("donatemessage"), amount);
+}
+
+// A length of 0 is a single arrival, a second from now.
+engine::Routine StreamManager::ArrivalsRoutine(bool isSub, float amount, int length) {
+  co_await Seconds(1);
+  if (liveViewerCount < kLeastViewersToGive) co_return;
+  if (length == 0) {
+    Arrive(isSub, amount);
+  } else {
+    for (int i = 0; i < length; ++i) {
+      co_await Seconds(static_cast<float>(RandomInt(3, 7)));
+      Arrive(isSub, amount);
+    }
+  }
+  if (isSub && HasLearned(kSubSkill)) Arrive(true, 0);
+}
+
+engine::Routine StreamManager::DonateRoutine(float amount, int length) {
+  return ArrivalsRoutine(false, amount, length);
+}
+engine::Routine StreamManager::SubRoutine(int length) { return ArrivalsRoutine(true, 0, length); }
 
 void StreamManager::BosstFollower(int value) {
   targetFollowers = value + Channel().totalFollowers;

@@ -41,6 +41,10 @@ class StreamManager : public engine::Component, public engine::Shared<StreamMana
   void Update(float dt) override;
   void SetSubTarget();
   void CheckDonateSubFollower();
+  engine::Routine DonateRoutine(float amount, int length);
+  engine::Routine SubRoutine(int length);
+  engine::Routine ArrivalsRoutine(bool isSub, float amount, int length);
+  void Arrive(bool isSub, float amount) const;
   engine::Routine StreamStartingRoutine();
 
   engine::Object& streamStatsPanel;
@@ -50,6 +54,7 @@ class StreamManager : public engine::Component, public engine::Shared<StreamMana
   engine::Progress& toxicSlider;
   engine::Text& toxicCountTxt;
 
+  float _donateValue = 0;  // the base of this tick's donations
   float subTimer = 0;
   float subTarget = 0;
   bool checkSub = false;
