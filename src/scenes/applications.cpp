@@ -23,6 +23,7 @@
 #include "streaming/audience/blender_show_ads.h"
 #include "streaming/audience/stream_manager.h"
 #include "streaming/cards/decision_panel.h"
+#include "streaming/channel/blender_page.h"
 #include "streaming/chat/chat_manager.h"
 #include "streaming/chat/comment_manager.h"
 #include "streaming/donations/donate_manager.h"
@@ -123,6 +124,8 @@ void AddSites() {
   engine::Object& bills = AddSite<home::BillPage>("home/bills").object;
   bills.Add<home::BillManager>();
   bills.Add<home::Tax>();
+  AddSite<streaming::BlenderPage>("streaming/blender")
+      .object.Add<streaming::Streams>(engine::LoadData("texts/streamers.xml"));
   AddSite<streaming::WorkersPage>("streaming/moderators");
 }
 

@@ -15,7 +15,9 @@
 #include "player/dealer/dealer_panel.h"
 #include "player/town/ware.h"
 #include "scenes/day.h"
+#include "streaming/audience/blender_show_ads.h"
 #include "streaming/audience/stream_manager.h"
+#include "streaming/channel/blender_page.h"
 #include "streaming/donations/donate_manager.h"
 #include "streaming/moderators/workers_page.h"
 #include "streaming/stats/stream_calendar.h"
@@ -29,13 +31,18 @@ using foundation::PlayerStats;
 using foundation::SleepManager;
 using foundation::TimeManager;
 
-void OneHourPassed() { PlayerStats::Instance->OneHourPassed(); }
+void OneHourPassed() {
+  streaming::Streams::Instance->SetStreamerList();
+  streaming::Streams::Instance->ListedHighViewerToLow();
+  PlayerStats::Instance->OneHourPassed();
+}
 
 void FellAsleep() {
   PlayerStats::Instance->RefillGamblingMotivation();
   computer::ZamazorCart::Instance->SpawnMyOrdersMethod();
   TimeManager::Instance->awakeTime = 0;
   TimeManager::Instance->time = TimeManager::kMorning;
+  streaming::BlenderShowAds::Instance->Payment();
   computer::TurboManager::Instance->ResetTurbo();
   PlayerStats::Instance->Sleep();
   streaming::StreamManager::Instance->CheckSleep();

@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/store/key.h"
 #include "engine/text/translation.h"
+#include "streaming/audience/blender_show_ads.h"
 #include "streaming/audience/stream_manager.h"
 #include "streaming/chat/chat_manager.h"
 #include "streaming/chat/comment_rules.h"
@@ -35,6 +36,9 @@ bool IsToxic(std::string_view kind) { return kind.starts_with("toxic"); }
 
 int Viewers() { return StreamManager::Instance->liveViewerCount; }
 
+/// While adverts run, half of the lines are about them.
+bool AdsReaction() { return BlenderShowAds::Instance->chatAdsReaction && RandomValue() > 0.5f; }
+
 }  // namespace
 
 CommentManager::CommentManager(engine::Object& object, const engine::DataNode& lines) : Component(object) {
@@ -49,10 +53,13 @@ CommentManager::CommentManager(engine::Object& object, const engine::DataNode& l
   }
   lines.RejectUnread();
   for (const std::string_view kind : {"hellocomment", "generalcomment", "justchattingcomment",
-                                      "gamingcomment", "asmrcomment", "creativecomment", "dropcomment"}) {
+                                      "gamingcomment", "asmrcomment", "creativecomment"}) {
     for (const std::string& name : {std::string(kind), "toxic" + std::string(kind)}) {
-      if (name != "toxicdropcomment" && !lists.contains(name)) lines.Fail("no lines of the kind " + name);
+      if (!lists.contains(name)) lines.Fail("no lines of the kind " + name);
     }
+  }
+  for (const std::string_view kind : {"dropcomment", "chatadsreactioncomment", "donatemessage"}) {
+    if (!lists.contains(kind)) lines.Fail("no lines of the kind " + std::string(kind));
   }
 }
 
@@ -84,7 +91,7 @@ void CommentManager::SpawnChatMessage() {
 
   if (chat.submod && kTotalSubs.Get() < 1) return;
   if (Viewers() < 1) return;
-  Post(winningCommentType);
+  Post(AdsReaction() ? "chatadsreactioncomment" : winningCommentType);
   if (messageCombo >= 1) commentLoopRoutine = StartRoutine(CommentLoop());
 }
 
@@ -96,7 +103,7 @@ engine::Routine CommentManager::CommentLoop() {
       Post(RandomValue() > 0.4f ? "dropcomment" : winningCommentType);
       continue;
     }
-    Post(winningCommentType);
+    Post(AdsReaction() ? "chatadsreactioncomment" : winningCommentType);
     const WaitRange range = BurstWaitFor(Viewers());
     wait = RandomFloat(range.from, range.to) + SlowModeExtra(ChatManager::Instance->slow);
   }
