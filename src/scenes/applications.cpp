@@ -20,6 +20,7 @@
 #include "home/bills/bill_manager.h"
 #include "scenes/computer.h"
 #include "scenes/scenes.h"
+#include "streaming/asmr/asmr_app.h"
 #include "streaming/audience/blender_show_ads.h"
 #include "streaming/audience/stream_manager.h"
 #include "streaming/cards/decision_panel.h"
@@ -83,6 +84,9 @@ void AddStudio(const Application& application) {
   AddDecisions(screen);
   engine::Object& window = AddApplication(application);
   auto& ops = window.Add<streaming::Ops>(tuning);
+  computer::PanelStats& asmr = screen.AddWindow("streaming/asmr");
+  asmr.object.Add<streaming::AsmrApp>();
+  ops.asmrPanelStats = &asmr;
   window.Find("calendar").Add<streaming::StreamCalendar>();
   screen.CloseEvents.Listen(ops, &streaming::Ops::StopStream);
 }

@@ -20,6 +20,7 @@
 #include "player/town/item_info.h"
 #include "player/town/place.h"
 #include "player/town/ware.h"
+#include "streaming/asmr/asmr_app.h"
 #include "vehicles/car_trunk.h"
 
 namespace scenes {
@@ -43,6 +44,7 @@ void DefineKinds(engine::ComponentKinds& kinds) {
   kinds.Define<player::StartingItem>("starting-item");
   kinds.Define<player::Ware>("ware");
   kinds.Define<vehicles::CarTrunk>("trunk");
+  kinds.Define<streaming::AsmrFx>("asmr-fx-sound");
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "streaming/studio/ops.h"
 
 #include "computer/apps/computer_panel.h"
+#include "computer/desktop/computer_camera.h"
 #include "computer/desktop/computer_click.h"
+#include "computer/desktop/panel_stats.h"
 #include "computer/desktop/player_character_manager.h"
 #include "computer/internet/internet_manager.h"
 #include "engine/core/random.h"
@@ -44,6 +46,7 @@ constexpr engine::Key<int> kStreamKey{"streamkey"};
 constexpr engine::Key<std::string> kNickname{"blendernickname"};
 
 constexpr int kLowestBitrate = 100;
+constexpr float kCategoryWindowsAfter = 0.5f;
 constexpr float kLeastEnergyToStart = 20;
 constexpr float kExhausted = 4;
 constexpr glm::ivec2 kWebcamPicture{384, 216};
@@ -118,7 +121,17 @@ void Ops::StartStream() {
   StreamManager::Instance->StreamFirstStart();
   DecisionPanel::Instance->SetStartingStats();
   StreamCalendar::Instance->streamisopenedtoday = true;
+  CallAfter(kCategoryWindowsAfter, &Ops::OpenCategoryWindows);
   ShowLive(true);
+}
+
+void Ops::OpenCategoryWindows() {
+  if (!asmrPanelStats) return;
+  if (StreamCategory() == Category::asmr) {
+    computer::ComputerCamera::Instance->OpenComputerPanel(*asmrPanelStats);
+  } else if (asmrPanelStats->object.IsActive()) {
+    asmrPanelStats->ClosePanel();
+  }
 }
 
 void Ops::StopStream() {

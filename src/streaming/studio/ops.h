@@ -17,6 +17,10 @@ namespace player {
 class Parts;
 }
 
+namespace computer {
+class PanelStats;
+}
+
 namespace streaming {
 
 enum class Category { justChatting, gaming, asmr, creative };
@@ -39,6 +43,9 @@ class Ops : public engine::Component, public engine::Shared<Ops> {
 
   Category StreamCategory() const;
 
+  /// The ASMR board, which an ASMR stream opens.
+  computer::PanelStats* asmrPanelStats = nullptr;
+
   /// The one flag that says that the player is live.
   bool streamisStart = false;
   /// The quality rank of the settings, from 2 to 12.
@@ -48,6 +55,7 @@ class Ops : public engine::Component, public engine::Shared<Ops> {
   float diff = 0;
 
  private:
+  void OpenCategoryWindows();
   void Update(float dt) override;
   void OnHide() override;
 
