@@ -33,6 +33,7 @@
 #include "streaming/stats/stream_calendar.h"
 #include "streaming/stats/stream_stats.h"
 #include "streaming/studio/ops.h"
+#include "streaming/videos/zoutube.h"
 
 namespace scenes {
 namespace {
@@ -130,6 +131,7 @@ void AddSites() {
   bills.Add<home::Tax>();
   AddSite<streaming::BlenderPage>("streaming/blender")
       .object.Add<streaming::Streams>(engine::LoadData("texts/streamers.xml"));
+  AddSite<streaming::ZoutubePage>("streaming/zoutube").object.Add<streaming::VideoSavedManager>();
   AddSite<streaming::WorkersPage>("streaming/moderators");
 }
 

@@ -22,6 +22,7 @@
 #include "streaming/moderators/workers_page.h"
 #include "streaming/stats/stream_calendar.h"
 #include "streaming/studio/ops.h"
+#include "streaming/videos/zoutube.h"
 #include "vehicles/town_store.h"
 
 namespace scenes {
@@ -44,6 +45,7 @@ void FellAsleep() {
   TimeManager::Instance->time = TimeManager::kMorning;
   streaming::BlenderShowAds::Instance->Payment();
   computer::TurboManager::Instance->ResetTurbo();
+  streaming::ZoutubePage::Instance->NextDay();
   PlayerStats::Instance->Sleep();
   streaming::StreamManager::Instance->CheckSleep();
   PlayerStats::Instance->WeightChange();

@@ -23,6 +23,7 @@
 #include "streaming/moderators/workers_page.h"
 #include "streaming/skills/skill_tree.h"
 #include "streaming/stats/average_viewer.h"
+#include "streaming/videos/zoutube.h"
 #include "vehicles/car_trunk.h"
 
 namespace scenes {
@@ -46,6 +47,7 @@ void Save() {
   streaming::BlenderShowAds::Instance->SaveGame();
   computer::FastNetPage::Instance->SaveNetPackage();
   streaming::StreamManager::Instance->SaveToxicCount();
+  streaming::VideoSavedManager::Instance->SavedVideo();
   streaming::AverageViewer::Instance->SaveAverageViewer();
   for (auto* trunk : FindAll<vehicles::CarTrunk>()) trunk->SaveCarTrunk();
   player::PlayerController::Instance->SavePlayer();
@@ -69,6 +71,7 @@ void Load() {
   streaming::BlenderShowAds::Instance->LoadGame();
   computer::FastNetPage::Instance->LoadNetPackage();
   streaming::StreamManager::Instance->LoadToxicCount();
+  streaming::VideoSavedManager::Instance->LoadVideo();
   streaming::AverageViewer::Instance->LoadAverageViewer();
   for (auto* trunk : FindAll<vehicles::CarTrunk>()) trunk->LoadCarTrunk();
   player::PlayerController::Instance->LoadPlayer();

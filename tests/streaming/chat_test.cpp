@@ -153,6 +153,7 @@ TEST_F(LiveChat, HiredModeratorsDeleteToxicLinesAndAreBilledEveryFourthNight) {
   Play(R"(
     set cardmoney float 20
     tap @Minimize
+    tap @closeButtonObj
     tap @browserIcon
     tap @moderatorsBookmark
     until 10 text "Sign the agreement"

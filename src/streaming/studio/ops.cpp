@@ -30,6 +30,7 @@
 #include "streaming/stats/stream_calendar.h"
 #include "streaming/stats/stream_stats.h"
 #include "streaming/studio/stream_settings.h"
+#include "streaming/videos/zoutube.h"
 
 namespace streaming {
 namespace {
@@ -139,6 +140,11 @@ void Ops::StopStream() {
   if (!streamisStart) return;
   streamisStart = false;
   routine.Cancel();
+  if (saveVideoToggle.IsOn()) {
+    const StreamStats& stats = *StreamStats::Instance;
+    VideoSavedManager::Instance->GenerateVideo(streamNameInput.GetText(), stats.streamTimeTxt.GetText(),
+                                               stats.streamHour);
+  }
   frames = false;
   ShowLive(false);
 }
