@@ -23,6 +23,7 @@
 #include "streaming/asmr/asmr_app.h"
 #include "streaming/audience/blender_show_ads.h"
 #include "streaming/audience/stream_manager.h"
+#include "streaming/billboards/bilboard.h"
 #include "streaming/cards/decision_panel.h"
 #include "streaming/channel/blender_page.h"
 #include "streaming/chat/chat_manager.h"
@@ -103,6 +104,14 @@ void AddStreamLap(const Application& application) {
   screen.object.Add<streaming::RemoteDonateManager>();
 }
 
+/// The town's billboards, and the agency that rents them to the channel.
+void AddBillboards() {
+  engine::Object* root = &computer::MonitorCanvasObj::Instance->object;
+  while (root->Parent()) root = root->Parent();
+  root->Find("Managers").Add<streaming::BilboardManager>(root->Find("town"));
+  AddSite<streaming::Bilboardco>("streaming/bilboardco");
+}
+
 }  // namespace
 
 void AddApplications() {
@@ -133,6 +142,7 @@ void AddSites() {
       .object.Add<streaming::Streams>(engine::LoadData("texts/streamers.xml"));
   AddSite<streaming::ZoutubePage>("streaming/zoutube").object.Add<streaming::VideoSavedManager>();
   AddSite<streaming::WorkersPage>("streaming/moderators");
+  AddBillboards();
 }
 
 }  // namespace scenes

@@ -17,6 +17,7 @@
 #include "scenes/day.h"
 #include "streaming/audience/blender_show_ads.h"
 #include "streaming/audience/stream_manager.h"
+#include "streaming/billboards/bilboard.h"
 #include "streaming/channel/blender_page.h"
 #include "streaming/donations/donate_manager.h"
 #include "streaming/moderators/workers_page.h"
@@ -56,6 +57,7 @@ void FellAsleep() {
   home::BillManager::Instance->CheckBillStatus();
   player::DealerPanel::Instance->Sleeped();
   home::GetAllFoodAndCloth();
+  streaming::BilboardManager::Instance->CheckAllBilboards();
 }
 
 void WokeUp() {

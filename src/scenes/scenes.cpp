@@ -21,6 +21,7 @@
 #include "player/town/place.h"
 #include "player/town/ware.h"
 #include "streaming/asmr/asmr_app.h"
+#include "streaming/billboards/bilboard.h"
 #include "vehicles/car_trunk.h"
 
 namespace scenes {
@@ -45,6 +46,7 @@ void DefineKinds(engine::ComponentKinds& kinds) {
   kinds.Define<player::Ware>("ware");
   kinds.Define<vehicles::CarTrunk>("trunk");
   kinds.Define<streaming::AsmrFx>("asmr-fx-sound");
+  kinds.Define<streaming::Bilboard>("bilboard");
 }
 
 }  // namespace
