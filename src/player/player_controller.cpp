@@ -23,7 +23,7 @@ using engine::Vec3;
 constexpr engine::Key<float> kPlayerPos[] = {{"playerPosX"}, {"playerPosY"}, {"playerPosZ"}};
 constexpr float kTeleportSeconds = 0.5f;
 constexpr float kBagAdSeconds = 60;
-constexpr float kEscapeAdSeconds = 120;
+constexpr float kEscapeAdSeconds = 120;  // and the phone's
 
 bool EscapeCloses(const Panel& panel) {
   return panel.close && panel.object.IsActive() && std::ranges::none_of(panel.waitsFor, &Object::IsActive);
@@ -52,6 +52,8 @@ void PlayerController::Update(float) {
     Escape();
     timer.AskAfter(kEscapeAdSeconds);
   }
+  // The phone answers its own button; the pacing is shared with the others here.
+  if (ButtonDown("phone")) timer.AskAfter(kEscapeAdSeconds);
 }
 
 bool PlayerController::CanWalk() const {

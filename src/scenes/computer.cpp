@@ -25,7 +25,8 @@ namespace {
 using engine::Object;
 
 /// The parts of the HUD that would lie over the screen.
-constexpr std::string_view kHiddenWhileSeated[] = {"menuButtons", "questTab", "Navigation", "phoneButton"};
+constexpr std::string_view kHiddenWhileSeated[] = {"menuButtons", "questTab", "Navigation", "phoneButton",
+                                                   "phoneTip"};
 
 void Seated(bool isSeated) {
   for (const std::string_view id : kHiddenWhileSeated) engine::SceneRoot().Find(id).SetActive(!isSeated);

@@ -46,7 +46,6 @@ void BindEscapeOrder() {
        .close = [&bag] { bag.Toggle(); },
        .waitsFor = {&handProgressBar, &dealer.dealerPanelObj},
        .keepsOthersShut = false},
-      {.object = phone.phoneObj, .close = [&phone] { phone.PutAway(); }},
       {.object = lights, .close = [&] { controller.ClosePanel(lights); }},
       {.object = climate,
        .close =
@@ -55,6 +54,8 @@ void BindEscapeOrder() {
              home::ClimateManager::Instance->CloseClimatePanel();
            },
        .keepsOthersShut = false},
+      // The phone can open over the climate panel, which lies above it.
+      {.object = phone.phoneObj, .close = [&phone] { phone.PutAway(); }},
       {.object = skills, .close = [&] { controller.ClosePanel(skills); }},
       {.object = *controller.atmObj, .close = [&controller] { controller.ClosePanel(*controller.atmObj); }},
       {.object = dealer.dealerPanelObj,

@@ -32,6 +32,7 @@ player::RayActions AllRayActions() {
   };
   actions.byTag = {
       {"door", home::UseDoor},
+      {"cagedoor", home::UseCageDoor},
       {"madtovrin", foundation::TalkToTovrin},
       {"buypill", player::BuyPill},
       {"toilet", player::UsePublicToilet},

@@ -5,8 +5,11 @@
 #include "computer/desktop/player_character_manager.h"
 #include "computer/hardware/case.h"
 #include "computer/hardware/monitor.h"
+#include "engine/scene/stage.h"
 #include "engine/store/key.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/progress.h"
+#include "foundation/day/save_manager.h"
 #include "home/climate/world_climate.h"
 #include "player/desk/table.h"
 #include "player/items/all_game_objets.h"
@@ -58,6 +61,16 @@ TEST_F(Desktop, LeavingBeforeTheSeatSettlesLeavesTheViewAsItWas) {
   EXPECT_TRUE(screen.globalCaseOpen) << "the computer stays on";
 }
 
+TEST_F(Desktop, ThePhonesTipLeavesTheSeatsButtonsFreeAndComesBackWithTheHud) {
+  engine::Object& tip = engine::SceneRoot().Find("phoneInfoObj");
+  ASSERT_TRUE(tip.IsActive()) << "the phone has not been taken out yet";
+  EXPECT_FALSE(tip.IsActiveInTree()) << "it would lie over the seat's buttons";
+
+  camera.ZoomOffMonitor();
+  game.RunUntil(5, [&] { return !camera.zoomOff; });
+  EXPECT_TRUE(tip.IsActiveInTree());
+}
+
 TEST_F(Desktop, ShuttingDownDuringTheBootNeverShowsTheDesktop) {
   Case& _case = *ComputerPanel::Instance->CurrentCase();
   screen.CaseStop(false);
@@ -103,6 +116,46 @@ TEST_F(Desktop, TheTaskbarRaisesAndMinimisesAWindowAndForgetsItAtPowerOff) {
   EXPECT_FALSE(information.object.IsActive());
 }
 
+TEST_F(Desktop, AWindowDraggedToAnyCornerKeepsItsTitleBarOnTheDesktop) {
+  PanelStats& wallpapers = Window("wallpapers");
+  const engine::Rect desk = screen.desktop.Find("windows").Require<engine::Element>().Frame();
+  const auto bar = [&] { return wallpapers.object.Find("titleBar").Require<engine::Element>().Frame(); };
+  Play("tap @wallpapersIcon");
+  for (const char* drag : {"2000 2000", "-2000 -2000", "2000 -2000", "-2000 2000"}) {
+    Play(std::string("drag @titleBar ") + drag);
+    EXPECT_GE(bar().position.x, desk.position.x - 0.5f) << drag;
+    EXPECT_GE(bar().position.y, desk.position.y - 0.5f) << drag;
+    EXPECT_LE(bar().End().x, desk.End().x + 0.5f) << drag;
+    EXPECT_LE(bar().End().y, desk.End().y + 0.5f) << drag;
+  }
+  Play("tap @ClosePanel");
+  EXPECT_FALSE(wallpapers.object.IsActive()) << "its buttons stay in reach";
+}
+
+TEST_F(Desktop, TheInformationWindowShowsTheCaseAndTheDeskAndSaysWhatIsMissing) {
+  const auto count = [](const std::string& shown, const std::string& words) {
+    int found = 0;
+    for (auto at = shown.find(words); at != std::string::npos; at = shown.find(words, at + 1)) ++found;
+    return found;
+  };
+  player::Table& desk = *ComputerPanel::Instance->currentTable;
+  ComputerPanel::Instance->CurrentCase()->hddCurrentCapacity[0] = 12.5f;
+  Play("tap @informationIcon");
+  const std::string shown = Play("screen");
+  EXPECT_EQ(count(shown, "@valueTxt \"12.5/250GB\""), 1) << shown;
+  EXPECT_EQ(count(shown, "@valueTxt \"1.6Ghz\""), 1);
+  EXPECT_EQ(count(shown, "@valueTxt \"1.0GB\""), 1) << "a display card's memory has a decimal";
+  // The second disk, three memory places and the five places on the desk are empty.
+  EXPECT_EQ(count(shown, "\"No component found\""), 10);
+  auto& secondDisk = Window("information").object.Find("hdd2").Find<engine::Progress>("hddSlider");
+  EXPECT_FLOAT_EQ(secondDisk.Value(), 1);
+  EXPECT_FLOAT_EQ(secondDisk.Max(), 1);
+
+  desk._case = {};
+  Play("tap @RefreshComputerPanel");
+  EXPECT_EQ(count(Play("screen"), "\"No component found\""), 15) << "a desk without a case";
+}
+
 TEST_F(Desktop, AnInstallGoesOnBehindAClosedWindowAndEndsOnce) {
   Play("tap @installerIcon\ntap @Btn:1\nwait 10");
   EXPECT_FALSE(screen.desktop.Find("desktopIcons/spotiryIcon").IsActive());
@@ -129,6 +182,49 @@ TEST_F(Desktop, ACaseIsReadyWithTheSecondPlacesAloneAndIsWorthItsFirstParts) {
                           parts[Case::ram1].item->itemValue) /
                          5;
   EXPECT_FLOAT_EQ(_case.CaseValue(), expected);
+}
+
+TEST_F(Desktop, ACaseKeepsItsPartsTheirWearAndItsUsedSpaceOverTheNight) {
+  Case& before = *ComputerPanel::Instance->CurrentCase();
+  const std::string name = before.object.name;
+  const player::Item& ram = *before.PartAt(Case::ram1);
+  const std::string ramName = ram.itemName;  // the catalogue is read anew by the next run
+  before.items[Case::ram3] = {&ram, 40};
+  before.items[Case::ram1] = {};
+  before.items[Case::cpu].durability = 37;
+  before.hddCurrentCapacity[0] = 12.5f;
+  foundation::SaveManager::Instance->Save();
+  engine::Key<std::string>("ram3Name").Of(name).Set("a part no shop sells any more");
+  engine::Key<std::string>("ram2Name").Of(name).Set(ramName);
+  Play("wait 0.1\nrestart\ncontinue\nwait 1");
+
+  Case* after = nullptr;
+  engine::SceneRoot().ForEachBelow<Case>([&](Case& each) {
+    if (each.object.name == name) after = &each;
+  });
+  ASSERT_TRUE(after);
+  EXPECT_EQ(after->PartAt(Case::ram1), nullptr);
+  ASSERT_TRUE(after->PartAt(Case::ram2));
+  EXPECT_EQ(after->PartAt(Case::ram2)->itemName, ramName);
+  EXPECT_EQ(after->PartAt(Case::ram3), nullptr) << "a part that is gone leaves its place empty";
+  EXPECT_FLOAT_EQ(after->items[Case::cpu].durability, 37);
+  EXPECT_FLOAT_EQ(after->hddCurrentCapacity[0], 12.5f);
+  EXPECT_TRUE(after->CaseReady());
+  EXPECT_FALSE(after->CaseStart()) << "a continued game starts with the computer off";
+}
+
+TEST_F(Desktop, TheWallpaperChosenAfterTheNightIsThereOnContinuing) {
+  const auto shown = [] {
+    const auto& pictures = MonitorCanvasObj::Instance->desktop.Find("allWallpapers").Children();
+    return std::ranges::find_if(pictures, [](const auto& picture) { return picture->IsActive(); }) -
+           pictures.begin();
+  };
+  EXPECT_EQ(shown(), 0);
+  foundation::SaveManager::Instance->Save();
+  Play("tap @wallpapersIcon\ntap @SetWallpaper:3");
+  EXPECT_EQ(shown(), 2);
+  Play("wait 0.1\nrestart\ncontinue\nwait 1");
+  EXPECT_EQ(shown(), 2);
 }
 
 }  // namespace

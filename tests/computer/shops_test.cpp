@@ -7,6 +7,7 @@
 #include "home/parcels/cardboard.h"
 #include "player/items/all_game_objets.h"
 #include "player/items/parts.h"
+#include "tests/computer/desktop_test_base.h"
 #include "tests/game_test_base.h"
 
 namespace computer {
@@ -139,6 +140,36 @@ TEST_F(Shops, AMicrophoneAndAToiletCompleteTheirQuests) {
   web.CompletePayment();
   EXPECT_EQ(engine::Key<int>("qvdquest8").Get(), 50);
   EXPECT_EQ(engine::Key<int>("qvdquest11").Get(), 50);
+}
+
+class ShopByTouch : public DesktopTest {};
+
+TEST_F(ShopByTouch, AProductTappedOnItsPageIsInTheCartAndPaidFromTheCard) {
+  kCardMoney.Set(100);
+  Play(R"(
+    tap @browserIcon
+    tap @zamazorBookmark
+    until 30 text "Computer parts"
+    tap @cartBtn
+    expect text "Shopping cart"
+  )");
+  EXPECT_FALSE(Play("screen").find("@completePaymentBtn \"Pay with card\" [disabled]") == std::string::npos)
+      << "nothing to pay for";
+  Play(R"(
+    tap @partsTab
+    tap "Basic Board"
+    tap "Basic Board"
+    tap @cartBtn
+    expect text "120.0$"
+    tap @DeleteThisProductInCart
+    expect text "60.0$"
+    tap @completePaymentBtn
+    tap @ordersTab
+    expect text "Arrives tonight"
+  )");
+  EXPECT_FLOAT_EQ(kCardMoney.Get(), 40);
+  ASSERT_EQ(ZamazorCart::Instance->allOrderList.size(), 1u);
+  EXPECT_EQ(ZamazorCart::Instance->allOrderList[0]->orderList.size(), 1u);
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/stage.h"
 #include "tests/engine/temporary_folder.h"
 #include "tests/game_test_base.h"
 
@@ -49,6 +52,33 @@ TEST_F(Playtest, ASheetShowsEachModelOnceHoweverManyWordsNameIt) {
   };
   EXPECT_EQ(columnsOf("bed-iron"), 1);
   EXPECT_EQ(columnsOf("bed-iron bed-iron d-iro"), 1);
+}
+
+TEST_F(Playtest, APreviewFillsTheViewWithItsModelStandingOnTheLawn) {
+  for (const char* model : {"toy-duck", "lamp-standard"}) {
+    Play(fmt::format("preview {}", model));
+    const engine::Camera* camera = engine::Camera::OnScreen();
+    ASSERT_TRUE(camera) << model;
+    engine::Bounds seen, lawn;
+    engine::SceneRoot().ForEachBelow<engine::MeshRenderer>([&](const engine::MeshRenderer& renderer) {
+      const engine::Bounds bounds = renderer.WorldBounds();
+      if (bounds.Size().x > 100) return lawn.Include(bounds);
+      for (int corner = 0; corner < 8; ++corner) {
+        const auto pixel = camera->Project({(corner & 1 ? bounds.max : bounds.min).x,
+                                            (corner & 2 ? bounds.max : bounds.min).y,
+                                            (corner & 4 ? bounds.max : bounds.min).z});
+        ASSERT_TRUE(pixel) << model;
+        seen.Include(engine::Vec3(*pixel, 0));
+      }
+    });
+    const engine::Vec2 screen = camera->PictureSize();
+    EXPECT_GT(seen.min.x, 0) << model;
+    EXPECT_GT(seen.min.y, 0) << model;
+    EXPECT_LT(seen.max.x, screen.x) << model;
+    EXPECT_LT(seen.max.y, screen.y) << model;
+    EXPECT_GT(glm::max(seen.Size().x / screen.x, seen.Size().y / screen.y), 0.6f) << model << " looks small";
+    EXPECT_NEAR(lawn.max.y, 0, 0.02f) << model << " stands on the lawn";
+  }
 }
 
 TEST(PlaytestSeeds, TheSameSeedAndInputGiveTheSameGameDrawnOrNot) {

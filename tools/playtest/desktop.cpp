@@ -4,6 +4,8 @@
 #include "computer/desktop/computer_camera.h"
 #include "computer/desktop/monitor_canvas_obj.h"
 #include "computer/hardware/monitor.h"
+#include "engine/animation/animator.h"
+#include "foundation/quests/quest_manager.h"
 #include "player/desk/table.h"
 #include "player/items/all_game_objets.h"
 #include "tools/playtest/game.h"
@@ -18,6 +20,8 @@ using player::AllGameObjets;
 // On the first desk, from its origin.
 constexpr Vec3 kKeyboardSpot{0.15f, 0.752f, 0.22f};
 constexpr Vec3 kMouseSpot{-0.2f, 0.752f, 0.22f};
+// A new game's waking up ends by showing the HUD, which would otherwise come back over the screen.
+constexpr float kLongestWakingUp = 5;
 constexpr Vec3 kFreeSpots[] = {
     {0.6f, 0.752f, -0.2f}, {0.6f, 0.752f, 0.15f}, {-0.25f, 0.752f, -0.15f}, {-0.55f, 0.752f, 0.25f}};
 
@@ -35,6 +39,8 @@ void PutOn(const player::Table& table, const std::string& id, Vec3 spot) {
 
 void Desktop(Game& game, Arguments& arguments) {
   if (!ComputerPanel::Instance) throw Failure("there is no game; begin with new-game");
+  game.RunUntil(kLongestWakingUp,
+                [] { return foundation::QuestManager::Instance->questPanel.object.IsActive(); });
   game.RunUntil(1, [] { return ComputerPanel::Instance->CurrentCase() != nullptr; });
   computer::Case* _case = ComputerPanel::Instance->CurrentCase();
   if (!_case) throw Failure("no desk has a monitor and a case");

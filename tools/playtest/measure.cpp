@@ -1,11 +1,15 @@
+#include <link.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <new>
 #include <numeric>
+#include <string_view>
 
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
@@ -16,12 +20,48 @@ namespace {
 
 thread_local std::size_t allocationCount = 0;
 
+/// Where the graphics driver's code lies. A software driver compiles shaders in the middle of a frame,
+/// which is its own work and not the game's, so what it allocates is left out of the count.
+struct CodeSpan {
+  std::uintptr_t begin = 0, end = 0;
+};
+std::array<CodeSpan, 64> driverCode;
+std::size_t driverSpans = 0;
+
+bool IsDriver(std::string_view library) {
+  constexpr std::string_view kDriverNames[] = {"libGL", "libEGL", "LLVM", "/dri/", "gallium", "mesa"};
+  return std::ranges::any_of(kDriverNames,
+                             [&](std::string_view name) { return library.find(name) != library.npos; });
+}
+
+void FindDriverCode() {
+  driverSpans = 0;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void*) {
+        if (!info->dlpi_name || !IsDriver(info->dlpi_name)) return 0;
+        for (int i = 0; i < info->dlpi_phnum && driverSpans < driverCode.size(); ++i) {
+          const ElfW(Phdr)& segment = info->dlpi_phdr[i];
+          if (segment.p_type != PT_LOAD || !(segment.p_flags & PF_X)) continue;
+          const std::uintptr_t begin = info->dlpi_addr + segment.p_vaddr;
+          driverCode[driverSpans++] = {begin, begin + segment.p_memsz};
+        }
+        return 0;
+      },
+      nullptr);
+}
+
+[[maybe_unused]] bool IsCalledByDriver(const void* caller) {
+  const auto address = reinterpret_cast<std::uintptr_t>(caller);
+  return std::any_of(driverCode.begin(), driverCode.begin() + driverSpans,
+                     [&](const CodeSpan& span) { return span.begin <= address && address < span.end; });
+}
+
 }  // namespace
 
 // AddressSanitizer has its own, which check more than these would.
 #ifndef __SANITIZE_ADDRESS__
-void* operator new(std::size_t size) {
-  ++allocationCount;
+[[gnu::noinline]] void* operator new(std::size_t size) {
+  if (!IsCalledByDriver(__builtin_return_address(0))) ++allocationCount;
   if (void* memory = std::malloc(size)) return memory;
   throw std::bad_alloc();
 }
@@ -77,6 +117,7 @@ void Measure(Game& game, Arguments& arguments) {
 
   Totals warmUp, totals;
   for (int i = 0; i < kWarmUpFrames; ++i) warmUp.AddFrame(game);
+  FindDriverCode();  // which the first drawing loads
   for (int i = 0; i < frames; ++i) totals.AddFrame(game);
   game.Print(
       "sim_ms={:.3f} draw_ms={:.2f} floor_ms={:.2f} draws={} triangles={} allocations={:.2f} rss_mb={:.0f}",

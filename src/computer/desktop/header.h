@@ -4,8 +4,7 @@
 
 namespace computer {
 
-/// A title bar, which drags the element that it is in. Enough of the bar always stays in reach to drag it
-/// back.
+/// A title bar, which drags the element that it is in. The whole bar stays on the desktop, with its buttons.
 class Header : public engine::Component, public engine::PointerListener {
  public:
   using Component::Component;

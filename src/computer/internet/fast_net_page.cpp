@@ -51,7 +51,7 @@ void FastNetPackage::BuyBtn() {
     page.NetBillPrice = price;
     page.currentPackageName = netName;
     page.OpenOtherPackageButtons();
-    buyBtn.SetInteractable(false);
+    SetHeld(true);
     InternetManager::Instance->SetSpeeds(
         {static_cast<float>(downloadSpeed), static_cast<float>(UploadSpeed)});
   } else {
@@ -60,12 +60,17 @@ void FastNetPackage::BuyBtn() {
   ComputerClickSfx();
 }
 
+void FastNetPackage::SetHeld(bool held) {
+  buyBtn.SetInteractable(!held);
+  buyBtn.Label().SetTranslated(held ? engine::TrLater("Your package") : engine::TrLater("Choose"));
+}
+
 FastNetPage::FastNetPage(engine::Object& object) : Component(object) {
   object.ForEachBelow<FastNetPackage>([this](FastNetPackage& offer) { allNetPackages.push_back(&offer); });
 }
 
 void FastNetPage::OpenOtherPackageButtons() {
-  for (FastNetPackage* offer : allNetPackages) offer->buyBtn.SetInteractable(true);
+  for (FastNetPackage* offer : allNetPackages) offer->SetHeld(false);
 }
 
 // A group that was shown once stays so.
@@ -99,7 +104,7 @@ void FastNetPage::LoadNetPackage() {
   NetBillPrice = kNetBillPrice.Get();
   currentPackageName = kNetPackageName.Get();
   for (FastNetPackage* offer : allNetPackages) {
-    if (offer->netName == currentPackageName) offer->buyBtn.SetInteractable(false);
+    if (offer->netName == currentPackageName) offer->SetHeld(true);
   }
   if (NetBillPrice > 0) currentDayForPayBill = kCurrentDayForPayBill.Get();
 }

@@ -25,6 +25,8 @@ class FastNetPackage : public engine::Component {
 
   void SetButtonSettings();
   void BuyBtn();
+  /// The held package cannot be bought again, and its button says that it is the player's.
+  void SetHeld(bool held);
 
   const int downloadSpeed;
   const int UploadSpeed;

@@ -2,6 +2,7 @@
 
 #include "computer/desktop/computer_click.h"
 #include "computer/internet/internet_manager.h"
+#include "engine/text/translation.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
 #include "foundation/hud/warning_tip_manager.h"
@@ -35,6 +36,7 @@ void TurboBoost::SetTurboSettings() {
 void TurboBoost::Update(float) {
   const bool active = TurboManager::Instance->turbo;
   buyBtn.SetInteractable(!active);
+  buyBtn.Label().SetTranslated(active ? engine::TrLater("Boosted") : engine::TrLater("Boost"));
   TurboManager::Instance->turboObj.SetActive(active);
 }
 

@@ -45,7 +45,7 @@ Orders::Orders(engine::Object& object, std::vector<const Item*> orderList, float
 
 void Orders::Update(float) {
   if (!orderCompleted) return;
-  Find<engine::Text>("statusTxt").SetTranslated("Order delivered");
+  Find<engine::Text>("statusTxt").SetTranslated(engine::TrLater("Order delivered"));
   Find("greenTick").SetActive(true);
 }
 

@@ -54,6 +54,11 @@ ClimateManager::ClimateManager(engine::Object& object)
   });
   Find<engine::Button>("OnClimate").clicked.Listen(*this, &ClimateManager::OnClimate);
   Find<engine::Button>("OffClimate").clicked.Listen(*this, &ClimateManager::OffClimate);
+  Find<engine::Button>("CloseClimateSettingsButton").clicked.Listen(*this, [this] {
+    player::PlayerController::Instance->ClosePanel(climateObj);
+    CloseClimatePanel();
+    AudioManager::Instance->PlaySound(Clip::btnClick1, 0.3f);
+  });
 }
 
 void ClimateManager::SetClimate(Climate& climate) {

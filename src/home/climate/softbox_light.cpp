@@ -1,5 +1,6 @@
 #include "home/climate/softbox_light.h"
 
+#include "engine/render/mesh_renderer.h"
 #include "engine/store/key.h"
 #include "engine/text/translation.h"
 #include "engine/ui/controls/button.h"
@@ -35,12 +36,23 @@ void SoftboxLight::LoadSoftBoxSettings() {
   _myLight.intensity = kLightVolume.Of(object.name).GetOr(_myLight.intensity);
 }
 
+void SoftboxLight::LateUpdate(float) {
+  if (!shownShining.Changes(_myLight.IsEnabled())) return;
+  // The glowing skin over the shade lies beside the light.
+  _myLight.object.ForEachBelow<engine::MeshRenderer>(
+      [this](engine::MeshRenderer& shade) { shade.glow = _myLight.IsEnabled() ? 1 : 0; });
+}
+
 LightManager::LightManager(engine::Object& object) : Component(object) {
   lightSlider.changed.Listen([this](float value) {
     if (currentLight) currentLight->intensity = value;
   });
   Find<engine::Button>("TurnOnLight").clicked.Listen(*this, &LightManager::TurnOnLight);
   Find<engine::Button>("TurnOffLight").clicked.Listen(*this, &LightManager::TurnOffLight);
+  Find<engine::Button>("CloseLightSettingsButton").clicked.Listen(*this, [this] {
+    player::PlayerController::Instance->ClosePanel(lightObj);
+    Click();
+  });
 }
 
 void LightManager::SetLight(engine::Light& light, bool sliderUsable) {

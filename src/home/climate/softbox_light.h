@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/last_value.h"
 #include "engine/core/shared.h"
 #include "engine/render/light.h"
 #include "engine/scene/object.h"
@@ -9,7 +10,8 @@
 
 namespace home {
 
-/// A lamp or a softbox that the player has placed. It goes out when it is picked up.
+/// A lamp or a softbox that the player has placed. It goes out when it is picked up, and its shade glows
+/// only while it shines.
 class SoftboxLight : public engine::Component, public player::ItemBehaviour {
  public:
   explicit SoftboxLight(engine::Object& object) : Component(object) {}
@@ -21,6 +23,9 @@ class SoftboxLight : public engine::Component, public player::ItemBehaviour {
 
  private:
   void OnHeld() override { _myLight.SetEnabled(false); }
+  void LateUpdate(float dt) override;
+
+  engine::LastValue<bool> shownShining;
 };
 
 /// The panel on which the player switches a light and sets how bright it is.

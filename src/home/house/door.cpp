@@ -13,6 +13,7 @@ namespace {
 using foundation::Clip;
 
 constexpr float kPauseSeconds = 0.9f;
+constexpr float kCageDoorVolume = 0.5f;
 
 void Play(std::string_view clip, float volume) {
   if (foundation::AudioManager::Instance) foundation::AudioManager::Instance->PlaySound(clip, volume);
@@ -48,6 +49,13 @@ void UseDoor(engine::Object& leaf) {
   if (door->isLocked) return Play(Clip::doorLocked, 0.2f);
   leaf.Require<engine::Animator>().ToggleBool("open");
   door->Interact();
+}
+
+void UseCageDoor(engine::Object& gate) {
+  if (!player::Offer(foundation::Prompt::E, engine::Tr("Press to interact to door"))) return;
+  auto& animator = gate.Require<engine::Animator>();
+  Play(animator.GetBool("open") ? Clip::metaDoorClose : Clip::metaDoorOpen, kCageDoorVolume);
+  animator.ToggleBool("open");
 }
 
 }  // namespace home

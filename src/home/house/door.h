@@ -25,5 +25,7 @@ class Door : public engine::Component {
 
 /// The action of a door: opens or closes it, or rattles it while it is locked.
 void UseDoor(engine::Object& leaf);
+/// The action of a pet shop cage's gate, which has no lock and takes every press.
+void UseCageDoor(engine::Object& gate);
 
 }  // namespace home

@@ -1,7 +1,9 @@
 #include "home/laundry/washing_machine.h"
 
 #include "engine/text/translation.h"
+#include "foundation/hud/character_info.h"
 #include "foundation/hud/warning_tip_manager.h"
+#include "foundation/language.h"
 #include "home/laundry/washing_machine_manager.h"
 #include "player/ray/actions.h"
 
@@ -24,7 +26,11 @@ WashingMachine::WashingMachine(engine::Object& object)
 }
 
 void WashingMachine::StartWashMachine() {
-  if (IsEmpty()) return foundation::Warn(Tr("The washing machine is empty"));
+  if (IsEmpty()) {
+    // A warning in English; in the other languages the player thinks it.
+    const std::string_view empty = Tr("The washing machine is empty");
+    return foundation::StoredLanguage().code == "en" ? foundation::Warn(empty) : foundation::Think(empty);
+  }
   machineWashTimer = kWashSeconds;
   machineStartSource.Play();
 }

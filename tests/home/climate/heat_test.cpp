@@ -1,4 +1,5 @@
 #include "computer/desktop/monitor_canvas_obj.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/stage.h"
 #include "engine/store/key.h"
 #include "foundation/day/save_manager.h"
@@ -9,6 +10,7 @@
 #include "home/climate/world_climate.h"
 #include "home/house/house_number.h"
 #include "player/items/parts.h"
+#include "player/player_controller.h"
 #include "tests/game_test_base.h"
 
 namespace home {
@@ -26,6 +28,14 @@ class Heat : public MainSceneTest {
   void SaveAndContinue() {
     foundation::SaveManager::Instance->Save();
     Play("wait 0.1\nrestart\ncontinue\nwait 1.5");
+  }
+
+  /// How the skin over its shade glows.
+  static float ShadeGlow(const SoftboxLight& light) {
+    float glow = -1;
+    light._myLight.object.ForEachBelow<engine::MeshRenderer>(
+        [&](const engine::MeshRenderer& shade) { glow = shade.glow; });
+    return glow;
   }
 
   static float Stored(int number) {
@@ -100,6 +110,15 @@ TEST_F(Heat, AnAirConditionerCountsFromTheClosingOfItsPanelUntilItIsOpenedOrPick
   EXPECT_FALSE(panel.climateObj.IsActive()) << "not outside a home";
 }
 
+TEST_F(Heat, TheClimatePanelsCloseButtonGivesTheHomeItsSettingAndClicks) {
+  Play("spawn item:air1\nlook-at item:air1\npress F\nwait 0.3");
+  Play("tap @OnClimate\nslide @climateSlider 30\ntap @CloseClimateSettingsButton\nwait 0.3");
+  EXPECT_FALSE(ClimateManager::Instance->climateObj.IsActive() ||
+               player::PlayerController::Instance->freezed);
+  EXPECT_EQ(LastSound(), "btnClick1");
+  EXPECT_EQ(Home(1).Degree(), 6);
+}
+
 TEST_F(Heat, OffsetsDoNotDriftHoweverOftenTheGameIsSavedAndContinued) {
   Home(1).houseDegree = 2;
   Play("spawn item:vent2\nspawn item:air1\nwait 1.2");
@@ -154,17 +173,24 @@ TEST_F(Heat, ALampKeepsWhetherItIsOnAndHowBrightAndGoesOutInTheHand) {
   const std::string name = light->object.name;
   Play("look-at item:softbox1\npress F\nwait 0.3");
   ASSERT_TRUE(LightManager::Instance->lightObj.IsActive());
-  Play("slide @lightSlider 2.5\ntap @TurnOffLight\npress escape\nwait 0.3");
+  Play("slide @lightSlider 2.5\ntap @TurnOffLight\ntap @CloseLightSettingsButton\nwait 0.3");
+  EXPECT_FALSE(LightManager::Instance->lightObj.IsActive() || player::PlayerController::Instance->freezed);
+  EXPECT_EQ(LastSound(), "btnClick1");
   EXPECT_FALSE(light->_myLight.IsEnabled());
+  EXPECT_EQ(ShadeGlow(*light), 0) << "a dark shade";
   SaveAndContinue();
   EXPECT_EQ(engine::Key<std::string>{"light"}.Of(name).Get(), "off");
   SoftboxLight& again = engine::SceneRoot().Find<SoftboxLight>(name);
   EXPECT_FALSE(again._myLight.IsEnabled());
   EXPECT_FLOAT_EQ(again._myLight.intensity, 2.5f);
 
+  EXPECT_EQ(ShadeGlow(again), 0);
   again._myLight.SetEnabled(true);
+  Play("wait 0.1");
+  EXPECT_EQ(ShadeGlow(again), 1);
   Play("look-at item:softbox1\npress E\nwait 0.5");
   EXPECT_FALSE(again._myLight.IsEnabled()) << "out in the hand";
+  EXPECT_EQ(ShadeGlow(again), 0);
 }
 
 }  // namespace

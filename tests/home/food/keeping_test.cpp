@@ -3,6 +3,7 @@
 #include "engine/scene/time.h"
 #include "engine/store/key.h"
 #include "foundation/day/save_manager.h"
+#include "foundation/language.h"
 #include "home/food/food_and_cloth.h"
 #include "home/food/fridge.h"
 #include "home/laundry/washing_machine.h"
@@ -99,7 +100,13 @@ TEST_F(Keeping, AWashTakes100SecondsOfPlayAndCleansWhatIsInside) {
   WashingMachine& washer = SpawnPlaced<WashingMachine>("wm1");
   washer.StartWashMachine();
   EXPECT_FALSE(washer.IsWashing()) << "an empty machine does not start";
-  EXPECT_THAT(Play("wait 0.1\nscreen"), testing::HasSubstr("The washing machine is empty"));
+  EXPECT_THAT(Play("wait 0.1\nscreen"), testing::HasSubstr(R"(@destTxt "The washing machine is empty")"));
+  foundation::kLanguage.Set("german");
+  washer.StartWashMachine();
+  EXPECT_THAT(Play("wait 0.1\nscreen"),
+              testing::HasSubstr(R"(@characterInfoTxt "The washing machine is empty")"))
+      << "a thought in the other languages";
+  foundation::kLanguage.Set("english");
 
   washer.items[2] = {&ItemOf("cloth1"), 70};
   washer.StartWashMachine();

@@ -41,5 +41,15 @@ TEST_F(House, ADoorTakesNoSecondPressWhileItSwingsAndALockedOneOnlyRattles) {
   EXPECT_EQ(LastSound(), "doorLocked");
 }
 
+TEST_F(House, ACageDoorSwingsOutAtEveryPressWithTheSoundOfWhichWayItGoes) {
+  Play("teleport tag:cagedoor\nexpect text \"Press to interact to door\"\npress E\nwait 0.1");
+  auto& gate = engine::SceneRoot().Find<engine::Animator>("PetShop/Interior/Cage/CageDoor");
+  EXPECT_TRUE(gate.GetBool("open"));
+  EXPECT_EQ(LastSound(), "metaDoorOpen");
+  Play("press E\nwait 0.1");
+  EXPECT_FALSE(gate.GetBool("open")) << "no pause between presses";
+  EXPECT_EQ(LastSound(), "metaDoorClose");
+}
+
 }  // namespace
 }  // namespace home

@@ -1,9 +1,14 @@
 #include "home/phone/phone.h"
 
+#include <algorithm>
+
+#include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/scene/stage.h"
+#include "engine/scene/time.h"
 #include "foundation/day/time_manager.h"
+#include "home/climate/climate.h"
 #include "home/phone/phone_apps.h"
 #include "player/player_controller.h"
 #include "tests/game_test_base.h"
@@ -48,6 +53,34 @@ TEST_F(Phones, ThePhoneGivesTheInputBackOnlyToWhoeverHadItBefore) {
   Play("press phone\nwait 0.5\nkey Escape\nwait 0.5");
   EXPECT_FALSE(phone.IsShown());
   EXPECT_TRUE(PlayerController::Instance->freezed);
+}
+
+TEST_F(Phones, ItsButtonShowsAnAdvertisementEveryTwoMinutesAndSharesTheCountWithTheBag) {
+  std::vector<std::string> lines;
+  const engine::LogCapture capture(
+      [&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+  const auto asked = [&] { return std::ranges::count(lines, "Interstitial ad not ready"); };
+  // The count starts when the game scene loads, before the player wakes.
+  Play("wait " + std::to_string(119 - engine::Time::Instance->Now()));
+  Play("press phone\nwait 0.5\npress phone\nwait 0.5");
+  EXPECT_EQ(asked(), 0);
+  Play("wait 1\npress phone\nwait 0.5");
+  EXPECT_EQ(asked(), 1);
+  EXPECT_TRUE(phone.IsShown()) << "the same press takes it out";
+  Play("press phone\nwait 30\npress inventory\nwait 0.5");
+  EXPECT_EQ(asked(), 1);
+}
+
+TEST_F(Phones, ItComesOutOverTheClimatePanelWhichEscapeClosesFirst) {
+  const engine::Object& climate = ClimateManager::Instance->climateObj;
+  Play("spawn item:air1\nlook-at item:air1\npress F\nwait 0.2\npress phone\nwait 0.5");
+  ASSERT_TRUE(climate.IsActive() && phone.IsShown());
+  Play("key Escape\nwait 0.5");
+  EXPECT_FALSE(climate.IsActive());
+  EXPECT_TRUE(phone.IsShown());
+  Play("key Escape\nwait 0.5");
+  EXPECT_FALSE(phone.IsShown());
+  EXPECT_FALSE(PlayerController::Instance->freezed);
 }
 
 TEST_F(Phones, TheAlarmRingsOnceInItsMinuteAndMidnightIsTheLastHour) {

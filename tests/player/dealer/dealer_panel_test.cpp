@@ -1,6 +1,7 @@
 #include "player/dealer/dealer_panel.h"
 
-#include <regex>
+#include <string>
+#include <string_view>
 
 #include "foundation/money.h"
 #include "foundation/needs/player_stats.h"
@@ -32,11 +33,11 @@ class Dealer : public MainSceneTest {
 
   /// What the panel shows as his offer.
   float ShownOffer() {
-    std::smatch found;
     const std::string screen = Play("wait 0.05 \n screen");
-    const std::regex price(R"re(@priceTxt "\$([0-9.]+)")re");
-    EXPECT_TRUE(std::regex_search(screen, found, price)) << screen;
-    return found.empty() ? 0 : std::stof(found[1]);
+    constexpr std::string_view kPrice = "@priceTxt \"$";
+    const std::size_t at = screen.find(kPrice);
+    EXPECT_NE(at, std::string::npos) << screen;
+    return at == std::string::npos ? 0 : std::stof(screen.substr(at + kPrice.size()));
   }
 
   DealerPanel& dealer = *DealerPanel::Instance;
