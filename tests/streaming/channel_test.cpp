@@ -139,6 +139,8 @@ TEST_F(SiteAndStudio, TheKeyOfTheNewChannelUnlocksTheStudioAndAdvertsPayWhileLiv
   Play("tap @Minimize \n tap @opsIcon \n tap @inputField \n type \"" + key + "\" \n tap @approveBtn");
   Play("expect text \"Panda\" \n tap @startStreamButton \n wait 30");
   StreamManager::Instance->liveViewerCount = 200;
+  Play("wait 0.05");
+  EXPECT_GT(channel().expectedAdsRev, 0) << "what the break may bring is shown before it runs";
   channel().ShowAds();
   Play("wait 0.1");
   EXPECT_TRUE(channel().adsShowing);

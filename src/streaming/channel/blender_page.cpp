@@ -132,11 +132,6 @@ Streams::Streams(engine::Object& object, const engine::DataNode& streamers) : Co
   if (streamerPersons.size() < kRows) streamers.Fail("needs a streamer for each of the 50 rows");
 }
 
-void Streams::Start() {
-  SetStreamerList();
-  ListedHighViewerToLow();
-}
-
 void Streams::SetStreamerList() {
   for (StreamerPerson& person : streamerPersons) person.isListed = false;
   streamList.clear();
@@ -187,10 +182,16 @@ BlenderPage::BlenderPage(engine::Object& object)
 }
 
 void BlenderPage::OnShow() {
+  // The other channels are drawn when the site is first seen, and then each hour.
+  if (Streams& streams = *Streams::Instance; streams.streamList.empty()) {
+    streams.SetStreamerList();
+    streams.ListedHighViewerToLow();
+  }
   AverageViewer::Instance->GetAverageViews();
   CloseAllPanel("welcomePanel", "welcomeBtnImage");
   if (!isLogin) nickname.SetText("");
   if (kStreamKey.Get() <= 0) kStreamKey.Set(engine::RandomInt(kLowestKey, kKeysBelow));
+  Update(0);
 }
 
 void BlenderPage::ShowDashboard() {

@@ -91,8 +91,6 @@ class Streams : public engine::Component, public engine::Shared<Streams> {
   std::vector<Row> streamList;
 
  private:
-  void Start() override;
-
   std::vector<StreamerPerson> streamerPersons;
 };
 

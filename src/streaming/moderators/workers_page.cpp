@@ -54,7 +54,10 @@ WorkersPage::WorkersPage(engine::Object& object)
   banSlider.changed.Listen(*this, [this](float) { ChangedBanInfo(); });
 }
 
-void WorkersPage::OnShow() { ChangedBanInfo(); }
+void WorkersPage::OnShow() {
+  ChangedBanInfo();
+  Update(0);
+}
 
 void WorkersPage::Update(float) {
   cardmoneyTxt.SetText("$" + engine::Fixed(kCardMoney.Get(), 1));

@@ -204,13 +204,19 @@ void ZoutubePage::UploadVideo(const VideoRecord& record) {
   computer::ComputerClickSfx();
 }
 
-void ZoutubePage::Update(float dt) {
+void ZoutubePage::OnShow() { ShowLists(); }
+
+void ZoutubePage::ShowLists() {
   Find<Text>("videoListTxt")
       .SetText(std::to_string(publishedVideos.size()) + "/" + std::to_string(maxVideoLimit));
   for (streaming::SavedVideo* video : VideoSavedManager::Instance->AllVideos)
     video->object.Find<engine::Button>("uploadBtn").SetInteractable(!updateStarted && !uploadComplete);
   Find("noVideoTxt").SetActive(VideoSavedManager::Instance->AllVideos.empty());
   Find("noPublishedTxt").SetActive(publishedVideos.empty());
+}
+
+void ZoutubePage::Update(float dt) {
+  ShowLists();
   if (!updateStarted) return;
   const float value =
       std::min(100.0f, uploadSlider.Value() +

@@ -93,7 +93,9 @@ class ZoutubePage : public engine::Component, public engine::Shared<ZoutubePage>
 
  private:
   void Start() override;
+  void OnShow() override;
   void Update(float dt) override;
+  void ShowLists();
   float Earnings() const;
 
   engine::Progress& uploadSlider;
