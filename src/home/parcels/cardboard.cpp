@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/model/models.h"
 #include "engine/physics/body.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/text/translation.h"
 #include "home/house/house_number.h"
 #include "player/items/all_game_objets.h"
@@ -19,6 +20,11 @@ constexpr float kBoxMass = 3;
 constexpr float kItemSpawnOffSet = 1;  // metres above the box
 
 }  // namespace
+
+Cardboard::Cardboard(engine::Object& object, const player::Item& cardboardItem)
+    : Component(object), cardboardItem(&cardboardItem) {
+  object.Add<engine::Outline>();  // lit while it is looked at, as a belonging is
+}
 
 void Cardboard::OpenedBox() {
   if (saveSlot) saveSlot->DeletedObject();

@@ -10,8 +10,7 @@ namespace home {
 /// A delivered box, with the item that it holds. Its collider is tagged "cardboard".
 class Cardboard : public engine::Component {
  public:
-  Cardboard(engine::Object& object, const player::Item& cardboardItem)
-      : Component(object), cardboardItem(&cardboardItem) {}
+  Cardboard(engine::Object& object, const player::Item& cardboardItem);
 
   /// Frees its record, since it is being opened.
   void OpenedBox();

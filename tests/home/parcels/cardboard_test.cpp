@@ -1,10 +1,13 @@
 #include "home/parcels/cardboard.h"
 
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/stage.h"
 #include "engine/store/key.h"
 #include "foundation/day/save_manager.h"
 #include "player/items/all_game_objets.h"
 #include "player/items/parts.h"
+#include "player/player_controller.h"
 #include "tests/game_test_base.h"
 
 namespace home {
@@ -46,6 +49,27 @@ TEST_F(Parcel, ABoxIsOpenedFromAfarAndLeavesItsItemWhereItStood) {
       EXPECT_LT(glm::distance(part->object.Position(), where), 1.6f);
     }
   }
+}
+
+TEST_F(Parcel, ABoxIsNamedLitAndOfferedFromTwiceTheReachEvenWhileThePlayerIsBusy) {
+  Cardboard& box = Parcels::Instance->DeliverHome(ItemOf("lamp2"), 2);
+  Play("wait 0.5\nwalk-to tag:cardboard\nstick 0 -1 1.5\nlook-at tag:cardboard");
+  const engine::Object& eye = player::PlayerController::Instance->playerCamera.object;
+  ASSERT_GT(glm::distance(eye.Position(), box.object.Position()), 3.2f);
+  const engine::Outline& outline = box.object.Require<engine::Outline>();
+  std::string seen = Play("screen");
+  EXPECT_THAT(seen, HasSubstr("Press to open cardboard box"));
+  EXPECT_THAT(seen, HasSubstr("Toadstool Lamp"));
+  EXPECT_TRUE(outline.IsEnabled());
+
+  player::PlayerController::Instance->Freeze();
+  seen = Play("wait 0.3\nscreen");
+  EXPECT_THAT(seen, HasSubstr("Press to open cardboard box"));
+  EXPECT_TRUE(outline.IsEnabled());
+  player::PlayerController::Instance->freezed = false;
+
+  Play("turn 0 -70\nwait 0.1");
+  EXPECT_FALSE(outline.IsEnabled()) << "the light goes with the look";
 }
 
 TEST_F(Parcel, AnUnopenedBoxComesBackWithItsContentAndOpensAtOnce) {

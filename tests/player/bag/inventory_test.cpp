@@ -148,6 +148,27 @@ TEST_F(Bag, TheHandCellBringsItsItemIntoTheHandAfterTwoSeconds) {
   EXPECT_THAT(Cells(), ElementsAre("", "food12", "", ""));
 }
 
+TEST_F(Bag, SwappingTheHandsItemSoundsOnceAndShowsTheNewOneTwoSecondsLater) {
+  bag.AddItem(ItemCalled("food12"), 45);
+  bag.AddItem(ItemCalled("toy1"), 0);
+  Play("press inventory \n wait 0.3 \n tap @bagSlot \n tap @HandSlot \n wait 2.1");
+  ASSERT_EQ(InHand(), "food12");
+  const Parts* before = PlayerController::Instance->playerRay->hand.handedItem.Get();
+
+  Play("tap @bagSlot:2 \n tap @HandSlot");
+  EXPECT_THAT(LastSound(), testing::StartsWith("handbag"));
+  const std::vector<std::string_view> heard = engine::Audio::Instance->RecentSounds();
+  Play("wait 1.9");
+  EXPECT_EQ(InHand(), "food12") << "the hand is still busy";
+  Play("wait 0.2");
+  EXPECT_EQ(InHand(), "toy1");
+  EXPECT_EQ(engine::Audio::Instance->RecentSounds(), heard) << "the swap sounded once, as it began";
+  for (const Parts* part : engine::FindAll<Parts>()) EXPECT_NE(part, before) << "the old one is gone";
+  Play("tap @CloseBag \n wait 0.5");
+  EXPECT_THAT(Cells(), testing::Contains("food12"));
+  EXPECT_EQ(InHand(), "toy1");
+}
+
 TEST_F(Bag, DeletingTakesFromTheHandFirst) {
   bag.AddItem(ItemCalled("food12"), 0);
   Play("spawn item:food12 \n look-at item:food12 \n press E \n wait 0.1");

@@ -47,6 +47,18 @@ TEST_F(Ray, WhatIsLookedAtIsNamedOutlinedAndPromptedUnlessThePlayerIsBusy) {
   EXPECT_FALSE(IsOutlined(aimed->object));
 }
 
+TEST_F(Ray, WhileSomethingIsPlacedNothingElseIsNamedOrOffered) {
+  Play("spawn item:vase1 \n look-at item:vase1 \n press E \n wait 0.1 \n press Build \n look-at group:bed");
+  ASSERT_TRUE(controller.playerRay->building.buildableItem);
+  const std::string screen = Play("wait 0.2 \n screen");
+  EXPECT_THAT(screen, Not(HasSubstr("Squeaky Iron Bed")));
+  EXPECT_THAT(screen, Not(HasSubstr("Press to")));
+  EXPECT_EQ(controller.playerRay->AimedPart(), nullptr);
+
+  Play("press Cancel \n wait 0.2");
+  EXPECT_THAT(Play("screen"), HasSubstr("Squeaky Iron Bed")) << "the bed is there again";
+}
+
 TEST_F(Ray, ASmallThingOnTheDeskIsEasyToAimAt) {
   const Table& desk = *engine::FindAll<Table>().front();
   Parts& mouse = AllGameObjets::Instance->Spawn(*AllGameObjets::Instance->FindItem("mouse1"),

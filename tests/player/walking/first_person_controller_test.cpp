@@ -117,6 +117,48 @@ TEST_F(Walking, AJumpLandsOnceWithADipEvenIfThePlayerIsFrozenInTheAir) {
   EXPECT_NEAR(head.LocalPosition().y, eyeHeight, 0.001f);
 }
 
+TEST_F(Walking, TheHeadBobsLessForStepsBackAndAsideAndComesToRestWhenThePlayerStands) {
+  StandOnFloor();
+  const Object& head = body.Find("LookRig");
+  const float eyeHeight = head.LocalPosition().y;
+  const auto bobWhileWalking = [&](Vec2 stick) {
+    playtest::StickThumb thumb(game);
+    thumb.Push(stick);
+    game.RunSeconds(1);
+    float lowest = eyeHeight, highest = eyeHeight;
+    for (int frame = 0; frame < 180; ++frame) {
+      game.RunFrames();
+      lowest = std::min(lowest, head.LocalPosition().y);
+      highest = std::max(highest, head.LocalPosition().y);
+    }
+    return highest - lowest;
+  };
+  const float ahead = bobWhileWalking({0, 0.6f});
+  EXPECT_GT(ahead, 0.01f);
+  EXPECT_NEAR(bobWhileWalking({0, -1}) / ahead, 0.75f, 0.05f) << "by the speed backwards";
+  EXPECT_NEAR(bobWhileWalking({1, 0}) / ahead, 0.85f, 0.05f) << "by the speed sideways";
+
+  game.RunSeconds(1);
+  EXPECT_NEAR(head.LocalPosition().y, eyeHeight, 0.001f);
+  EXPECT_NEAR(head.LocalPosition().x, 0, 0.001f);
+}
+
+TEST_F(Walking, AStepAsideLeansTheViewThatWayAndStandingLevelsIt) {
+  StandOnFloor();
+  const Object& camera = controller.playerCamera.object;
+  const auto rollAfterStepping = [&](float sideways) {
+    playtest::StickThumb thumb(game);
+    thumb.Push({sideways, 0});
+    game.RunSeconds(1);
+    return glm::dot(camera.Up(), body.Right());
+  };
+  const float right = rollAfterStepping(1);
+  EXPECT_GT(right, 0.005f) << "its top leans to the right";
+  game.RunSeconds(1);
+  EXPECT_NEAR(glm::dot(camera.Up(), body.Right()), 0, 0.001f);
+  EXPECT_NEAR(rollAfterStepping(-1), -right, 0.002f);
+}
+
 TEST_F(Walking, StepsSoundLikeTheGround) {
   const std::pair<const char*, const char*> cases[] = {{"Grass", "stepGrass"},   {"Concrete", "stepConcrete"},
                                                        {"Floor", "stepWood"},    {"Metal", "stepMetal"},
