@@ -10,12 +10,31 @@
 #include "computer/browser/mail_manager.h"
 #include "computer/browser/web_browser_manager.h"
 #include "computer/desktop/monitor_canvas_obj.h"
+#include "computer/desktop/panel_stats.h"
 #include "computer/internet/fast_net_page.h"
 #include "computer/internet/speed_test_page.h"
 #include "computer/shops/shop_pages.h"
+#include "engine/data/data_files.h"
 #include "engine/text/translation.h"
+#include "foundation/quests/quest_manager.h"
 #include "home/bills/bill_manager.h"
 #include "scenes/computer.h"
+#include "scenes/scenes.h"
+#include "streaming/asmr/asmr_app.h"
+#include "streaming/audience/blender_show_ads.h"
+#include "streaming/audience/stream_manager.h"
+#include "streaming/billboards/bilboard.h"
+#include "streaming/cards/decision_panel.h"
+#include "streaming/channel/blender_page.h"
+#include "streaming/chat/chat_manager.h"
+#include "streaming/chat/comment_manager.h"
+#include "streaming/donations/donate_manager.h"
+#include "streaming/moderators/workers_page.h"
+#include "streaming/stats/average_viewer.h"
+#include "streaming/stats/stream_calendar.h"
+#include "streaming/stats/stream_stats.h"
+#include "streaming/studio/ops.h"
+#include "streaming/videos/zoutube.h"
 
 namespace scenes {
 namespace {
@@ -36,6 +55,63 @@ void AddInBackground(const Application& application) {
   computer::MonitorCanvasObj::Instance->desktop.Add<T>(AddApplication(application));
 }
 
+/// The chat beside a live stream, and the viewers who write in it.
+void AddChat(computer::MonitorCanvasObj& screen, streaming::StreamManager& audience) {
+  engine::Object& chat = AddScreen(screen.overlay, "streaming/chat");
+  chat.Add<streaming::ChatManager>(engine::LoadData("texts/nicknames.xml"));
+  audience.chatPanel = chat;
+  screen.object.Add<streaming::CommentManager>(engine::LoadData("texts/chat.xml"));
+}
+
+/// The viewers' questions, on a card that the computer's power takes away.
+void AddDecisions(computer::MonitorCanvasObj& screen) {
+  engine::Object& card = AddScreen(screen.overlay, "streaming/decision");
+  auto& panel = card.Add<streaming::DecisionPanel>();
+  card.Find("leftHalf").Add<streaming::SelectDecision>(true);
+  card.Find("rightHalf").Add<streaming::SelectDecision>(false);
+  card.SetActive(false);
+  screen.object.Add<streaming::StreamDecisionManager>(engine::LoadData("texts/cards.xml"), panel);
+  screen.CloseEvents.Listen(panel, [&card] { card.SetActive(false); });
+}
+
+/// The studio, and what a live stream shows and keeps beside it.
+void AddStudio(const Application& application) {
+  const engine::DataNode tuning = engine::LoadData("tuning/streaming.xml");
+  computer::MonitorCanvasObj& screen = *computer::MonitorCanvasObj::Instance;
+  screen.object.Add<streaming::BlenderShowAds>();
+  screen.object.Add<streaming::AverageViewer>();
+  engine::Object& stats = AddScreen(screen.overlay, "streaming/stats");
+  stats.Add<streaming::StreamStats>(tuning);
+  AddChat(screen, screen.object.Add<streaming::StreamManager>(stats));
+  AddDecisions(screen);
+  engine::Object& window = AddApplication(application);
+  auto& ops = window.Add<streaming::Ops>(tuning);
+  computer::PanelStats& asmr = screen.AddWindow("streaming/asmr");
+  asmr.object.Add<streaming::AsmrApp>();
+  ops.asmrPanelStats = &asmr;
+  window.Find("calendar").Add<streaming::StreamCalendar>();
+  screen.CloseEvents.Listen(ops, &streaming::Ops::StopStream);
+}
+
+/// The stream's alerts, and the donations that they bring in.
+void AddStreamLap(const Application& application) {
+  computer::MonitorCanvasObj& screen = *computer::MonitorCanvasObj::Instance;
+  engine::Object& window = AddApplication(application);
+  window.Add<streaming::StreamLap>();
+  engine::Object& popup = AddScreen(screen.overlay, "streaming/donate_info");
+  popup.SetActive(false);
+  screen.object.Add<streaming::DonateManager>(window.Require<computer::PanelStats>(), popup);
+  screen.object.Add<streaming::RemoteDonateManager>();
+}
+
+/// The town's billboards, and the agency that rents them to the channel.
+void AddBillboards() {
+  engine::Object* root = &computer::MonitorCanvasObj::Instance->object;
+  while (root->Parent()) root = root->Parent();
+  root->Find("Managers").Add<streaming::BilboardManager>(root->Find("town"));
+  AddSite<streaming::Bilboardco>("streaming/bilboardco");
+}
+
 }  // namespace
 
 void AddApplications() {
@@ -46,6 +122,10 @@ void AddApplications() {
 
   // To be installed
   Add<computer::MusicPlayer>({"computer/music", TrLater("Music to work and stream to"), "spotirydownload"});
+  AddStudio({"streaming/studio", TrLater("Set up your stream and go live"), "opsdownload",
+             foundation::QuestNumber::installStudio});
+  AddStreamLap({"streaming/streamlap", TrLater("See every donation and subscription of your stream"),
+                "streamlapdownload"});
 }
 
 void AddSites() {
@@ -58,6 +138,11 @@ void AddSites() {
   engine::Object& bills = AddSite<home::BillPage>("home/bills").object;
   bills.Add<home::BillManager>();
   bills.Add<home::Tax>();
+  AddSite<streaming::BlenderPage>("streaming/blender")
+      .object.Add<streaming::Streams>(engine::LoadData("texts/streamers.xml"));
+  AddSite<streaming::ZoutubePage>("streaming/zoutube").object.Add<streaming::VideoSavedManager>();
+  AddSite<streaming::WorkersPage>("streaming/moderators");
+  AddBillboards();
 }
 
 }  // namespace scenes

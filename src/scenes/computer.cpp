@@ -28,9 +28,12 @@ using engine::Object;
 constexpr std::string_view kHiddenWhileSeated[] = {"menuButtons", "questTab", "Navigation", "phoneButton",
                                                    "phoneTip"};
 
-void Seated(bool isSeated) {
+/// The HUD makes way for the screen, and comes back as it was: a folded list of quests stays folded.
+void Seated(bool isSeated, bool& questsWereOpen) {
   for (const std::string_view id : kHiddenWhileSeated) engine::SceneRoot().Find(id).SetActive(!isSeated);
-  foundation::QuestManager::Instance->questPanel.SetBool("open", !isSeated);
+  engine::Animator& quests = foundation::QuestManager::Instance->questPanel;
+  if (isSeated) questsWereOpen = quests.GetBool("open");
+  quests.SetBool("open", !isSeated && questsWereOpen);
   player::HudNavigationManager& markers = *player::HudNavigationManager::Instance;
   isSeated ? markers.CloseAllHuds() : markers.CheckAndOpenHuds();
 }
@@ -54,7 +57,9 @@ void AddComputer(Object& root) {
   computer.Add<computer::PlayerCharacterManager>();
   computer.Add<computer::InternetManager>();
   computer::InternetSetter::AddToHomes(root.Find("town"));
-  AddScreen(computer, "computer/seat").Add<computer::ComputerCamera>().seated.Listen(Seated);
+  AddScreen(computer, "computer/seat")
+      .Add<computer::ComputerCamera>()
+      .seated.Listen([questsWereOpen = true](bool isSeated) mutable { Seated(isSeated, questsWereOpen); });
   AddDesktop(computer);
   engine::Object& atm = AddScreen(computer, "computer/atm").Find("atmObj");
   atm.Add<computer::AtmPanel>();

@@ -15,6 +15,15 @@
 #include "player/dealer/dealer_panel.h"
 #include "player/town/ware.h"
 #include "scenes/day.h"
+#include "streaming/audience/blender_show_ads.h"
+#include "streaming/audience/stream_manager.h"
+#include "streaming/billboards/bilboard.h"
+#include "streaming/channel/blender_page.h"
+#include "streaming/donations/donate_manager.h"
+#include "streaming/moderators/workers_page.h"
+#include "streaming/stats/stream_calendar.h"
+#include "streaming/studio/ops.h"
+#include "streaming/videos/zoutube.h"
 #include "vehicles/town_store.h"
 
 namespace scenes {
@@ -24,15 +33,22 @@ using foundation::PlayerStats;
 using foundation::SleepManager;
 using foundation::TimeManager;
 
-void OneHourPassed() { PlayerStats::Instance->OneHourPassed(); }
+void OneHourPassed() {
+  streaming::Streams::Instance->SetStreamerList();
+  streaming::Streams::Instance->ListedHighViewerToLow();
+  PlayerStats::Instance->OneHourPassed();
+}
 
 void FellAsleep() {
   PlayerStats::Instance->RefillGamblingMotivation();
   computer::ZamazorCart::Instance->SpawnMyOrdersMethod();
   TimeManager::Instance->awakeTime = 0;
   TimeManager::Instance->time = TimeManager::kMorning;
+  streaming::BlenderShowAds::Instance->Payment();
   computer::TurboManager::Instance->ResetTurbo();
+  streaming::ZoutubePage::Instance->NextDay();
   PlayerStats::Instance->Sleep();
+  streaming::StreamManager::Instance->CheckSleep();
   PlayerStats::Instance->WeightChange();
   foundation::SunSettings::Instance->SetLightPosZero();
   home::Tax::Instance->DailyCheck();
@@ -41,13 +57,18 @@ void FellAsleep() {
   home::BillManager::Instance->CheckBillStatus();
   player::DealerPanel::Instance->Sleeped();
   home::GetAllFoodAndCloth();
+  streaming::BilboardManager::Instance->CheckAllBilboards();
 }
 
 void WokeUp() {
   foundation::Feedback::Instance->ResetFeedback();
+  streaming::WorkersPage::Instance->Sleeped();
   home::WorldClimateManager::Instance->ChangeWorldClimate();
+  streaming::StreamCalendar::Instance->AddNewDayCalendar();
   player::RestockWares("buypill");
   player::RestockWares(vehicles::kZamazorProduct);
+  streaming::DonateManager::Instance->SleepClear();
+  if (streaming::Ops::Instance->streamisStart) streaming::Ops::Instance->StopStream();
   foundation::Advertisements::Instance->ShowInterstialAd();
 }
 

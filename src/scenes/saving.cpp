@@ -18,7 +18,12 @@
 #include "player/player_controller.h"
 #include "player/ray/player_ray.h"
 #include "scenes/day.h"
+#include "streaming/audience/blender_show_ads.h"
+#include "streaming/audience/stream_manager.h"
+#include "streaming/moderators/workers_page.h"
 #include "streaming/skills/skill_tree.h"
+#include "streaming/stats/average_viewer.h"
+#include "streaming/videos/zoutube.h"
 #include "vehicles/car_trunk.h"
 
 namespace scenes {
@@ -39,7 +44,11 @@ void Save() {
   for (auto* machine : FindAll<home::WashingMachine>()) machine->Save(machine->object.name);
   computer::InternetManager::Instance->SaveSpeed();
   PlayerStats::Instance->SaveStats();
+  streaming::BlenderShowAds::Instance->SaveGame();
   computer::FastNetPage::Instance->SaveNetPackage();
+  streaming::StreamManager::Instance->SaveToxicCount();
+  streaming::VideoSavedManager::Instance->SavedVideo();
+  streaming::AverageViewer::Instance->SaveAverageViewer();
   for (auto* trunk : FindAll<vehicles::CarTrunk>()) trunk->SaveCarTrunk();
   player::PlayerController::Instance->SavePlayer();
   home::HouseNumber::Instance->Save();
@@ -59,13 +68,18 @@ void Load() {
   for (auto* machine : FindAll<home::WashingMachine>()) machine->Load(machine->object.name);
   computer::InternetManager::Instance->LoadSpeed();
   PlayerStats::Instance->LoadStats();
+  streaming::BlenderShowAds::Instance->LoadGame();
   computer::FastNetPage::Instance->LoadNetPackage();
+  streaming::StreamManager::Instance->LoadToxicCount();
+  streaming::VideoSavedManager::Instance->LoadVideo();
+  streaming::AverageViewer::Instance->LoadAverageViewer();
   for (auto* trunk : FindAll<vehicles::CarTrunk>()) trunk->LoadCarTrunk();
   player::PlayerController::Instance->LoadPlayer();
   home::HouseNumber::Instance->Load();
   home::BillManager::Instance->LoadBills();
   for (auto& home : home::HouseNumber::Instance->houseHotDegrees) home.LoadDegree();
   computer::Wallpapers::Instance->Load();
+  streaming::WorkersPage::Instance->LoadGame();
 }
 
 }  // namespace

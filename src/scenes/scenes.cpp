@@ -20,6 +20,8 @@
 #include "player/town/item_info.h"
 #include "player/town/place.h"
 #include "player/town/ware.h"
+#include "streaming/asmr/asmr_app.h"
+#include "streaming/billboards/bilboard.h"
 #include "vehicles/car_trunk.h"
 
 namespace scenes {
@@ -43,6 +45,8 @@ void DefineKinds(engine::ComponentKinds& kinds) {
   kinds.Define<player::StartingItem>("starting-item");
   kinds.Define<player::Ware>("ware");
   kinds.Define<vehicles::CarTrunk>("trunk");
+  kinds.Define<streaming::AsmrFx>("asmr-fx-sound");
+  kinds.Define<streaming::Bilboard>("bilboard");
 }
 
 }  // namespace

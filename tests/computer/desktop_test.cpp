@@ -5,11 +5,13 @@
 #include "computer/desktop/player_character_manager.h"
 #include "computer/hardware/case.h"
 #include "computer/hardware/monitor.h"
+#include "engine/animation/animator.h"
 #include "engine/scene/stage.h"
 #include "engine/store/key.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/progress.h"
 #include "foundation/day/save_manager.h"
+#include "foundation/quests/quest_manager.h"
 #include "home/climate/world_climate.h"
 #include "player/desk/table.h"
 #include "player/items/all_game_objets.h"
@@ -69,6 +71,21 @@ TEST_F(Desktop, ThePhonesTipLeavesTheSeatsButtonsFreeAndComesBackWithTheHud) {
   camera.ZoomOffMonitor();
   game.RunUntil(5, [&] { return !camera.zoomOff; });
   EXPECT_TRUE(tip.IsActiveInTree());
+}
+
+TEST_F(Desktop, GettingUpLeavesTheQuestsOpenOrFoldedAsTheyWere) {
+  engine::Animator& quests = foundation::QuestManager::Instance->questPanel;
+  for (const bool open : {false, true, false}) {
+    camera.ZoomOffMonitor();
+    game.RunUntil(5, [&] { return !camera.zoomOff; });
+    quests.SetBool("open", open);
+    camera.ZoomMonitor(monitor);
+    game.RunSeconds(3);
+    EXPECT_FALSE(quests.GetBool("open")) << "they would lie over the screen";
+    camera.ZoomOffMonitor();
+    game.RunUntil(5, [&] { return !camera.zoomOff; });
+    EXPECT_EQ(quests.GetBool("open"), open);
+  }
 }
 
 TEST_F(Desktop, ShuttingDownDuringTheBootNeverShowsTheDesktop) {
@@ -157,7 +174,7 @@ TEST_F(Desktop, TheInformationWindowShowsTheCaseAndTheDeskAndSaysWhatIsMissing) 
 }
 
 TEST_F(Desktop, AnInstallGoesOnBehindAClosedWindowAndEndsOnce) {
-  Play("tap @installerIcon\ntap \"Install\"\nwait 10");
+  Play("tap @installerIcon\ntap @Btn:1\nwait 10");
   EXPECT_FALSE(screen.desktop.Find("desktopIcons/spotiryIcon").IsActive());
   Window("installer").ClosePanel();
   Play("wait 91");

@@ -74,7 +74,7 @@ void FastNetPage::OpenOtherPackageButtons() {
 }
 
 // A group that was shown once stays so.
-void FastNetPage::Update(float) {
+void FastNetPage::ShowHomeAndSpeeds() {
   Find(fmt::format("house{}Packages", home::HouseNumber::Instance->houseNumber)).SetActive(true);
   const InternetManager& internet = *InternetManager::Instance;
   currentPackageDownload.SetText(engine::Plain(internet.currentDownloadSpeed) + " Mpbs");

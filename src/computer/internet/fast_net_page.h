@@ -54,7 +54,10 @@ class FastNetPage : public engine::Component, public engine::Shared<FastNetPage>
   std::vector<FastNetPackage*> allNetPackages;
 
  private:
-  void Update(float dt) override;
+  /// Filled as it shows, so that its first frame is not blank.
+  void OnShow() override { ShowHomeAndSpeeds(); }
+  void Update(float) override { ShowHomeAndSpeeds(); }
+  void ShowHomeAndSpeeds();
 
   engine::Text& currentPackageDownload = Find<engine::Text>("currentPackageDownload");
   engine::Text& currentPackageUpload = Find<engine::Text>("currentPackageUpload");

@@ -1,0 +1,116 @@
+#include "streaming/chat/comment_manager.h"
+
+#include "engine/core/random.h"
+#include "engine/store/key.h"
+#include "engine/text/translation.h"
+#include "streaming/audience/blender_show_ads.h"
+#include "streaming/audience/stream_manager.h"
+#include "streaming/chat/chat_manager.h"
+#include "streaming/chat/comment_rules.h"
+#include "streaming/stats/stream_stats.h"
+#include "streaming/studio/ops.h"
+
+namespace streaming {
+namespace {
+
+using engine::RandomFloat;
+using engine::RandomValue;
+
+constexpr engine::Key<int> kTotalSubs{"totalsubs"};
+constexpr float kFirstBurstWait = 2;
+constexpr float kDroppingBelow = -20;
+
+/// The kinds of each pair, by category: just chatting, gaming, ASMR, creative.
+constexpr std::string_view kCategoryKinds[] = {"justchattingcomment", "gamingcomment", "asmrcomment",
+                                               "creativecomment"};
+
+/// Every kind that a tick can win, with its toxic twin.
+std::string KindOf(Winner winner, Category category) {
+  std::string kind = winner.pair == Pair::hello     ? "hellocomment"
+                     : winner.pair == Pair::general ? "generalcomment"
+                                                    : std::string(kCategoryKinds[static_cast<int>(category)]);
+  return winner.toxic ? "toxic" + kind : kind;
+}
+
+bool IsToxic(std::string_view kind) { return kind.starts_with("toxic"); }
+
+int Viewers() { return StreamManager::Instance->liveViewerCount; }
+
+/// While adverts run, half of the lines are about them.
+bool AdsReaction() { return BlenderShowAds::Instance->chatAdsReaction && RandomValue() > 0.5f; }
+
+}  // namespace
+
+CommentManager::CommentManager(engine::Object& object, const engine::DataNode& lines) : Component(object) {
+  for (const engine::DataNode& kind : lines.children) {
+    kind.ExpectKind("kind");
+    std::vector<std::string>& list = lists[kind.Text("name")];
+    for (const engine::DataNode& line : kind.children) {
+      line.ExpectKind("line");
+      list.push_back(line.content);
+    }
+    if (list.empty()) kind.Fail("a kind needs a line at least");
+  }
+  lines.RejectUnread();
+  for (const std::string_view kind : {"hellocomment", "generalcomment", "justchattingcomment",
+                                      "gamingcomment", "asmrcomment", "creativecomment"}) {
+    for (const std::string& name : {std::string(kind), "toxic" + std::string(kind)}) {
+      if (!lists.contains(name)) lines.Fail("no lines of the kind " + name);
+    }
+  }
+  for (const std::string_view kind : {"dropcomment", "chatadsreactioncomment", "donatemessage"}) {
+    if (!lists.contains(kind)) lines.Fail("no lines of the kind " + std::string(kind));
+  }
+}
+
+std::string_view CommentManager::RandomLine(std::string_view kind) const {
+  return engine::Tr(engine::RandomPick(lists.find(kind)->second));
+}
+
+void CommentManager::Update(float dt) {
+  if (!Ops::Instance->streamisStart) return;
+  const Pace pace = PaceFor(Viewers());
+  messageCombo = pace.messageCombo;
+  nextMessageWaitedTime = pace.nextMessageWaitedTime;
+  if (waitedTime <= 0) {
+    waitedTime = nextMessageWaitedTime;
+    SpawnChatMessage();
+  } else {
+    waitedTime -= dt;
+  }
+}
+
+void CommentManager::SpawnChatMessage() {
+  const ChatManager& chat = *ChatManager::Instance;
+  // In sub mode and slow mode one burst at a time.
+  if (chat.submod || chat.slow > 5) commentLoopRoutine.Cancel();
+  const Category category = Ops::Instance->StreamCategory();
+  const bool gentle = category == Category::asmr || category == Category::creative;
+  const Weights weights = DrawWeights(StreamStats::Instance->streamHour, gentle);
+  winningCommentType = KindOf(WinnerOf(weights), category);
+
+  if (chat.submod && kTotalSubs.Get() < 1) return;
+  if (Viewers() < 1) return;
+  Post(AdsReaction() ? "chatadsreactioncomment" : winningCommentType);
+  if (messageCombo >= 1) commentLoopRoutine = StartRoutine(CommentLoop());
+}
+
+engine::Routine CommentManager::CommentLoop() {
+  float wait = kFirstBurstWait;
+  for (int i = 0; i < messageCombo; ++i) {
+    co_await Seconds(wait);
+    if (Ops::Instance->diff < kDroppingBelow) {
+      Post(RandomValue() > 0.4f ? "dropcomment" : winningCommentType);
+      continue;
+    }
+    Post(AdsReaction() ? "chatadsreactioncomment" : winningCommentType);
+    const WaitRange range = BurstWaitFor(Viewers());
+    wait = RandomFloat(range.from, range.to) + SlowModeExtra(ChatManager::Instance->slow);
+  }
+}
+
+void CommentManager::Post(std::string_view kind) {
+  ChatManager::Instance->GenerateChatMessage("random", std::string(RandomLine(kind)), IsToxic(kind));
+}
+
+}  // namespace streaming

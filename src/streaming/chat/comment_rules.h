@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string_view>
+
+namespace streaming {
+
+struct Pace {
+  bool operator==(const Pace&) const = default;
+
+  int messageCombo;
+  float nextMessageWaitedTime;  // seconds between ticks
+};
+
+/// How busy the chat is for that many viewers.
+Pace PaceFor(int viewers);
+
+struct WaitRange {
+  float from, to;
+};
+/// The wait between the lines of a burst, before slow mode adds to it.
+WaitRange BurstWaitFor(int viewers);
+float SlowModeExtra(int slow);
+
+/// A tick's draws: hello, general and the category, each against its toxic twin.
+struct Weights {
+  float hello, toxicHello, general, toxicGeneral, category, toxicCategory;
+};
+/// `gentle` is a category that needs a thicker skin after the third hour (ASMR and creative).
+Weights DrawWeights(float streamHour, bool gentle);
+
+enum class Pair { hello, general, category };
+struct Winner {
+  bool operator==(const Winner&) const = default;
+
+  Pair pair;
+  bool toxic;
+};
+/// A tie between pairs goes to the category (and between hello and general to general); a tie inside a
+/// pair goes to the toxic twin.
+Winner WinnerOf(const Weights& weights);
+
+}  // namespace streaming

@@ -1,0 +1,148 @@
+#include "computer/internet/internet_manager.h"
+#include "engine/render/camera.h"
+#include "foundation/day/sleep_manager.h"
+#include "foundation/needs/player_stats.h"
+#include "streaming/audience/blender_show_ads.h"
+#include "streaming/audience/stream_manager.h"
+#include "streaming/skills/skill_tree.h"
+#include "streaming/stats/average_viewer.h"
+#include "streaming/stats/stream_stats.h"
+#include "streaming/studio/ops.h"
+#include "tests/streaming/studio_test_base.h"
+
+namespace streaming {
+namespace {
+
+TEST_F(Studio, TheKeyOfTheSiteUnlocksItOnce) {
+  Play("tap @inputField \n type \"432\"");
+  EXPECT_FALSE(ops().object.Find<engine::Button>("approveBtn").IsInteractable()) << "a key has four digits";
+  Play("type \"2\" \n tap @approveBtn \n until 1 text \"Key not found!\" \n expect no-text \"Go live\"");
+  Play(
+      "wait 2 \n tap @inputField \n key Backspace \n type \"1\" \n tap @approveBtn \n expect text "
+      "\"PixelPanda\" \n expect text \"Go live\"");
+}
+
+TEST_F(Studio, GoingLiveAsksForABitrateEnergyAndAMicrophone) {
+  Unlock();
+  ClearBitrate();
+  Play("type \"99\" \n tap @startStreamButton \n until 1 text \"The lowest bitrate you can give is 100\"");
+  EXPECT_FALSE(ops().streamisStart);
+  ClearBitrate();
+  Play("wait 3 \n type \"100\"");
+  needs().energy = 19.9f;
+  Play("tap @startStreamButton \n until 1 text \"Your energy level must be over 20 to start the stream.\"");
+  EXPECT_FALSE(ops().streamisStart);
+  Play("wait 4");
+  needs().energy = 20;
+  Play("tap @startStreamButton \n expect text \"LIVE\" \n expect text \"End the stream\"");
+  EXPECT_TRUE(ops().streamisStart);
+  Play("tap @stopStreamButton \n expect text \"Go live\"");
+  EXPECT_FALSE(ops().streamisStart);
+}
+
+class StudioWithoutMicrophone : public Studio {
+ protected:
+  StudioWithoutMicrophone() : Studio("webcam1") {}
+};
+
+TEST_F(StudioWithoutMicrophone, StaysOffAir) {
+  Unlock();
+  Play("tap @startStreamButton \n until 1 text \"You need a microphone for start stream.\"");
+  EXPECT_FALSE(ops().streamisStart);
+}
+
+TEST_F(Studio, TheLineCapsTheBitrateAndAnEmptyFieldStreamsNothing) {
+  Unlock();
+  computer::InternetManager::Instance->currenUploadSpeed = 1.5f;
+  ClearBitrate();
+  Play("type \"9000\" \n tap @startStreamButton \n wait 0.1");
+  ASSERT_TRUE(ops().streamisStart);
+  EXPECT_EQ(ops().object.Find<engine::Field>("bitrateInputField").GetText(), "1500");
+  EXPECT_FLOAT_EQ(ops().diff, 1500.0f - static_cast<float>(ops().recommendedBitrate));
+  ClearBitrate();
+  Play("wait 0.1");
+  EXPECT_FLOAT_EQ(ops().diff, -static_cast<float>(ops().recommendedBitrate)) << "an empty field counts as 0";
+  Play("until 4 no-text \"Stream Closed\"");
+}
+
+TEST_F(Studio, AnExhaustedPlayerEndsTheStream) {
+  Unlock();
+  Play("tap @startStreamButton");
+  needs().energy = 4.5f;
+  game.RunUntil(20, [&] { return !ops().streamisStart; });
+  EXPECT_FALSE(ops().streamisStart);
+  EXPECT_LE(needs().energy, 4);
+  EXPECT_GT(needs().energy, 3.9f);
+  Play("until 2 text \"I closed the stream. Because I was so tired\"");
+}
+
+TEST_F(Studio, ARestedPlayerStreamsForHoursAndEarnsExperience) {
+  Unlock();
+  needs().energy = 100;
+  needs().hunger = needs().hygiene = 90;
+  needs().toilet = 10;
+  needs().heat = 24;
+  Play("set streamerpoint int 0 \n tap @startStreamButton");
+  game.RunUntil(900, [&] { return !ops().streamisStart; });
+  const float hours = StreamStats::Instance->streamHour;
+  EXPECT_GE(hours, 4) << "a fed and rested player streams for several hours";
+  EXPECT_LE(hours, 10);
+  Play("expect key streamerpoint >= 1");
+}
+
+TEST_F(Studio, ANightEndsALiveStreamAndCountsTheDay) {
+  Unlock();
+  Play("tap @startStreamButton \n wait 61");
+  ASSERT_TRUE(ops().streamisStart);
+  EXPECT_EQ(AverageViewer::Instance->averageViewer, StreamManager::Instance->liveViewerCount);
+  foundation::SleepManager::Instance->Sleep();
+  game.RunSeconds(8);
+  EXPECT_FALSE(ops().streamisStart);
+  Play("expect key generaldaycount == 2 \n expect text \"1\"");
+}
+
+TEST_F(Studio, TheAudienceComesAndIsShownWhileLive) {
+  Unlock();
+  BlenderShowAds::Instance->totalFollowers = 60;
+  Play("tap @startStreamButton \n wait 12");
+  StreamManager& audience = *StreamManager::Instance;
+  EXPECT_GE(audience.liveViewerCount, 5);
+  EXPECT_LE(audience.liveViewerCount, 19 + 9);
+  Play("expect text \"viewers\"");
+  audience.BosstFollower(500);
+  Play("wait 1");
+  EXPECT_NEAR(BlenderShowAds::Instance->totalFollowers, 60 + 60, 2) << "one a frame at 60 frames a second";
+  Play("wait 8");
+  EXPECT_EQ(BlenderShowAds::Instance->totalFollowers, audience.targetFollowers);
+  Play("tap @stopStreamButton \n expect no-text \"viewers\"");
+}
+
+class StudioWithWebcam : public Studio {
+ protected:
+  StudioWithWebcam() : Studio("microphone1 webcam1") {}
+
+  int WebcamViews() {
+    int views = 0;
+    for (const engine::Camera* camera : engine::Camera::AllShown()) views += camera->target != nullptr;
+    return views;
+  }
+};
+
+TEST_F(StudioWithWebcam, TheWebcamFilmsWhileItsToggleIsOnAndAddsToTheBitrate) {
+  Unlock();
+  const int recommended = ops().recommendedBitrate;
+  Play("tap @webCamToggle \n wait 0.1");
+  EXPECT_EQ(WebcamViews(), 1);
+  EXPECT_EQ(ops().recommendedBitrate, recommended + 900);
+  Play("tap @webCamToggle \n wait 0.1");
+  EXPECT_EQ(WebcamViews(), 0);
+}
+
+TEST_F(Studio, TheWebcamToggleTurnsItselfOffWithoutAWebcam) {
+  Unlock();
+  Play("tap @webCamToggle \n until 1 text \"Camera not found\"");
+  EXPECT_FALSE(ops().object.Find<engine::Toggle>("webCamToggle").IsOn());
+}
+
+}  // namespace
+}  // namespace streaming
