@@ -142,7 +142,8 @@ TEST_F(StudioWithWebcam, TheWebcamFilmsWhileItsToggleIsOnAndAddsToTheBitrate) {
 TEST_F(StudioWithWebcam, TheWebcamPictureFillsTheScreenUntilItIsShrunkOrSwitchedOff) {
   Unlock();
   Play("tap @webCamToggle \n wait 0.1 \n tap @SetFullscreenCamera \n wait 0.1");
-  const engine::Object& fullscreen = computer::MonitorCanvasObj::Instance->overlay.Find("fullscreenCameraObj");
+  const engine::Object& fullscreen =
+      computer::MonitorCanvasObj::Instance->overlay.Find("fullscreenCameraObj");
   EXPECT_TRUE(fullscreen.IsActiveInTree());
   Play("tap @SetNormalCamera \n wait 0.1");
   EXPECT_FALSE(fullscreen.IsActiveInTree());
