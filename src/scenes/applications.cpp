@@ -89,6 +89,9 @@ void AddStudio(const Application& application) {
   computer::PanelStats& asmr = screen.AddWindow("streaming/asmr");
   asmr.object.Add<streaming::AsmrApp>();
   ops.asmrPanelStats = &asmr;
+  engine::Object& fullscreen = AddScreen(screen.overlay, "streaming/webcam");
+  fullscreen.SetActive(false);
+  ops.SetFullscreenPicture(fullscreen);
   window.Find("calendar").Add<streaming::StreamCalendar>();
   screen.CloseEvents.Listen(ops, &streaming::Ops::StopStream);
 }

@@ -15,10 +15,20 @@ TEST_F(Studio, AnAsmrStreamOpensTheBoardWhichPlaysIntoTheChosenEar) {
   Play("wait 2 \n tap \"Left ear\" \n tap \"Rain\" \n tap \"Chime\"");
   EXPECT_EQ(LastSound(), "asmrChime");
   EXPECT_TRUE(AsmrApp::Instance->selectedLeftEar);
-  Play("tap @stopStreamButton \n expect text \"Left ear\"");
+  Play("tap @stopStreamButton \n wait 1 \n expect no-text \"Left ear\"");
   ops().object.Find<engine::Dropdown>("startCategory").SetValue(static_cast<int>(Category::gaming));
   Play("tap @startStreamButton \n wait 1 \n expect no-text \"Left ear\"");
   EXPECT_TRUE(AsmrApp::Instance->selectedLeftEar) << "the ear stays chosen";
+}
+
+TEST_F(Studio, ChoosingAsmrWhileLiveOpensTheBoardAndLeavingItClosesIt) {
+  Unlock();
+  Play("tap @startStreamButton \n wait 1 \n expect no-text \"Left ear\"");
+  auto& category = ops().object.Find<engine::Dropdown>("startCategory");
+  category.SetValue(static_cast<int>(Category::asmr));
+  Play("wait 1 \n expect text \"Left ear\"");
+  category.SetValue(static_cast<int>(Category::justChatting));
+  Play("wait 1 \n expect no-text \"Left ear\"");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "computer/desktop/monitor_canvas_obj.h"
 #include "computer/internet/internet_manager.h"
 #include "engine/render/camera.h"
 #include "foundation/day/sleep_manager.h"
@@ -136,6 +137,21 @@ TEST_F(StudioWithWebcam, TheWebcamFilmsWhileItsToggleIsOnAndAddsToTheBitrate) {
   EXPECT_EQ(ops().recommendedBitrate, recommended + 900);
   Play("tap @webCamToggle \n wait 0.1");
   EXPECT_EQ(WebcamViews(), 0);
+}
+
+TEST_F(StudioWithWebcam, TheWebcamPictureFillsTheScreenUntilItIsShrunkOrSwitchedOff) {
+  Unlock();
+  Play("tap @webCamToggle \n wait 0.1 \n tap @SetFullscreenCamera \n wait 0.1");
+  const engine::Object& fullscreen =
+      computer::MonitorCanvasObj::Instance->overlay.Find("fullscreenCameraObj");
+  EXPECT_TRUE(fullscreen.IsActiveInTree());
+  Play("tap @SetNormalCamera \n wait 0.1");
+  EXPECT_FALSE(fullscreen.IsActiveInTree());
+  Play("tap @SetFullscreenCamera \n wait 0.1");
+  ops().object.Find<engine::Toggle>("webCamToggle").SetOn(false);
+  Play("wait 0.1 \n expect no-text \"Camera not found\"");
+  EXPECT_FALSE(fullscreen.IsActiveInTree()) << "no webcam, no picture";
+  EXPECT_FALSE(ops().object.Find("SetFullscreenCamera").IsActive());
 }
 
 TEST_F(Studio, TheWebcamToggleTurnsItselfOffWithoutAWebcam) {

@@ -84,11 +84,30 @@ Ops::Ops(engine::Object& object, const engine::DataNode& tuning)
   Find<Button>("saveStreamBlocked").clicked.Listen(*this, &Ops::SaveStreamBlockedButton);
   Find<Button>("startStreamButton").clicked.Listen(*this, &Ops::StartStream);
   Find<Button>("stopStreamButton").clicked.Listen(*this, &Ops::StopStream);
+  startCategory.changed.Listen(*this, [this](int) { AsmrOrCreativeSelected(); });
   WebcamImage.SetPicture(webCamRenderTexture);
   droppedFrames.SetTranslated("Stream Closed");
 }
 
 Category Ops::StreamCategory() const { return static_cast<Category>(startCategory.Value()); }
+
+void Ops::SetFullscreenPicture(engine::Object& picture) {
+  fullscreenCameraObj = picture;
+  picture.Find<engine::Image>("fullscreenWebcamImage").SetPicture(webCamRenderTexture);
+  picture.Find<Button>("SetNormalCamera").clicked.Listen(*this, &Ops::SetNormalCamera);
+  Find<Button>("SetFullscreenCamera").clicked.Listen(*this, &Ops::SetFullscreenCamera);
+}
+
+void Ops::SetFullscreenCamera() {
+  engine::Object* picture = fullscreenCameraObj.Get();
+  if (!picture || !WebcamImage.object.IsActive()) return;
+  picture->SetActive(true);
+  picture->MoveToFront();
+}
+
+void Ops::SetNormalCamera() {
+  if (engine::Object* picture = fullscreenCameraObj.Get()) picture->SetActive(false);
+}
 
 void Ops::ApproveButton() {
   const std::optional<int> typed = engine::ParseInt(inputField.GetText());
@@ -122,13 +141,15 @@ void Ops::StartStream() {
   StreamManager::Instance->StreamFirstStart();
   DecisionPanel::Instance->SetStartingStats();
   StreamCalendar::Instance->streamisopenedtoday = true;
-  CallAfter(kCategoryWindowsAfter, &Ops::OpenCategoryWindows);
+  checkAsmrOrCreativeSelected();
   ShowLive(true);
 }
 
-void Ops::OpenCategoryWindows() {
+void Ops::AsmrOrCreativeSelected() { CallAfter(kCategoryWindowsAfter, &Ops::checkAsmrOrCreativeSelected); }
+
+void Ops::checkAsmrOrCreativeSelected() {
   if (!asmrPanelStats) return;
-  if (StreamCategory() == Category::asmr) {
+  if (streamisStart && StreamCategory() == Category::asmr) {
     computer::ComputerCamera::Instance->OpenComputerPanel(*asmrPanelStats);
   } else if (asmrPanelStats->object.IsActive()) {
     asmrPanelStats->ClosePanel();
@@ -147,11 +168,13 @@ void Ops::StopStream() {
   }
   frames = false;
   ShowLive(false);
+  AsmrOrCreativeSelected();
 }
 
 void Ops::OnHide() {
   // A reading that was waiting ends with the window; the next frame that is shown starts another.
   frames = false;
+  SetNormalCamera();
   ReleaseWebcam();
 }
 
@@ -226,18 +249,19 @@ void Ops::SetRecomendedBitrate() {
 
 void Ops::ShowWebcam() {
   if (!webCamToggle.IsOn()) {
-    WebcamImage.object.SetActive(false);
+    HideWebcamPictures();
     return ReleaseWebcam();
   }
   const player::Table* desk = DeskInUse();
   player::Parts* webcam = desk ? desk->_webcam.Get() : nullptr;
   if (!webcam) {
     webCamToggle.SetOn(false);
-    WebcamImage.object.SetActive(false);
+    HideWebcamPictures();
     Warn(Tr("Camera not found"));
     return ReleaseWebcam();
   }
   WebcamImage.object.SetActive(true);
+  Find("SetFullscreenCamera").SetActive(true);
   engine::Object* lens = webcam->object.TryFind("lens");
   engine::Object& mount = lens ? *lens : webcam->object;
   engine::Object* view = mount.TryFind("webcamView");
@@ -255,6 +279,12 @@ void Ops::ShowWebcam() {
   // A webcam is set up to see its streamer, whichever way it was put down.
   const engine::Object& streamer = computer::PlayerCharacterManager::Instance->playerCharacter;
   if (streamer.IsActiveInTree()) view->LookAt(streamer.Position() + engine::Vec3(0, kFaceHeight, 0));
+}
+
+void Ops::HideWebcamPictures() {
+  WebcamImage.object.SetActive(false);
+  Find("SetFullscreenCamera").SetActive(false);
+  SetNormalCamera();
 }
 
 void Ops::ReleaseWebcam() {

@@ -42,6 +42,10 @@ class Ops : public engine::Component, public engine::Shared<Ops> {
   void SetTolerantSkill() { tolerantSkill = true; }
 
   Category StreamCategory() const;
+  /// The webcam's picture over the whole screen, which the preview's button opens.
+  void SetFullscreenPicture(engine::Object& picture);
+  void SetFullscreenCamera();
+  void SetNormalCamera();
 
   /// The ASMR board, which an ASMR stream opens.
   computer::PanelStats* asmrPanelStats = nullptr;
@@ -55,13 +59,16 @@ class Ops : public engine::Component, public engine::Shared<Ops> {
   float diff = 0;
 
  private:
-  void OpenCategoryWindows();
+  /// The ASMR board is open exactly while an ASMR stream is live, half a second after a change.
+  void AsmrOrCreativeSelected();
+  void checkAsmrOrCreativeSelected();
   void Update(float dt) override;
   void OnHide() override;
 
   void SetRecomendedBitrate();
   void ShowWebcam();
   void ReleaseWebcam();
+  void HideWebcamPictures();
   void ShowLive(bool live);
   void LiveUpdate(float dt);
   engine::Routine ReadDroppedFrames();
@@ -91,6 +98,7 @@ class Ops : public engine::Component, public engine::Shared<Ops> {
   engine::Ref<player::Parts> myWebCamera;
   engine::Picture webCamRenderTexture;
   engine::LastValue<int> shownPoints;
+  engine::Ref<engine::Object> fullscreenCameraObj;
 };
 
 }  // namespace streaming
