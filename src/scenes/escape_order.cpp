@@ -56,8 +56,8 @@ void BindEscapeOrder() {
        .keepsOthersShut = false},
       // The phone can open over the climate panel, which lies above it.
       {.object = phone.phoneObj, .close = [&phone] { phone.PutAway(); }},
-      {.object = skills, .close = [&] { controller.ClosePanel(skills); }},
       {.object = *controller.atmObj, .close = [&controller] { controller.ClosePanel(*controller.atmObj); }},
+      {.object = skills, .close = [&] { controller.ClosePanel(skills); }},
       {.object = dealer.dealerPanelObj,
        .close = [&dealer] { dealer.Close(); },
        .waitsFor = {&handProgressBar}},

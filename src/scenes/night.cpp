@@ -57,8 +57,9 @@ void FellAsleep() {
   home::BillManager::Instance->CheckBillStatus();
   player::DealerPanel::Instance->Sleeped();
   home::GetAllFoodAndCloth();
-  streaming::BilboardManager::Instance->CheckAllBilboards();
 }
+
+void BeforeSave() { streaming::BilboardManager::Instance->CheckAllBilboards(); }
 
 void WokeUp() {
   foundation::Feedback::Instance->ResetFeedback();
@@ -77,6 +78,7 @@ void WokeUp() {
 void BindNight() {
   TimeManager::Instance->oneHourPassed.Listen(OneHourPassed);
   SleepManager::Instance->fellAsleep.Listen(FellAsleep);
+  SleepManager::Instance->aboutToSave.Listen(BeforeSave);
   SleepManager::Instance->wokeUp.Listen(WokeUp);
 }
 

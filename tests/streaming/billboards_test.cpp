@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "engine/store/key.h"
 #include "engine/ui/text.h"
 #include "streaming/billboards/bilboard.h"
@@ -33,6 +36,13 @@ class Billboards : public MainSceneTest {
   std::string Shown(int board, std::string_view text) {
     return boards().bilboards[board]->object.Find<engine::Text>(text).GetText();
   }
+  /// The stock advert that shows, or none while a campaign runs.
+  const engine::Object* Advert(int board) {
+    const std::vector<engine::Object*>& ads = boards().bilboards[board]->myAds;
+    const auto shown = std::ranges::find_if(ads, [](const engine::Object* ad) { return ad->IsActive(); });
+    EXPECT_LE(std::ranges::count_if(ads, [](const engine::Object* ad) { return ad->IsActive(); }), 1);
+    return shown == ads.end() ? nullptr : *shown;
+  }
 };
 
 TEST_F(Billboards, ACampaignShowsTheNameAndMessageAsTypedUntilItsLastNight) {
@@ -42,8 +52,8 @@ TEST_F(Billboards, ACampaignShowsTheNameAndMessageAsTypedUntilItsLastNight) {
   EXPECT_EQ(Shown(0, "channelNameTxt"), "<b>Panda</b>");
   EXPECT_EQ(Shown(1, "adsMessageTxt"), "Come and watch me live!")
       << "the field's hint stands in for an empty one";
-  EXPECT_FALSE(boards().bilboards[0]->object.Find("advert").IsActive());
-  EXPECT_TRUE(boards().bilboards[2]->object.Find("advert").IsActive());
+  EXPECT_EQ(Advert(0), nullptr);
+  EXPECT_NE(Advert(2), nullptr);
   Play("expect no-text \"Insufficient funds\"");
 
   boards().CheckAllBilboards();
@@ -52,8 +62,18 @@ TEST_F(Billboards, ACampaignShowsTheNameAndMessageAsTypedUntilItsLastNight) {
   boards().CheckAllBilboards();
   EXPECT_FALSE(boards().bilboards[0]->bilboardActive)
       << "a campaign of two days gives way on its second night";
-  EXPECT_TRUE(boards().bilboards[0]->object.Find("advert").IsActive());
+  EXPECT_NE(Advert(0), nullptr);
   Play("expect key bilboardCounter0 == 0");
+}
+
+TEST_F(Billboards, AFreeBoardShowsAnotherOfTheTownsAdvertsNowAndThen) {
+  std::set<const engine::Object*> seen;
+  for (int night = 0; night < 20; ++night) {
+    boards().CheckAllBilboards();
+    seen.insert(Advert(1));
+  }
+  EXPECT_GE(seen.size(), 3u);
+  EXPECT_FALSE(seen.contains(nullptr));
 }
 
 TEST_F(Billboards, AKeptCampaignComesBackAndTheInternetOneCountsDown) {

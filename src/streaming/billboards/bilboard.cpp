@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "computer/desktop/computer_click.h"
+#include "engine/core/random.h"
 #include "engine/store/key.h"
 #include "engine/text/numbers.h"
 #include "engine/text/translation.h"
@@ -39,7 +40,13 @@ int InternetFee(float dailyBudget, int days) {
   return static_cast<int>(std::floor(dailyBudget * perDay));
 }
 
-Bilboard::Bilboard(engine::Object& object, const engine::DataNode&) : Component(object) {}
+Bilboard::Bilboard(engine::Object& object, const engine::DataNode&) : Component(object) {
+  for (const auto& advert : Find("adverts").Children()) myAds.push_back(advert.get());
+}
+
+void Bilboard::ShowAdvert(engine::Object* advert) {
+  for (engine::Object* each : myAds) each->SetActive(each == advert);
+}
 
 engine::Object& Bilboard::Campaign() {
   if (!campaign) {
@@ -62,7 +69,7 @@ void Bilboard::LoadBilboard() {
 }
 
 void Bilboard::SetBilboard(std::string_view channelName, std::string_view message, int days) {
-  Find("advert").SetActive(false);
+  ShowAdvert(nullptr);
   engine::Object& shown = Campaign();
   shown.SetActive(true);
   shown.Find<Text>("channelNameTxt").SetText(channelName);
@@ -80,8 +87,7 @@ void Bilboard::CheckBilboard() {
     return;
   }
   if (bilboardUsedDay == 1) --bilboardUsedDay;
-  // Each board has one advert of its own, which comes back.
-  Find("advert").SetActive(true);
+  ShowAdvert(engine::RandomPick(myAds));
   if (campaign) campaign->SetActive(false);
   bilboardActive = false;
   kCounter.Numbered(value).Set(bilboardUsedDay);

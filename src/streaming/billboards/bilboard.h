@@ -24,12 +24,16 @@ class Bilboard : public engine::Component {
   /// Each night.
   void CheckBilboard();
 
+  /// Its stock of adverts, of which one shows while no campaign runs.
+  std::vector<engine::Object*> myAds;
   int value = 0;  // its number
   int bilboardUsedDay = 0;
   bool bilboardActive = false;
 
  private:
   engine::Object& Campaign();
+  /// Hides the others; none hides them all.
+  void ShowAdvert(engine::Object* advert);
 
   engine::Object* campaign = nullptr;  // made with the first campaign
 };

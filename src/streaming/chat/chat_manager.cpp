@@ -91,13 +91,19 @@ ChatManager::ChatManager(engine::Object& object, const engine::DataNode& nicknam
   for (int i = 0; i < static_cast<int>(std::size(kSubIcons)); ++i) {
     Find<Button>("subIcon" + std::string(kSubIcons[i])).clicked.Listen(*this, [this, i] {
       SelectSubIcon(i);
+      Find("badgePanel").SetActive(false);
     });
   }
 }
 
 void ChatManager::Start() {
   const int stored = kSelectedSubIcon.Get();
-  selectedSubIcon = kSubIcons[stored >= 0 && stored < static_cast<int>(std::size(kSubIcons)) ? stored : 0];
+  ShowSubIcon(stored >= 0 && stored < static_cast<int>(std::size(kSubIcons)) ? stored : 0);
+}
+
+void ChatManager::ShowSubIcon(int number) {
+  selectedSubIcon = kSubIcons[number];
+  Find<engine::Image>("selectedSubIconImage").SetEmoji(selectedSubIcon);
 }
 
 const std::string& ChatManager::RandomNickname() const { return engine::RandomPick(allNicknames); }
@@ -147,7 +153,7 @@ void ChatManager::CloseChatPanel() {
 }
 
 void ChatManager::SelectSubIcon(int selectedNumber) {
-  selectedSubIcon = kSubIcons[selectedNumber];
+  ShowSubIcon(selectedNumber);
   kSelectedSubIcon.Set(selectedNumber);
 }
 

@@ -43,6 +43,7 @@ class ChatManager : public engine::Component, public engine::Shared<ChatManager>
   void Update(float dt) override;
   void Send();
   void Remove(Chat& chat);
+  void ShowSubIcon(int number);
 
   engine::Field& inputField = Find<engine::Field>("chatInputField");
   std::string selectedSubIcon;

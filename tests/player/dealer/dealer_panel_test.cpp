@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/random.h"
 #include "foundation/money.h"
 #include "foundation/needs/player_stats.h"
 #include "player/bag/inventory.h"
@@ -62,6 +63,8 @@ TEST_F(Dealer, HeOffersFortyPercentOfThePricesByTheDaysFactor) {
 TEST_F(Dealer, BargainingAngersHimAndMovesTheOfferByFiveToTenPercent) {
   Offer({"vase4"});  // $850
   const float before = ShownOffer();
+  // A bargain that goes his way, so that the cheap vase after it still fetches something.
+  engine::Random random(2);
   Play("tap \"Bargain\" \n wait 0.5");
   EXPECT_GE(dealer.angryValue, 10);
   EXPECT_LT(dealer.angryValue, 90);
