@@ -89,9 +89,11 @@ void AddStudio(const Application& application) {
   computer::PanelStats& asmr = screen.AddWindow("streaming/asmr");
   asmr.object.Add<streaming::AsmrApp>();
   ops.asmrPanelStats = &asmr;
+  engine::Object& small = AddScreen(screen.overlay, "streaming/webcam_picture");
+  small.SetActive(false);
   engine::Object& fullscreen = AddScreen(screen.overlay, "streaming/webcam");
   fullscreen.SetActive(false);
-  ops.SetFullscreenPicture(fullscreen);
+  ops.SetWebcamPictures(small, fullscreen);
   window.Find("calendar").Add<streaming::StreamCalendar>();
   screen.CloseEvents.Listen(ops, &streaming::Ops::StopStream);
 }

@@ -9,6 +9,7 @@
 #include "streaming/stats/average_viewer.h"
 #include "streaming/stats/stream_stats.h"
 #include "streaming/studio/ops.h"
+#include "streaming/studio/webcam_header.h"
 #include "tests/streaming/studio_test_base.h"
 
 namespace streaming {
@@ -152,6 +153,37 @@ TEST_F(StudioWithWebcam, TheWebcamPictureFillsTheScreenUntilItIsShrunkOrSwitched
   Play("wait 0.1 \n expect no-text \"Camera not found\"");
   EXPECT_FALSE(fullscreen.IsActiveInTree()) << "no webcam, no picture";
   EXPECT_FALSE(ops().object.Find("SetFullscreenCamera").IsActive());
+}
+
+TEST_F(StudioWithWebcam, TheSmallPictureIsDraggedByItsBarAndStaysOnTheScreen) {
+  GoLive();
+  Play("tap @webCamToggle \n wait 0.1");
+  engine::Object& overlay = computer::MonitorCanvasObj::Instance->overlay;
+  const engine::Element& picture = overlay.Find<engine::Element>("webcamPicture");
+  ASSERT_TRUE(picture.object.IsActiveInTree());
+  const engine::Rect screen = overlay.Require<engine::Element>().Frame();
+  const engine::Rect before = picture.Frame();
+
+  Play("drag @webcamHeader -120 80 \n wait 0.1");
+  EXPECT_NEAR(picture.Frame().position.x, before.position.x - 120, 1);
+  EXPECT_NEAR(picture.Frame().position.y, before.position.y + 80, 1);
+  EXPECT_EQ(overlay.Children().back().get(), &picture.object) << "a held picture comes to the front";
+
+  // Flung past every edge, the whole picture stays in sight.
+  for (const char* fling : {"-5000 -5000", "5000 5000"}) {
+    Play(std::string("drag @webcamHeader ") + fling + " \n wait 0.1");
+    const engine::Rect frame = picture.Frame();
+    EXPECT_GE(frame.position.x, screen.position.x - 0.5f) << fling;
+    EXPECT_GE(frame.position.y, screen.position.y - 0.5f) << fling;
+    EXPECT_LE(frame.End().x, screen.End().x + 0.5f) << fling;
+    EXPECT_LE(frame.End().y, screen.End().y + 0.5f) << fling;
+  }
+  EXPECT_FALSE(picture.object.Find<WebcamHeader>("webcamHeader").isMoving) << "let go";
+
+  Play("tap @SetFullscreenCamera \n wait 0.1");
+  EXPECT_FALSE(picture.object.IsActive()) << "the full picture takes its place";
+  Play("tap @SetNormalCamera \n wait 0.1");
+  EXPECT_TRUE(picture.object.IsActive());
 }
 
 TEST_F(Studio, TheWebcamToggleTurnsItselfOffWithoutAWebcam) {

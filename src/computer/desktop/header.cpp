@@ -7,12 +7,11 @@ using engine::Vec2;
 
 bool Header::OnDrag(const engine::Pointer& pointer) {
   const Rect area = headerTransform.Above()->Frame();
-  const Rect bar = object.Require<engine::Element>().Frame();
-  const Vec2 home = bar.position - headerTransform.Offset();
+  const Rect kept = keepWhole ? headerTransform.Frame() : object.Require<engine::Element>().Frame();
+  const Vec2 home = kept.position - headerTransform.Offset();
 
-  // The whole bar stays on the desktop, so that its buttons are always in reach.
   const Vec2 least = area.position;
-  const Vec2 most = glm::max(least, area.End() - bar.size);
+  const Vec2 most = glm::max(least, area.End() - kept.size);
   headerTransform.SetOffset(glm::clamp(home + offsetAtDown + pointer.travel, least, most) - home);
   return true;
 }

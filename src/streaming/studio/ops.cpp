@@ -30,6 +30,7 @@
 #include "streaming/stats/stream_calendar.h"
 #include "streaming/stats/stream_stats.h"
 #include "streaming/studio/stream_settings.h"
+#include "streaming/studio/webcam_header.h"
 #include "streaming/videos/zoutube.h"
 
 namespace streaming {
@@ -85,28 +86,35 @@ Ops::Ops(engine::Object& object, const engine::DataNode& tuning)
   Find<Button>("startStreamButton").clicked.Listen(*this, &Ops::StartStream);
   Find<Button>("stopStreamButton").clicked.Listen(*this, &Ops::StopStream);
   startCategory.changed.Listen(*this, [this](int) { AsmrOrCreativeSelected(); });
-  WebcamImage.SetPicture(webCamRenderTexture);
   droppedFrames.SetTranslated("Stream Closed");
 }
 
 Category Ops::StreamCategory() const { return static_cast<Category>(startCategory.Value()); }
 
-void Ops::SetFullscreenPicture(engine::Object& picture) {
-  fullscreenCameraObj = picture;
-  picture.Find<engine::Image>("fullscreenWebcamImage").SetPicture(webCamRenderTexture);
-  picture.Find<Button>("SetNormalCamera").clicked.Listen(*this, &Ops::SetNormalCamera);
+void Ops::SetWebcamPictures(engine::Object& small, engine::Object& fullscreen) {
+  webcamPicture = small;
+  small.Find<engine::Image>("WebcamImage").SetPicture(webCamRenderTexture);
+  small.Find("webcamHeader").Add<WebcamHeader>();
+  fullscreenCameraObj = fullscreen;
+  fullscreen.Find<engine::Image>("fullscreenWebcamImage").SetPicture(webCamRenderTexture);
+  fullscreen.Find<Button>("SetNormalCamera").clicked.Listen(*this, &Ops::SetNormalCamera);
   Find<Button>("SetFullscreenCamera").clicked.Listen(*this, &Ops::SetFullscreenCamera);
 }
 
 void Ops::SetFullscreenCamera() {
   engine::Object* picture = fullscreenCameraObj.Get();
-  if (!picture || !WebcamImage.object.IsActive()) return;
+  engine::Object* small = webcamPicture.Get();
+  if (!picture || !small || !small->IsActive()) return;
   picture->SetActive(true);
   picture->MoveToFront();
+  small->SetActive(false);
 }
 
 void Ops::SetNormalCamera() {
-  if (engine::Object* picture = fullscreenCameraObj.Get()) picture->SetActive(false);
+  engine::Object* picture = fullscreenCameraObj.Get();
+  if (!picture || !picture->IsActive()) return;
+  picture->SetActive(false);
+  if (engine::Object* small = webcamPicture.Get()) small->SetActive(webCamToggle.IsOn());
 }
 
 void Ops::ApproveButton() {
@@ -174,7 +182,7 @@ void Ops::StopStream() {
 void Ops::OnHide() {
   // A reading that was waiting ends with the window; the next frame that is shown starts another.
   frames = false;
-  SetNormalCamera();
+  HideWebcamPictures();
   ReleaseWebcam();
 }
 
@@ -260,7 +268,9 @@ void Ops::ShowWebcam() {
     Warn(Tr("Camera not found"));
     return ReleaseWebcam();
   }
-  WebcamImage.object.SetActive(true);
+  engine::Object* picture = fullscreenCameraObj.Get();
+  engine::Object* small = webcamPicture.Get();
+  if (small) small->SetActive(!picture || !picture->IsActive());
   Find("SetFullscreenCamera").SetActive(true);
   engine::Object* lens = webcam->object.TryFind("lens");
   engine::Object& mount = lens ? *lens : webcam->object;
@@ -282,9 +292,9 @@ void Ops::ShowWebcam() {
 }
 
 void Ops::HideWebcamPictures() {
-  WebcamImage.object.SetActive(false);
+  if (engine::Object* small = webcamPicture.Get()) small->SetActive(false);
+  if (engine::Object* picture = fullscreenCameraObj.Get()) picture->SetActive(false);
   Find("SetFullscreenCamera").SetActive(false);
-  SetNormalCamera();
 }
 
 void Ops::ReleaseWebcam() {

@@ -42,8 +42,9 @@ class Ops : public engine::Component, public engine::Shared<Ops> {
   void SetTolerantSkill() { tolerantSkill = true; }
 
   Category StreamCategory() const;
-  /// The webcam's picture over the whole screen, which the preview's button opens.
-  void SetFullscreenPicture(engine::Object& picture);
+  /// The webcam's small picture, which floats over the desktop, and its picture over the whole screen, which
+  /// the preview's button opens.
+  void SetWebcamPictures(engine::Object& small, engine::Object& fullscreen);
   void SetFullscreenCamera();
   void SetNormalCamera();
 
@@ -84,7 +85,6 @@ class Ops : public engine::Component, public engine::Shared<Ops> {
   engine::Toggle& saveVideoToggle = Find<engine::Toggle>("saveVideoToggle");
   engine::Element& dropImage = Find<engine::Element>("dropImage");
   engine::Text& droppedFrames = Find<engine::Text>("droppedFrames");
-  engine::Image& WebcamImage = Find<engine::Image>("WebcamImage");
   engine::Field& streamNameInput = Find<engine::Field>("streamNameInput");
   engine::Text& streamNameTxt = Find<engine::Text>("streamNameTxt");
   engine::Text& previewCategoryTxt = Find<engine::Text>("previewCategoryTxt");
@@ -98,6 +98,7 @@ class Ops : public engine::Component, public engine::Shared<Ops> {
   engine::Ref<player::Parts> myWebCamera;
   engine::Picture webCamRenderTexture;
   engine::LastValue<int> shownPoints;
+  engine::Ref<engine::Object> webcamPicture;
   engine::Ref<engine::Object> fullscreenCameraObj;
 };
 
