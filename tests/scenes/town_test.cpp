@@ -7,6 +7,7 @@
 #include "player/town/item_info.h"
 #include "player/town/place.h"
 #include "tests/game_test_base.h"
+#include "vehicles/car_trunk.h"
 
 namespace scenes {
 namespace {
@@ -43,10 +44,18 @@ TEST_F(Town, HasEveryPlaceAndCar) {
   town.ForEachBelow<Place>([&](const Place& place) { ++found[place.kind]; });
   EXPECT_EQ(found, expected);
 
-  for (const char* car :
+  // Every car has a seat to look out of, a door, and a trunk of its own.
+  std::set<const vehicles::CarTrunk*> trunks;
+  for (const char* name :
        {"dadyCar", "porscheCar", "vanCar", "suvCar", "japaneseCar", "classicCar", "roofCar"}) {
-    EXPECT_TRUE(town.TryFind(car)) << car;
+    SCOPED_TRACE(name);
+    Object& car = town.Find(name);
+    for (const char* part : {"driverView", "driverDoor", "steeringWheel"})
+      EXPECT_TRUE(car.TryFind(part)) << part;
+    trunks.insert(car.Find("trunk").Get<vehicles::CarTrunk>());
   }
+  trunks.erase(nullptr);
+  EXPECT_EQ(trunks.size(), 7u);
 }
 
 TEST_F(Town, HomesHaveTheirTriggersPointsAndLocks) {
