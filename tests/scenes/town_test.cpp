@@ -3,6 +3,7 @@
 
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/collider.h"
+#include "engine/render/light.h"
 #include "home/house/door.h"
 #include "player/town/item_info.h"
 #include "player/town/place.h"
@@ -111,6 +112,16 @@ TEST_F(Town, EverythingCanBeWalkedToAndTheFirstNeedsAreNear) {
     const engine::Bounds bounds = fixture.object.Require<Collider>().WorldBounds();
     EXPECT_TRUE(ground.FindPath(spawn, bounds.Center(), kArmsReach).isComplete) << fixture.object.Path();
   });
+}
+
+TEST_F(Town, EveryRoomOfEveryHomeCanBeWalkedInto) {
+  engine::NavMesh ground = Ground();
+  for (const char* name : {"home1", "home2", "home3", "home4", "home5"}) {
+    town.Find(name).ForEachBelow<engine::Room>([&](const engine::Room& room) {
+      const Vec3 floor = room.object.Position() - Vec3{0, room.size.y / 2, 0};
+      EXPECT_TRUE(ground.FindPath(spawn, floor, 1.5f).isComplete) << room.object.Path();
+    });
+  }
 }
 
 TEST_F(Town, NoWayLeadsOut) {
