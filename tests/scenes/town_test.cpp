@@ -20,10 +20,12 @@ using player::Place;
 
 class Town : public MainSceneTest {
  protected:
-  /// Where the player can walk once every door is open.
-  engine::NavMesh Ground() {
-    const auto isInTheWay = [&](const Collider& collider) {
-      return collider.object.IsWithin(town) && !collider.object.Get<home::Door>();
+  /// Where the player can walk once every door is open, or every door that is not locked.
+  engine::NavMesh Ground(bool throughLockedDoors = true) {
+    const auto isInTheWay = [&, throughLockedDoors](const Collider& collider) {
+      if (!collider.object.IsWithin(town)) return false;
+      const home::Door* door = collider.object.GetAbove<home::Door>();
+      return door && !throughLockedDoors ? door->isLocked : !door;
     };
     return engine::NavMesh(physics, {.bounds = {{-90, -2, -80}, {90, 12, 80}}, .filter = isInTheWay});
   }
@@ -120,6 +122,16 @@ TEST_F(Town, EveryRoomOfEveryHomeCanBeWalkedInto) {
     town.Find(name).ForEachBelow<engine::Room>([&](const engine::Room& room) {
       const Vec3 floor = room.object.Position() - Vec3{0, room.size.y / 2, 0};
       EXPECT_TRUE(ground.FindPath(spawn, floor, 1.5f).isComplete) << room.object.Path();
+    });
+  }
+}
+
+TEST_F(Town, AHomeForSaleCannotBeEnteredPastItsLockedDoors) {
+  engine::NavMesh ground = Ground(false);
+  for (const char* name : {"home2", "home3", "home4", "home5"}) {
+    town.Find(name).ForEachBelow<engine::Room>([&](const engine::Room& room) {
+      const Vec3 floor = room.object.Position() - Vec3{0, room.size.y / 2, 0};
+      EXPECT_FALSE(ground.FindPath(spawn, floor, 1.5f).isComplete) << room.object.Path();
     });
   }
 }
