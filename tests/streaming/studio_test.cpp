@@ -1,6 +1,10 @@
+#include <sstream>
+
 #include "computer/desktop/monitor_canvas_obj.h"
 #include "computer/internet/internet_manager.h"
+#include "engine/app/application.h"
 #include "engine/render/camera.h"
+#include "engine/render/window.h"
 #include "foundation/day/sleep_manager.h"
 #include "foundation/needs/player_stats.h"
 #include "streaming/audience/blender_show_ads.h"
@@ -38,6 +42,7 @@ TEST_F(Studio, GoingLiveAsksForABitrateEnergyAndAMicrophone) {
   needs().energy = 20;
   Play("tap @startStreamButton \n expect text \"LIVE\" \n expect text \"End the stream\"");
   EXPECT_TRUE(ops().streamisStart);
+  Play("expect no-text \"Stream Closed\"");  // the first reading of the drops comes at once
   Play("tap @stopStreamButton \n expect text \"Go live\"");
   EXPECT_FALSE(ops().streamisStart);
 }
@@ -138,6 +143,22 @@ TEST_F(StudioWithWebcam, TheWebcamFilmsWhileItsToggleIsOnAndAddsToTheBitrate) {
   EXPECT_EQ(ops().recommendedBitrate, recommended + 900);
   Play("tap @webCamToggle \n wait 0.1");
   EXPECT_EQ(WebcamViews(), 0);
+}
+
+TEST_F(StudioWithWebcam, TheSmallPictureShowsTheStreamerFromTheFirstFrameThatIsDrawn) {
+  Unlock();
+  Play("tap @webCamToggle \n wait 0.1");
+  std::istringstream where(Play("where @webcamHeader"));
+  glm::ivec2 bar;
+  ASSERT_TRUE(where >> bar.x >> bar.y);
+  engine::Application::Instance->Draw();
+  const engine::Pixels shown = engine::Window::Instance->ReadPixels();
+  float brightest = 0;
+  for (int below = 30; below <= 120; below += 10) {
+    const engine::Color seen = shown.ColorAt(bar + glm::ivec2(0, below));
+    brightest = std::max(brightest, seen.r + seen.g + seen.b);
+  }
+  EXPECT_GT(brightest, 0.6f) << "the room behind the streamer, not a black picture";
 }
 
 TEST_F(StudioWithWebcam, TheWebcamPictureFillsTheScreenUntilItIsShrunkOrSwitchedOff) {
