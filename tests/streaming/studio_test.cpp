@@ -207,6 +207,42 @@ TEST_F(StudioWithWebcam, TheSmallPictureIsDraggedByItsBarAndStaysOnTheScreen) {
   EXPECT_TRUE(picture.object.IsActive());
 }
 
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  const engine::Vec2 from = glm::max(a.position, b.position), to = glm::min(a.End(), b.End());
+  return to.x - from.x > 0.5f && to.y - from.y > 0.5f;
+}
+
+TEST_F(StudioWithWebcam, TheStudioChatStatisticsWebcamAndACardAllShowWhole) {
+  GoLive();
+  Play("tap @webCamToggle \n until 120 text \"Chat asks\" \n wait 1");
+  engine::Object& overlay = computer::MonitorCanvasObj::Instance->overlay;
+  const auto frame = [&](std::string_view id) { return overlay.Find<engine::Element>(id).Frame(); };
+  const std::pair<std::string, engine::Rect> shown[] = {
+      {"studio", ops().object.Require<engine::Element>().Frame()},
+      {"chat", frame("chatBody")},
+      {"statistics", frame("streamStatsPanel")},
+      {"webcam", frame("webcamPicture")},
+      {"card", frame("decisionPanelObj")},
+  };
+  const engine::Rect desktop = overlay.Require<engine::Element>().Frame();
+  for (std::size_t i = 0; i < std::size(shown); ++i) {
+    const auto& [name, rect] = shown[i];
+    EXPECT_TRUE(desktop.Contains(rect.position) && desktop.Contains(rect.End() - 0.5f)) << name;
+    for (std::size_t j = 0; j < i; ++j)
+      EXPECT_FALSE(Overlap(rect, shown[j].second)) << name << " and " << shown[j].first;
+  }
+
+  // Any other window keeps clear of the chat and the statistics, and goes back when the stream ends.
+  Play("tap @Minimize \n tap @browserIcon \n wait 0.5");
+  const engine::Element& browser =
+      computer::MonitorCanvasObj::Instance->desktop.Find<engine::Element>("windows/browser");
+  const engine::Rect window = browser.Frame();
+  EXPECT_FALSE(Overlap(window, frame("chatBody")));
+  EXPECT_FALSE(Overlap(window, frame("streamStatsPanel")));
+  Play("tap @closeButtonObj \n wait 0.1");
+  EXPECT_GT(browser.Frame().size.x, window.size.x + 100) << "a folded chat leaves the room to the windows";
+}
+
 TEST_F(Studio, TheWebcamToggleTurnsItselfOffWithoutAWebcam) {
   Unlock();
   Play("tap @webCamToggle \n until 1 text \"Camera not found\"");

@@ -6,6 +6,7 @@
 #include "engine/core/shared.h"
 #include "engine/scene/object.h"
 #include "engine/ui/controls/field.h"
+#include "engine/ui/element.h"
 
 namespace streaming {
 
@@ -41,6 +42,11 @@ class ChatManager : public engine::Component, public engine::Shared<ChatManager>
  private:
   void Start() override;
   void Update(float dt) override;
+  void OnHide() override;
+  /// While live the windows keep to the desktop beside the chat and below the statistics, so that these
+  /// cover none of them.
+  void KeepWindowsClear();
+  static engine::Element& Windows();
   void Send();
   void Remove(Chat& chat);
   void ShowSubIcon(int number);
