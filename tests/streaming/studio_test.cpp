@@ -213,7 +213,9 @@ bool Overlap(const engine::Rect& a, const engine::Rect& b) {
 }
 
 TEST_F(StudioWithWebcam, TheStudioChatStatisticsWebcamAndACardAllShowWhole) {
-  GoLive();
+  Unlock();
+  const engine::Rect studio = ops().object.Require<engine::Element>().Frame();
+  Play("tap @startStreamButton");
   Play("tap @webCamToggle \n until 120 text \"Chat asks\" \n wait 1");
   engine::Object& overlay = computer::MonitorCanvasObj::Instance->overlay;
   const auto frame = [&](std::string_view id) { return overlay.Find<engine::Element>(id).Frame(); };
@@ -241,6 +243,11 @@ TEST_F(StudioWithWebcam, TheStudioChatStatisticsWebcamAndACardAllShowWhole) {
   EXPECT_FALSE(Overlap(window, frame("streamStatsPanel")));
   Play("tap @closeButtonObj \n wait 0.1");
   EXPECT_GT(browser.Frame().size.x, window.size.x + 100) << "a folded chat leaves the room to the windows";
+  Play(
+      "tap @openButtonObj \n wait 0.1 \n tap @taskbarEntry:1 \n wait 1 \n tap @stopStreamButton \n wait 0.1");
+  const engine::Vec2 back = ops().object.Require<engine::Element>().Frame().position;
+  EXPECT_NEAR(back.x, studio.position.x, 0.5f) << "the studio goes back to where it stood";
+  EXPECT_NEAR(back.y, studio.position.y, 0.5f);
 }
 
 TEST_F(Studio, TheWebcamToggleTurnsItselfOffWithoutAWebcam) {

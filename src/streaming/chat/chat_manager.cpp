@@ -192,7 +192,10 @@ void ChatManager::KeepWindowsClear() {
                         ? stats->Require<engine::Element>().Frame().End().y - desktop.position.y + kBesideChat
                         : 0;
   windows.SetMargin(margin);
+  KeepWindowsWithin(windows, true);
+}
 
+void ChatManager::KeepWindowsWithin(engine::Element& windows, bool noted) {
   const engine::Rect area = windows.Frame();
   for (engine::Element* window : windows.Below()) {
     const engine::Rect frame = window->Frame();
@@ -200,15 +203,27 @@ void ChatManager::KeepWindowsClear() {
     const float right = std::max(area.position.x, area.End().x - frame.size.x);
     const engine::Vec2 kept(std::clamp(frame.position.x, area.position.x, right),
                             std::max(frame.position.y, area.position.y));
-    if (kept != frame.position) window->SetOffset(window->Offset() + kept - frame.position);
+    if (kept == frame.position) continue;
+    window->SetOffset(window->Offset() + kept - frame.position);
+    if (!noted) continue;
+    auto entry =
+        std::ranges::find_if(shifted, [&](const auto& moved) { return moved.first.Get() == window; });
+    if (entry == shifted.end())
+      entry = shifted.insert(shifted.end(), {engine::Ref<engine::Element>(*window), {}});
+    entry->second += kept - frame.position;
   }
 }
 
 void ChatManager::OnHide() {
+  // The windows go back to where they were before the stream made them room.
   engine::Element& windows = Windows();
   engine::Insets margin = windows.Margin();
   margin.after.x = margin.before.y = 0;
   windows.SetMargin(margin);
+  for (const auto& [window, shift] : std::exchange(shifted, {})) {
+    if (engine::Element* moved = window.Get()) moved->SetOffset(moved->Offset() - shift);
+  }
+  KeepWindowsWithin(windows, false);
 }
 
 void ChatManager::Update(float) {
