@@ -278,7 +278,9 @@ void Ops::ShowWebcam() {
   }
   engine::Object* picture = fullscreenCameraObj.Get();
   engine::Object* small = webcamPicture.Get();
-  if (small) small->SetActive(!picture || !picture->IsActive());
+  // Off air the picture is a preview of the studio's, and folds away with its window.
+  const bool previewed = streamisStart || !object.Require<computer::PanelStats>().IsMinimized();
+  if (small) small->SetActive(previewed && (!picture || !picture->IsActive()));
   Find("SetFullscreenCamera").SetActive(true);
   engine::Object* lens = webcam->object.TryFind("lens");
   engine::Object& mount = lens ? *lens : webcam->object;
