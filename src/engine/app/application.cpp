@@ -116,6 +116,7 @@ void Application::OpenWindow() {
 
 void Application::Draw() {
   OpenWindow();
+  services->window->counts = {};
   services->interface.DrawSurfaces();
   services->renderer->DrawWorlds();
   services->interface.DrawScreen();

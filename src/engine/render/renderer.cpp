@@ -106,7 +106,6 @@ Passes& Renderer::GetPasses() {
 }
 
 void Renderer::DrawWorlds() {
-  Window::Instance->counts = {};
   gl::ResetState();
   for (Camera* camera : Camera::AllShown()) {
     if (!camera->target) continue;

@@ -14,7 +14,7 @@ class Renderer : public Shared<Renderer> {
   Renderer();
   ~Renderer();
 
-  /// Starts the window's counts anew, then draws the cameras that have targets, then the screen. It leaves
+  /// Draws the cameras that have targets, then the screen. It leaves
   /// the screen bound, for the interface to be painted over it.
   void DrawWorlds();
 

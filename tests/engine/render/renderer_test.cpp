@@ -62,6 +62,7 @@ class Drawing : public WindowTestBase {
 
   Pixels Draw() {
     RunFrames();
+    window.counts = {};
     renderer.DrawWorlds();
     return window.ReadPixels();
   }
