@@ -62,7 +62,6 @@ class Drawing : public WindowTestBase {
 
   Pixels Draw() {
     RunFrames();
-    window.counts = {};
     renderer.DrawWorlds();
     return window.ReadPixels();
   }
