@@ -57,8 +57,8 @@ TEST_F(Parcel, OpeningABoxTakesNothingThatLiesAtTheFeet) {
   Parcels::Instance->DeliverHome(ItemOf("lamp2"), 2);
   Play("wait 0.5\nwalk-to tag:cardboard");
   player::PlayerController& controller = *player::PlayerController::Instance;
-  player::Parts& toy = player::AllGameObjets::Instance->Spawn(ItemOf("toy1"),
-                                                              {controller.playerObj.ToWorld({0, 0.05f, 0.6f}), {}});
+  player::Parts& toy = player::AllGameObjets::Instance->Spawn(
+      ItemOf("toy1"), {controller.playerObj.ToWorld({0, 0.05f, 0.6f}), {}});
   toy.builded = true;
   toy.BuildCompleted(false);
   Play("wait 0.5\nlook-at tag:cardboard");
