@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include "engine/text/line_breaks.h"
 
@@ -75,6 +76,7 @@ void TextLayout::BreakLines(const TextStyle& style, float width) {
   for (std::size_t first = 0;; first = lines.back().end) {
     const bool isLastAllowed = LineCount() + 1 == style.maxLines;
     Line& line = lines.emplace_back(FillLine(first, width, !isLastAllowed));
+    if (line.end == cells.size() || cells[line.end - 1].character == '\n') KeepLastCharacterCompany(width);
     if (line.end == cells.size()) {
       const bool endsInLineFeed = line.end > first && cells.back().character == '\n';
       if (!endsInLineFeed || isLastAllowed) return;
@@ -107,6 +109,33 @@ TextLayout::Line TextLayout::FillLine(std::size_t first, float width, bool whole
     if (cell.character == '\n') break;
   }
   return line;
+}
+
+// Japanese and Chinese end a paragraph on two characters at least, so "マイコンピュータ" does not leave its
+// "タ" alone: the line before breaks at an earlier place, if what follows still fits.
+void TextLayout::KeepLastCharacterCompany(float width) {
+  if (lines.size() < 2) return;
+  Line& before = lines[lines.size() - 2];
+  Line& last = lines.back();
+  const auto inked = [&](std::size_t i) {
+    return cells[i].width > 0 && !IsBlank(cells[i].character) && cells[i].character != '\n';
+  };
+  if (std::ranges::count_if(std::views::iota(last.first, last.end), inked) != 1) return;
+  const std::size_t breakAt = before.end;
+  if (!inked(breakAt - 1) || !MayBreakBetween(cells[breakAt - 1].character, cells[breakAt].character)) return;
+
+  std::size_t end = breakAt - 1;
+  while (end > before.first + 1 && !MayBreakBetween(cells[end - 1].character, cells[end].character)) --end;
+  if (end <= before.first + 1) return;
+  const Line rest = FillLine(end, width, true);
+  if (rest.end == last.end) {
+    before.end = end;
+    before.width = cells[end - 1].x + cells[end - 1].width;
+    last = rest;
+  } else {  // lay both out again as they were
+    before = FillLine(before.first, width, true);
+    last = FillLine(last.first, width, true);
+  }
 }
 
 void TextLayout::EndInEllipsis(Line& line, const TextStyle& style, float width) {

@@ -44,6 +44,10 @@ TEST_F(TextLayoutTest, LinesBreakWhereTheirScriptAllows) {
       {"今天直播。好", "今天直播", "今天直|播。好"},
       {"今天好「播」", "今天直播", "今天好|「播」"},
       {"今はチャット", "今天直播", "今は|チャット"},
+      {"マイコンピュータ", "マイコンピュー", "マイコン|ピュータ"},  // no lone character at the end
+      {"今天直播好", "今天直播", "今天直|播好"},
+      {"今天直播\n好", "今天直播", "今天直播\n|好"},
+      {"well a b", "well a", "well a |b"},
   };
   for (const auto& [text, fits, wrapped] : cases) EXPECT_EQ(Wrapped(text, WidthOf(fits)), wrapped);
 }
