@@ -111,21 +111,29 @@ TextLayout::Line TextLayout::FillLine(std::size_t first, float width, bool whole
   return line;
 }
 
-// Japanese and Chinese end a paragraph on two characters at least, so "マイコンピュータ" does not leave its
-// "タ" alone: the line before breaks at an earlier place, if what follows still fits.
+// Japanese and Chinese do not end a paragraph on one lone character, with or without its full stop: so that
+// "マイコンピュータ" does not leave its "タ" alone, nor "点按E。" its "E。", the line before breaks at an
+// earlier place, if all that follows still fits.
 void TextLayout::KeepLastCharacterCompany(float width) {
-  if (lines.size() < 2) return;
+  if (lines.size() < 2 || lines.back().end == lines.back().first) return;
   Line& before = lines[lines.size() - 2];
   Line& last = lines.back();
-  const auto inked = [&](std::size_t i) {
-    return cells[i].width > 0 && !IsBlank(cells[i].character) && cells[i].character != '\n';
+  const auto mayBreakBefore = [&](std::size_t i) {
+    return MayBreakBetween(cells[i - 1].character, cells[i].character);
   };
-  if (std::ranges::count_if(std::views::iota(last.first, last.end), inked) != 1) return;
   const std::size_t breakAt = before.end;
-  if (!inked(breakAt - 1) || !MayBreakBetween(cells[breakAt - 1].character, cells[breakAt].character)) return;
+  if (cells[breakAt - 1].character == '\n' || !mayBreakBefore(breakAt)) return;
+  std::size_t lastInked = breakAt - 1;
+  while (lastInked > before.first && IsBlank(cells[lastInked].character)) --lastInked;
+  // Words between spaces may stand alone.
+  if (!IsUnspaced(cells[lastInked].character) && !IsUnspaced(cells[breakAt].character)) return;
+  // A lone character is a line that cannot break, and is narrower than two of its widest.
+  const auto lastCells = std::span(cells).subspan(last.first, last.end - last.first);
+  if (last.width >= 2 * std::ranges::max(lastCells, {}, &Cell::width).width) return;
+  if (std::ranges::any_of(std::views::iota(last.first + 1, last.end), mayBreakBefore)) return;
 
   std::size_t end = breakAt - 1;
-  while (end > before.first + 1 && !MayBreakBetween(cells[end - 1].character, cells[end].character)) --end;
+  while (end > before.first + 1 && !mayBreakBefore(end)) --end;
   if (end <= before.first + 1) return;
   const Line rest = FillLine(end, width, true);
   if (rest.end == last.end) {

@@ -46,6 +46,9 @@ TEST_F(TextLayoutTest, LinesBreakWhereTheirScriptAllows) {
       {"今はチャット", "今天直播", "今は|チャット"},
       {"マイコンピュータ", "マイコンピュー", "マイコン|ピュータ"},  // no lone character at the end
       {"今天直播好", "今天直播", "今天直|播好"},
+      {"看着他点按E。", "看着他点按", "看着他点|按E。"},
+      {"看着他，点按 E。", "看着他，点按", "看着他，点|按 E。"},
+      {"a well-known", "a well-", "a well-|known"},
       {"今天直播\n好", "今天直播", "今天直播\n|好"},
       {"well a b", "well a", "well a |b"},
   };
