@@ -127,9 +127,12 @@ void TextLayout::KeepLastCharacterCompany(float width) {
   while (lastInked > before.first && IsBlank(cells[lastInked].character)) --lastInked;
   // Words between spaces may stand alone.
   if (!IsUnspaced(cells[lastInked].character) && !IsUnspaced(cells[breakAt].character)) return;
-  // A lone character is a line that cannot break, and is narrower than two of its widest.
-  const auto lastCells = std::span(cells).subspan(last.first, last.end - last.first);
-  if (last.width >= 2 * std::ranges::max(lastCells, {}, &Cell::width).width) return;
+  // A lone character is a line that cannot break, and holds one character besides its closing marks.
+  const auto isLetter = [&](const Cell& cell) {
+    return cell.width > 0 && !IsBlank(cell.character) && !IsClosing(cell.character);
+  };
+  if (std::ranges::count_if(std::span(cells).subspan(last.first, last.end - last.first), isLetter) != 1)
+    return;
   if (std::ranges::any_of(std::views::iota(last.first + 1, last.end), mayBreakBefore)) return;
 
   std::size_t end = breakAt - 1;

@@ -47,6 +47,7 @@ TEST_F(TextLayoutTest, LinesBreakWhereTheirScriptAllows) {
       {"マイコンピュータ", "マイコンピュー", "マイコン|ピュータ"},  // no lone character at the end
       {"今天直播好", "今天直播", "今天直|播好"},
       {"看着他点按E。", "看着他点按", "看着他点|按E。"},
+      {"一个大计划。", "一个大计", "一个大|计划。"},
       {"看着他，点按 E。", "看着他，点按", "看着他，点|按 E。"},
       {"a well-known", "a well-", "a well-|known"},
       {"今天直播\n好", "今天直播", "今天直播\n|好"},
