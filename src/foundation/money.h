@@ -1,12 +1,18 @@
 #pragma once
 
+#include <string>
+
 #include "engine/store/key.h"
+#include "engine/text/numbers.h"
 
 namespace foundation {
 
 inline constexpr engine::Key<float> kMoney{"money"};  // the cash in the wallet
 inline constexpr engine::Key<float> kCardMoney{"cardmoney"};
 inline constexpr engine::Key<float> kBankMoney{"bankmoney"};
+
+/// Every sum of money reads one way, the sign first: $919.0.
+inline std::string Dollars(float value, int decimals = 1) { return "$" + engine::Fixed(value, decimals); }
 
 /// Takes the whole price from one balance, or nothing when it falls short.
 inline bool TryPay(const engine::Key<float>& balance, float price) {

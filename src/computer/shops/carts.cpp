@@ -21,14 +21,13 @@ namespace computer {
 namespace {
 
 using engine::Fixed;
+using foundation::Dollars;
 using foundation::QuestNumber;
 using player::Item;
 
 constexpr int kDeliveryPoints = 6;
 constexpr float kBetweenFoods = 0.2f;
 constexpr int kMostStars = 6;
-
-std::string Dollars(float value) { return Fixed(value, 1) + "$"; }
 
 int CurrentHome() {
   return std::clamp(home::HouseNumber::Instance->houseNumber, 1, home::HouseNumber::kHomes);

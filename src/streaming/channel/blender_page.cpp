@@ -16,6 +16,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/row_template.h"
 #include "engine/ui/text.h"
+#include "foundation/money.h"
 #include "foundation/quests/quest_manager.h"
 #include "streaming/audience/blender_show_ads.h"
 #include "streaming/stats/average_viewer.h"
@@ -26,6 +27,7 @@ namespace {
 using engine::Button;
 using engine::Text;
 using engine::Tr;
+using foundation::Dollars;
 
 constexpr engine::Key<std::string> kNickname{"blendernickname"};
 constexpr engine::Key<int> kStreamKey{"streamkey"};
@@ -40,8 +42,6 @@ constexpr std::string_view kMarkers[] = {"welcomeBtnImage", "streamBtnImage", "b
                                          "consoleImage", "partnerImage"};
 
 BlenderShowAds& Channel() { return *BlenderShowAds::Instance; }
-
-std::string Dollars(float value) { return engine::Fixed(value, 1) + "$"; }
 
 std::string PeopleWatching(int viewers) { return Tr("{0} people are watching streams right now.", viewers); }
 

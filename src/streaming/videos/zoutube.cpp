@@ -22,7 +22,7 @@ namespace {
 
 using engine::Text;
 
-std::string Dollars(float value) { return "$" + engine::Fixed(value, 1); }
+using foundation::Dollars;
 
 // The keys of a slot: its number, then what it holds.
 engine::Key<std::string, std::string> StringKey(int slot, std::string_view suffix) {
