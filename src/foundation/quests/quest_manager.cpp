@@ -23,7 +23,9 @@ QuestManager::QuestManager(engine::Object& object)
     : Component(object), questPanel(Find<engine::Animator>("questPanel")) {}
 
 void QuestManager::Start() {
-  questPanelNumber = std::max(kQuestPanelNumber.Get(), 0);
+  // One past the last page means that all are done; anything else outside the pages starts them again.
+  questPanelNumber = kQuestPanelNumber.Get();
+  if (questPanelNumber < 0 || questPanelNumber > std::ssize(questPanels.Children())) questPanelNumber = 0;
   questPanel.SetBool("open", true);
   ShowPage();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "player/items/all_game_objets.h"
 
 namespace player {
@@ -38,6 +39,8 @@ void Container::Load(std::string_view name) {
       items[i] = {};
     } else if (const Item* item = AllGameObjets::Instance->FindItem(id)) {
       items[i] = {item, keys[i].durability.Of(name).Get()};
+    } else if (!id.empty()) {
+      engine::Log("A place of {} is skipped: there is no item '{}'", name, id);
     }
   }
 }

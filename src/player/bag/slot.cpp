@@ -1,5 +1,6 @@
 #include "player/bag/slot.h"
 
+#include "engine/core/log.h"
 #include "engine/store/key.h"
 #include "engine/text/translation.h"
 #include "foundation/audio/audio_manager.h"
@@ -167,8 +168,13 @@ void Slot::SaveSlot() const {
 }
 
 void Slot::LoadSlot() {
-  const Item* item = AllGameObjets::Instance->FindItem(kSavedItem.Numbered(slotNumber).Get());
-  if (!item) return;
+  const std::string id = kSavedItem.Numbered(slotNumber).Get();
+  const Item* item = AllGameObjets::Instance->FindItem(id);
+  if (!item) {
+    if (!id.empty() && id != kNoItem)
+      engine::Log("Cell {} is skipped: there is no item '{}'", slotNumber, id);
+    return;
+  }
   SetContent({item, kSavedDurability.Numbered(slotNumber).Get()});
   if (role == Role::hand) Ray().hand.HandItemAdded(*item, 0, true);
 }

@@ -79,6 +79,7 @@ TEST_F(Night, ItKeepsWhatLiesLooseAndAContinueSkipsWhatNoLongerExists) {
     if (!engine::Key<std::string>("refName").Of(record).Is("Loosefood1")) continue;
     engine::Key<std::string>("itemid").Of(record).Set("food0");
   }
+  engine::Key<std::string>("savemyslot").Numbered(3).Set("food0");
   std::vector<std::string> lines;
   const engine::LogCapture capture(
       [&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
@@ -89,7 +90,8 @@ TEST_F(Night, ItKeepsWhatLiesLooseAndAContinueSkipsWhatNoLongerExists) {
     expect thing name:Loosefood2
     expect no-thing name:Loosefood1
   )");
-  EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("there is no item 'food0'")));
+  EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("there is no item 'food0'")).Times(2));
+  EXPECT_THAT(lines, testing::Contains(testing::StartsWith("Cell 3 is skipped")));
 }
 
 }  // namespace

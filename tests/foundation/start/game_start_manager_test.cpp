@@ -97,6 +97,11 @@ TEST_F(StartUp, AContinuedGameHasNoOpeningAndSurvivesMissingOrBadValues) {
     expect need health == 100
     expect text "Talk to Tovrin"
   )");
+
+  // One past the last page would mean that every quest is done.
+  Play("set questpanelnumber int 99");
+  EnterMain();
+  Play("until 1 text \"Talk to Tovrin\"\nexpect no-text \"All quests are done\"");
 }
 
 }  // namespace
