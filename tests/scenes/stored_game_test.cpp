@@ -185,8 +185,7 @@ TEST_F(SpoiltStore, ValuesOfTheWrongTypeOrAnAbsurdSizeLeaveAPlayableGame) {
              : std::holds_alternative<float>(value) ? spoiling.asFloat
                                                     : spoiling.asText;
     });
-    std::cerr << spoiling.what << "\n" << Play(R"(continue
-state
+    Play(R"(continue
 press inventory
 wait 1
 way-out
