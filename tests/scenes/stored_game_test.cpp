@@ -4,6 +4,7 @@
 #include <set>
 
 #include <limits>
+#include <random>
 
 #include "engine/store/store.h"
 #include "foundation/day/save_manager.h"
@@ -126,13 +127,26 @@ class SpoiltStore : public testing::Test {
   }
   static void TearDownTestSuite() { delete std::exchange(saved, nullptr); }
 
-  /// Plays on the file, and returns what the lines printed. A failure ends the test.
-  std::string Play(const std::string& lines) const {
+  /// Plays on the file. A failure ends the test.
+  void Play(const std::string& lines) const {
     std::ostringstream printed;
     playtest::Game game({.storePath = path}, printed);
+    Run(game, lines);
+  }
+
+  static void Run(playtest::Game& game, const std::string& lines) {
     std::istringstream script(lines);
     game.RunScript(script, "script");
-    return printed.str();
+  }
+
+  /// Continues, opens the bag and the phone, sleeps a night and lets the monkey play. A spoilt record may
+  /// have lost the bed, so the night comes without it.
+  void PlayOn() const {
+    std::ostringstream printed;
+    playtest::Game game({.storePath = path}, printed);
+    Run(game, "continue\npress inventory\nwait 1\nway-out\npress phone\nwait 1\nway-out");
+    foundation::SleepManager::Instance->Sleep();
+    Run(game, "until 10 text \"Game saved\"\nwait 4\nway-out\nmonkey 20\nway-out");
   }
 
   /// Changes every stored value but the mark of a saved game, and keeps the rest of the file as it was.
@@ -165,36 +179,43 @@ walk-to group:bed
   }
 }
 
-// Each in turn: every int, float and text of the saved game is changed to the same odd value or type.
+struct Spoiling {
+  const char* what;
+  Store::Value asInt, asFloat, asText;
+
+  Store::Value Of(const Store::Value& value) const {
+    if (std::holds_alternative<int>(value)) return asInt;
+    return std::holds_alternative<float>(value) ? asFloat : asText;
+  }
+};
+
+const Spoiling kSpoilings[] = {
+    {"another type", "12", "1.5", 7},
+    {"the largest", std::numeric_limits<int>::max(), std::numeric_limits<float>::max(),
+     std::string(100'000, '9')},
+    {"the smallest", std::numeric_limits<int>::min(), -std::numeric_limits<float>::max(), ""},
+    {"minus one", -1, -1.0f, "-1"},
+};
+
+// Each in turn, every value of the saved game is spoilt in the same way.
 TEST_F(SpoiltStore, ValuesOfTheWrongTypeOrAnAbsurdSizeLeaveAPlayableGame) {
-  using Limits = std::numeric_limits<int>;
-  using FloatLimits = std::numeric_limits<float>;
-  const struct Spoiling {
-    const char* what;
-    Store::Value asInt, asFloat, asText;
-  } spoilings[] = {
-      {"another type", "12", "1.5", 7},
-      {"the largest", Limits::max(), FloatLimits::max(), std::string(100'000, '9')},
-      {"the smallest", Limits::min(), -FloatLimits::max(), ""},
-      {"minus one", -1, -1.0f, "-1"},
-  };
-  for (const Spoiling& spoiling : spoilings) {
+  for (const Spoiling& spoiling : kSpoilings) {
     SCOPED_TRACE(spoiling.what);
+    Spoil([&](const Store::Value& value) { return spoiling.Of(value); });
+    PlayOn();
+  }
+}
+
+// Each value is spoilt in one of the ways, or kept, by chance.
+TEST_F(SpoiltStore, AMixtureOfSpoiltValuesLeavesAPlayableGame) {
+  for (const int seed : {1, 2, 3, 4}) {
+    SCOPED_TRACE(seed);
+    std::mt19937 chance(seed);
     Spoil([&](const Store::Value& value) {
-      return std::holds_alternative<int>(value)     ? spoiling.asInt
-             : std::holds_alternative<float>(value) ? spoiling.asFloat
-                                                    : spoiling.asText;
+      const std::size_t pick = chance() % (std::size(kSpoilings) + 1);
+      return pick == std::size(kSpoilings) ? value : kSpoilings[pick].Of(value);
     });
-    Play(R"(continue
-press inventory
-wait 1
-way-out
-press phone
-wait 1
-way-out
-monkey 20
-way-out
-)");
+    PlayOn();
   }
 }
 

@@ -55,17 +55,20 @@ std::string StoreDigest() {
   return fmt::format("{} {:016x}", count, sum);
 }
 
-// Each line is written at once, so that it outlives a kill: the commit comes after it.
+// Each line is written at once, so that it outlives a kill: the commit comes after it. The first line is what
+// the last frame left on the disk.
 void Journal(Game&, Arguments& arguments) {
   const int descriptor =
       open(arguments.Take("FILE").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (descriptor < 0) throw Failure("the journal cannot be written");
   const auto file = std::shared_ptr<void>(nullptr, [descriptor](void*) { close(descriptor); });
-  engine::Store::Instance->committing.Listen([file, descriptor] {
+  const auto writeDigest = [file, descriptor] {
     // A short write leaves a line that the check will not find.
     const std::string line = StoreDigest() + '\n';
     [[maybe_unused]] const ssize_t written = write(descriptor, line.data(), line.size());
-  });
+  };
+  writeDigest();
+  engine::Store::Instance->committing.Listen(writeDigest);
 }
 
 }  // namespace playtest
