@@ -1,6 +1,7 @@
 #include "streaming/videos/zoutube.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "computer/desktop/computer_click.h"
 #include "computer/internet/internet_manager.h"
@@ -149,7 +150,8 @@ void PublishedVideo::Show() {
 }
 
 void PublishedVideo::UpdateDay() {
-  ++record.day;
+  // A spoilt save may hold any count of nights.
+  if (record.day < std::numeric_limits<int>::max()) ++record.day;
   const int base = EarningBase(BlenderShowAds::Instance->totalFollowers, record.streamHour, record.day);
   const Factor factor = EarningFactor(record.day);
   record.price += static_cast<float>(base) * engine::RandomFloat(factor.from, factor.to);
