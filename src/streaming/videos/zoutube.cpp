@@ -1,10 +1,10 @@
 #include "streaming/videos/zoutube.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "computer/desktop/computer_click.h"
 #include "computer/internet/internet_manager.h"
+#include "engine/core/counts.h"
 #include "engine/core/random.h"
 #include "engine/store/key.h"
 #include "engine/text/numbers.h"
@@ -150,8 +150,7 @@ void PublishedVideo::Show() {
 }
 
 void PublishedVideo::UpdateDay() {
-  // A spoilt save may hold any count of nights.
-  if (record.day < std::numeric_limits<int>::max()) ++record.day;
+  record.day = engine::AddWithinRange(record.day, 1);
   const int base = EarningBase(BlenderShowAds::Instance->totalFollowers, record.streamHour, record.day);
   const Factor factor = EarningFactor(record.day);
   record.price += static_cast<float>(base) * engine::RandomFloat(factor.from, factor.to);
