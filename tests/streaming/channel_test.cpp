@@ -81,6 +81,16 @@ TEST_F(Site, PaydayPaysEveryThirdNightFromTenOn) {
   EXPECT_NE(LastMail().find("Amount paid: 30$"), std::string::npos) << LastMail();
 }
 
+TEST_F(Site, ASavedCountdownToPaydayOutOfRangeIsKeptWithinIt) {
+  for (const auto& [stored, loaded] :
+       {std::pair(-2147483647 - 1, 0), std::pair(2147483647, 3), std::pair(2, 2)}) {
+    engine::Key<int>{"paymentdate"}.Set(stored);
+    channel().LoadGame();
+    EXPECT_EQ(channel().paymentDate, loaded);
+    channel().Payment();
+  }
+}
+
 TEST_F(Site, APartnerApplicationIsReviewedAtNight) {
   Register("Panda");
   LogIn();

@@ -140,7 +140,8 @@ void BlenderShowAds::LoadGame() {
   totalSubs = kTotalSubs.Get();
   averageViewer = kAverageViewer.Get();
   adsRevenues = kAdsRevenue.Get();
-  if (kPaymentDate.Exists()) paymentDate = kPaymentDate.Get();
+  // A countdown from a spoilt save is kept to those that the night can count down.
+  if (kPaymentDate.Exists()) paymentDate = std::clamp(kPaymentDate.Get(), 0, kNightsToPayday);
   isPartner = kPartner.Get() == "approved";
   CheckBlenderLevel();
 }
