@@ -94,7 +94,9 @@ double ResidentMegabytes() {
 struct Totals {
   void AddFrame(Game& game) {
     const std::size_t allocationsBefore = allocationCount;
-    sim += Milliseconds([&] { game.RunFrames(); });
+    const double frameSim = Milliseconds([&] { game.RunFrames(); });
+    sim += frameSim;
+    longestSim = std::max(longestSim, frameSim);
     draw += Milliseconds([] { Application::Instance->Draw(), Renderer::Instance->Finish(); });
     allocations += static_cast<double>(allocationCount - allocationsBefore);
     const engine::DrawCounts& counts = engine::Window::Instance->counts;
@@ -103,7 +105,7 @@ struct Totals {
     floor += Milliseconds([] { Renderer::Instance->DrawFloor(), Renderer::Instance->Finish(); });
   }
 
-  double sim = 0, draw = 0, floor = 0, allocations = 0;
+  double sim = 0, longestSim = 0, draw = 0, floor = 0, allocations = 0;
   long draws = 0, triangles = 0;  // of the busiest frame
 };
 
@@ -120,9 +122,10 @@ void Measure(Game& game, Arguments& arguments) {
   FindDriverCode();  // which the first drawing loads
   for (int i = 0; i < frames; ++i) totals.AddFrame(game);
   game.Print(
-      "sim_ms={:.3f} draw_ms={:.2f} floor_ms={:.2f} draws={} triangles={} allocations={:.2f} rss_mb={:.0f}",
-      totals.sim / frames, totals.draw / frames, totals.floor / frames, totals.draws, totals.triangles,
-      totals.allocations / frames, megabytes);
+      "sim_ms={:.3f} longest_sim_ms={:.2f} draw_ms={:.2f} floor_ms={:.2f} draws={} triangles={} "
+      "allocations={:.2f} rss_mb={:.0f}",
+      totals.sim / frames, totals.longestSim, totals.draw / frames, totals.floor / frames, totals.draws,
+      totals.triangles, totals.allocations / frames, megabytes);
 }
 
 }  // namespace playtest

@@ -90,14 +90,27 @@ class Stage : public Shared<Stage> {
 
 inline Object& SceneRoot() { return Stage::Instance->Root(); }
 
+namespace detail {
+
+/// What lies below a hidden object is hidden too, so the search leaves it out whole.
+template <class T>
+void GatherShown(const Object& object, std::vector<T*>& found) {
+  object.ForEach<T>([&](T& component) {
+    if (!object.IsDoomed()) found.push_back(&component);
+  });
+  for (const auto& child : object.Children()) {
+    if (child->IsActiveInTree()) GatherShown(*child, found);
+  }
+}
+
+}  // namespace detail
+
 /// Every component of that type on an active object, in the order of the tree.
 template <class T>
 std::vector<T*> FindAll() {
   std::vector<T*> found;
   for (const Object* root : {&Stage::Instance->Root(), &Stage::Instance->Lasting()}) {
-    root->ForEachBelow<T>([&](T& component) {
-      if (component.object.IsActiveInTree() && !component.object.IsDoomed()) found.push_back(&component);
-    });
+    if (root->IsActiveInTree()) detail::GatherShown(*root, found);
   }
   return found;
 }

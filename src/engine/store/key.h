@@ -42,7 +42,12 @@ struct Key {
   }
 
   void Set(std::conditional_t<kIsText, std::string_view, T> value) const {
-    if (const T* old = Stored(); !old || *old != value) Store::Instance->Set(name, T(value));
+    if constexpr (kIsText) {
+      // Comparing first spares making a string for a text that stays.
+      if (const T* old = Stored(); !old || *old != value) Store::Instance->Set(name, T(value));
+    } else {
+      Store::Instance->Set(name, value);  // which leaves an equal value alone
+    }
   }
   /// Stops at the ends of the type's range.
   void Add(T amount) const {

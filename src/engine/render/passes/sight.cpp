@@ -67,8 +67,10 @@ void Sight::Add(const Drawable& drawable, float distance, const Camera& camera, 
     item.material->picture->Bind();
     facesScreen |= item.material->IsScreen() && drawable.radius > Spread(camera).At(distance) * kReadingSize;
   }
-  // Small things go first and the ground last, since they are likelier to cover than to be covered.
+  // Small things go first and the ground last, since they are likelier to cover than to be covered. A screen
+  // goes before the case around it, which it hides from whoever reads it.
   item.distance = distance + drawable.radius * 0.5f - glm::min(drawable.extent.y, 2.0f);
+  if (item.material && item.material->IsScreen()) item.distance -= drawable.radius;
 
   if (camera.overlayLayers.Has(drawable.layer)) {
     item.reach = lighting.ReachOfHeld(drawable.center, drawable.extent);
