@@ -3,10 +3,12 @@
 
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/collider.h"
+#include "engine/render/light.h"
 #include "home/house/door.h"
 #include "player/town/item_info.h"
 #include "player/town/place.h"
 #include "tests/game_test_base.h"
+#include "vehicles/car_trunk.h"
 
 namespace scenes {
 namespace {
@@ -18,10 +20,12 @@ using player::Place;
 
 class Town : public MainSceneTest {
  protected:
-  /// Where the player can walk once every door is open.
-  engine::NavMesh Ground() {
-    const auto isInTheWay = [&](const Collider& collider) {
-      return collider.object.IsWithin(town) && !collider.object.Get<home::Door>();
+  /// Where the player can walk once every door is open, or every door that is not locked.
+  engine::NavMesh Ground(bool throughLockedDoors = true) {
+    const auto isInTheWay = [&, throughLockedDoors](const Collider& collider) {
+      if (!collider.object.IsWithin(town)) return false;
+      const home::Door* door = collider.object.GetAbove<home::Door>();
+      return door && !throughLockedDoors ? door->isLocked : !door;
     };
     return engine::NavMesh(physics, {.bounds = {{-90, -2, -80}, {90, 12, 80}}, .filter = isInTheWay});
   }
@@ -43,10 +47,18 @@ TEST_F(Town, HasEveryPlaceAndCar) {
   town.ForEachBelow<Place>([&](const Place& place) { ++found[place.kind]; });
   EXPECT_EQ(found, expected);
 
-  for (const char* car :
+  // Every car has a seat to look out of, a door, and a trunk of its own.
+  std::set<const vehicles::CarTrunk*> trunks;
+  for (const char* name :
        {"dadyCar", "porscheCar", "vanCar", "suvCar", "japaneseCar", "classicCar", "roofCar"}) {
-    EXPECT_TRUE(town.TryFind(car)) << car;
+    SCOPED_TRACE(name);
+    Object& car = town.Find(name);
+    for (const char* part : {"driverView", "driverDoor", "steeringWheel"})
+      EXPECT_TRUE(car.TryFind(part)) << part;
+    trunks.insert(car.Find("trunk").Get<vehicles::CarTrunk>());
   }
+  trunks.erase(nullptr);
+  EXPECT_EQ(trunks.size(), 7u);
 }
 
 TEST_F(Town, HomesHaveTheirTriggersPointsAndLocks) {
@@ -102,6 +114,26 @@ TEST_F(Town, EverythingCanBeWalkedToAndTheFirstNeedsAreNear) {
     const engine::Bounds bounds = fixture.object.Require<Collider>().WorldBounds();
     EXPECT_TRUE(ground.FindPath(spawn, bounds.Center(), kArmsReach).isComplete) << fixture.object.Path();
   });
+}
+
+TEST_F(Town, EveryRoomOfEveryHomeCanBeWalkedInto) {
+  engine::NavMesh ground = Ground();
+  for (const char* name : {"home1", "home2", "home3", "home4", "home5"}) {
+    town.Find(name).ForEachBelow<engine::Room>([&](const engine::Room& room) {
+      const Vec3 floor = room.object.Position() - Vec3{0, room.size.y / 2, 0};
+      EXPECT_TRUE(ground.FindPath(spawn, floor, 1.5f).isComplete) << room.object.Path();
+    });
+  }
+}
+
+TEST_F(Town, AHomeForSaleCannotBeEnteredPastItsLockedDoors) {
+  engine::NavMesh ground = Ground(false);
+  for (const char* name : {"home2", "home3", "home4", "home5"}) {
+    town.Find(name).ForEachBelow<engine::Room>([&](const engine::Room& room) {
+      const Vec3 floor = room.object.Position() - Vec3{0, room.size.y / 2, 0};
+      EXPECT_FALSE(ground.FindPath(spawn, floor, 1.5f).isComplete) << room.object.Path();
+    });
+  }
 }
 
 TEST_F(Town, NoWayLeadsOut) {

@@ -88,6 +88,14 @@ TEST_F(LiveChat, ViewersTalkWhileLive) {
   EXPECT_TRUE(chat.allChats.empty()) << "a new stream starts with an empty chat";
 }
 
+TEST_F(LiveChat, NoViewerSaysTheLineThatWasSaidJustBefore) {
+  audience.liveViewerCount = 3000;
+  Play("wait 60");
+  ASSERT_GE(chat.allChats.size(), 40u) << "a busy chat";
+  for (std::size_t i = 1; i < chat.allChats.size(); ++i)
+    EXPECT_NE(chat.allChats[i]->content, chat.allChats[i - 1]->content) << Shown(i);
+}
+
 TEST_F(LiveChat, AToxicLineDeletedByTheStreamerTakesFourOffTheToxicity) {
   audience.toxicCount = 10;
   chat.GenerateChatMessage("random", "boring stream", true);

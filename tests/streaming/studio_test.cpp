@@ -1,6 +1,10 @@
+#include <sstream>
+
 #include "computer/desktop/monitor_canvas_obj.h"
 #include "computer/internet/internet_manager.h"
+#include "engine/app/application.h"
 #include "engine/render/camera.h"
+#include "engine/render/window.h"
 #include "foundation/day/sleep_manager.h"
 #include "foundation/needs/player_stats.h"
 #include "streaming/audience/blender_show_ads.h"
@@ -38,6 +42,7 @@ TEST_F(Studio, GoingLiveAsksForABitrateEnergyAndAMicrophone) {
   needs().energy = 20;
   Play("tap @startStreamButton \n expect text \"LIVE\" \n expect text \"End the stream\"");
   EXPECT_TRUE(ops().streamisStart);
+  Play("expect no-text \"Stream Closed\"");  // the first reading of the drops comes at once
   Play("tap @stopStreamButton \n expect text \"Go live\"");
   EXPECT_FALSE(ops().streamisStart);
 }
@@ -140,6 +145,22 @@ TEST_F(StudioWithWebcam, TheWebcamFilmsWhileItsToggleIsOnAndAddsToTheBitrate) {
   EXPECT_EQ(WebcamViews(), 0);
 }
 
+TEST_F(StudioWithWebcam, TheSmallPictureShowsTheStreamerFromTheFirstFrameThatIsDrawn) {
+  Unlock();
+  Play("tap @webCamToggle \n wait 0.1");
+  std::istringstream where(Play("where @webcamHeader"));
+  glm::ivec2 bar;
+  ASSERT_TRUE(where >> bar.x >> bar.y);
+  engine::Application::Instance->Draw();
+  const engine::Pixels shown = engine::Window::Instance->ReadPixels();
+  float brightest = 0;
+  for (int below = 30; below <= 120; below += 10) {
+    const engine::Color seen = shown.ColorAt(bar + glm::ivec2(0, below));
+    brightest = std::max(brightest, seen.r + seen.g + seen.b);
+  }
+  EXPECT_GT(brightest, 0.6f) << "the room behind the streamer, not a black picture";
+}
+
 TEST_F(StudioWithWebcam, TheWebcamPictureFillsTheScreenUntilItIsShrunkOrSwitchedOff) {
   Unlock();
   Play("tap @webCamToggle \n wait 0.1 \n tap @SetFullscreenCamera \n wait 0.1");
@@ -184,6 +205,49 @@ TEST_F(StudioWithWebcam, TheSmallPictureIsDraggedByItsBarAndStaysOnTheScreen) {
   EXPECT_FALSE(picture.object.IsActive()) << "the full picture takes its place";
   Play("tap @SetNormalCamera \n wait 0.1");
   EXPECT_TRUE(picture.object.IsActive());
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  const engine::Vec2 from = glm::max(a.position, b.position), to = glm::min(a.End(), b.End());
+  return to.x - from.x > 0.5f && to.y - from.y > 0.5f;
+}
+
+TEST_F(StudioWithWebcam, TheStudioChatStatisticsWebcamAndACardAllShowWhole) {
+  Unlock();
+  const engine::Rect studio = ops().object.Require<engine::Element>().Frame();
+  Play("tap @startStreamButton");
+  Play("tap @webCamToggle \n until 120 text \"Chat asks\" \n wait 1");
+  engine::Object& overlay = computer::MonitorCanvasObj::Instance->overlay;
+  const auto frame = [&](std::string_view id) { return overlay.Find<engine::Element>(id).Frame(); };
+  const std::pair<std::string, engine::Rect> shown[] = {
+      {"studio", ops().object.Require<engine::Element>().Frame()},
+      {"chat", frame("chatBody")},
+      {"statistics", frame("streamStatsPanel")},
+      {"webcam", frame("webcamPicture")},
+      {"card", frame("decisionPanelObj")},
+  };
+  const engine::Rect desktop = overlay.Require<engine::Element>().Frame();
+  for (std::size_t i = 0; i < std::size(shown); ++i) {
+    const auto& [name, rect] = shown[i];
+    EXPECT_TRUE(desktop.Contains(rect.position) && desktop.Contains(rect.End() - 0.5f)) << name;
+    for (std::size_t j = 0; j < i; ++j)
+      EXPECT_FALSE(Overlap(rect, shown[j].second)) << name << " and " << shown[j].first;
+  }
+
+  // Any other window keeps clear of the chat and the statistics, and goes back when the stream ends.
+  Play("tap @Minimize \n tap @browserIcon \n wait 0.5");
+  const engine::Element& browser =
+      computer::MonitorCanvasObj::Instance->desktop.Find<engine::Element>("windows/browser");
+  const engine::Rect window = browser.Frame();
+  EXPECT_FALSE(Overlap(window, frame("chatBody")));
+  EXPECT_FALSE(Overlap(window, frame("streamStatsPanel")));
+  Play("tap @closeButtonObj \n wait 0.1");
+  EXPECT_GT(browser.Frame().size.x, window.size.x + 100) << "a folded chat leaves the room to the windows";
+  Play(
+      "tap @openButtonObj \n wait 0.1 \n tap @taskbarEntry:1 \n wait 1 \n tap @stopStreamButton \n wait 0.1");
+  const engine::Vec2 back = ops().object.Require<engine::Element>().Frame().position;
+  EXPECT_NEAR(back.x, studio.position.x, 0.5f) << "the studio goes back to where it stood";
+  EXPECT_NEAR(back.y, studio.position.y, 0.5f);
 }
 
 TEST_F(Studio, TheWebcamToggleTurnsItselfOffWithoutAWebcam) {

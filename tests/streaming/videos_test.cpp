@@ -29,7 +29,9 @@ class Videos : public Studio {
     Unlock();
     Play("tap @saveVideoToggle");
     for (int i = 0; i < 2; ++i) Play("tap @startStreamButton \n wait 40 \n tap @stopStreamButton");
-    Play("tap @Minimize \n tap @browserIcon \n tap @zoutubeBookmark \n until 10 text \"Your recordings\"");
+    Play(
+        "tap @Minimize \n wait 1 \n tap @browserIcon \n tap @zoutubeBookmark \n until 10 text \"Your "
+        "recordings\"");
   }
 
   VideoSavedManager& recordings() { return *VideoSavedManager::Instance; }

@@ -116,8 +116,10 @@ void Application::OpenWindow() {
 
 void Application::Draw() {
   OpenWindow();
+  // A screen in the world may show what a camera sees.
+  services->renderer->DrawPictures();
   services->interface.DrawSurfaces();
-  services->renderer->DrawWorlds();
+  services->renderer->DrawScreen();
   services->interface.DrawScreen();
 }
 

@@ -72,7 +72,7 @@ glm::ivec2 DrawnSize(glm::ivec2 screen) {
   return glm::max(glm::round(Vec2(screen) * (height / screen.y * CurrentQuality().resolution)), 1.0f);
 }
 
-void DrawScreen(const Camera& camera, Passes& passes) {
+void DrawOnScreen(const Camera& camera, Passes& passes) {
   Prepare(camera, passes);
   const Display& display = *Display::Instance;
   const gl::Target screen = gl::Target::Screen();
@@ -105,7 +105,7 @@ Passes& Renderer::GetPasses() {
   return *passes;
 }
 
-void Renderer::DrawWorlds() {
+void Renderer::DrawPictures() {
   Window::Instance->counts = {};
   gl::ResetState();
   for (Camera* camera : Camera::AllShown()) {
@@ -114,7 +114,11 @@ void Renderer::DrawWorlds() {
     Prepare(*camera, GetPasses());
     Draw(*camera, camera->target->BeginDrawing(true), GetPasses());
   }
-  if (const Camera* camera = Camera::OnScreen()) return DrawScreen(*camera, GetPasses());
+}
+
+void Renderer::DrawScreen() {
+  gl::ResetState();
+  if (const Camera* camera = Camera::OnScreen()) return DrawOnScreen(*camera, GetPasses());
   gl::Target::Screen().Bind();
   glClearColor(kBackdrop.r, kBackdrop.g, kBackdrop.b, 1);
   glClear(GL_COLOR_BUFFER_BIT);

@@ -14,9 +14,15 @@ class Renderer : public Shared<Renderer> {
   Renderer();
   ~Renderer();
 
-  /// Starts the window's counts anew, then draws the cameras that have targets, then the screen. It leaves
-  /// the screen bound, for the interface to be painted over it.
-  void DrawWorlds();
+  /// Starts the window's counts anew, then draws the cameras that have targets, so that what shows one of
+  /// their pictures this frame shows this frame's.
+  void DrawPictures();
+  /// What the screen's camera sees. It leaves the screen bound, for the interface to be painted over it.
+  void DrawScreen();
+  void DrawWorlds() {
+    DrawPictures();
+    DrawScreen();
+  }
 
   /// One textured pass over the whole screen: the unit in which speed is measured.
   void DrawFloor();

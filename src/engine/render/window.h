@@ -45,7 +45,7 @@ class Window : public Shared<Window>, public Tracked {
   /// Whether `Present` waits for the screen's refresh.
   bool WaitsForRefresh() const { return waitsForRefresh; }
 
-  /// `Renderer::DrawWorlds` starts them anew.
+  /// `Renderer::DrawPictures` starts them anew.
   DrawCounts counts;
 
  private:

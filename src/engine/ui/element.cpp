@@ -191,6 +191,10 @@ void Element::SetSize(Vec2 value) {
   SetHeight({value.y});
 }
 
+void Element::SetMargin(const Insets& value) {
+  if (std::exchange(rules.margin, value) != value) Relayout();
+}
+
 void Element::SetExtent(int axis, Extent value) {
   if (std::exchange(rules.size[axis], value) != value) Relayout();
 }

@@ -51,6 +51,8 @@ class Element : public Component, public Animated, protected LayoutBox {
   void SetSize(Vec2 value);
   void SetWidth(Extent value) { SetExtent(0, value); }
   void SetHeight(Extent value) { SetExtent(1, value); }
+  Insets Margin() const { return rules.margin; }
+  void SetMargin(const Insets& value);
 
   void SetFill(Color value);
   void SetBorderColor(Color value);

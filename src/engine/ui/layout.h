@@ -19,6 +19,7 @@ struct Extent {
 };
 
 struct Insets {
+  bool operator==(const Insets&) const = default;
   Vec2 Total() const { return before + after; }
 
   Vec2 before;  // left and top

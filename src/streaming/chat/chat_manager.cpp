@@ -4,6 +4,7 @@
 #include <array>
 
 #include "computer/desktop/computer_click.h"
+#include "computer/desktop/monitor_canvas_obj.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/store/key.h"
@@ -26,6 +27,7 @@ constexpr engine::Key<int> kSelectedSubIcon{"selectedmysubicon"};
 constexpr std::string_view kBot = "streambot";
 constexpr std::size_t kMostLines = 70;
 constexpr float kToxicLine = 3;
+constexpr float kBesideChat = 8;  // between the windows and the chat
 
 // Palette names. The streamer's is the first, a deleted line's the third, the bot's the fifteenth; any may
 // colour a viewer.
@@ -174,7 +176,58 @@ const std::string& ChatManager::BadgeFor(const std::string& nickname, bool isSub
   return isSub ? selectedSubIcon : none;
 }
 
+engine::Element& ChatManager::Windows() {
+  return computer::MonitorCanvasObj::Instance->desktop.Find<engine::Element>("windows");
+}
+
+void ChatManager::KeepWindowsClear() {
+  engine::Element& windows = Windows();
+  engine::Insets margin = windows.Margin();
+  const engine::Element& overlay = *object.Require<engine::Element>().Above();
+  const engine::Rect desktop = overlay.Frame();
+  const engine::Element& body = Find<engine::Element>("chatBody");
+  margin.after.x = chatPanelOpened ? desktop.End().x - body.Frame().position.x + kBesideChat : 0;
+  const engine::Object* stats = overlay.object.TryFind("streamStatsPanel");
+  margin.before.y = stats && stats->IsActive()
+                        ? stats->Require<engine::Element>().Frame().End().y - desktop.position.y + kBesideChat
+                        : 0;
+  windows.SetMargin(margin);
+  KeepWindowsWithin(windows, true);
+}
+
+void ChatManager::KeepWindowsWithin(engine::Element& windows, bool noted) {
+  const engine::Rect area = windows.Frame();
+  for (engine::Element* window : windows.Below()) {
+    const engine::Rect frame = window->Frame();
+    // As a title bar keeps it: across wholly on the desktop, and its top below the desktop's.
+    const float right = std::max(area.position.x, area.End().x - frame.size.x);
+    const engine::Vec2 kept(std::clamp(frame.position.x, area.position.x, right),
+                            std::max(frame.position.y, area.position.y));
+    if (kept == frame.position) continue;
+    window->SetOffset(window->Offset() + kept - frame.position);
+    if (!noted) continue;
+    auto entry =
+        std::ranges::find_if(shifted, [&](const auto& moved) { return moved.first.Get() == window; });
+    if (entry == shifted.end())
+      entry = shifted.insert(shifted.end(), {engine::Ref<engine::Element>(*window), {}});
+    entry->second += kept - frame.position;
+  }
+}
+
+void ChatManager::OnHide() {
+  // The windows go back to where they were before the stream made them room.
+  engine::Element& windows = Windows();
+  engine::Insets margin = windows.Margin();
+  margin.after.x = margin.before.y = 0;
+  windows.SetMargin(margin);
+  for (const auto& [window, shift] : std::exchange(shifted, {})) {
+    if (engine::Element* moved = window.Get()) moved->SetOffset(moved->Offset() - shift);
+  }
+  KeepWindowsWithin(windows, false);
+}
+
 void ChatManager::Update(float) {
+  KeepWindowsClear();
   if (engine::KeyDown("T") && Ops::Instance->streamisStart && !inputField.IsFocused())
     chatPanelOpened ? CloseChatPanel() : OpenChatPanel();
 }

@@ -6,6 +6,7 @@
 #include "engine/core/shared.h"
 #include "engine/scene/object.h"
 #include "engine/ui/controls/field.h"
+#include "engine/ui/element.h"
 
 namespace streaming {
 
@@ -41,12 +42,20 @@ class ChatManager : public engine::Component, public engine::Shared<ChatManager>
  private:
   void Start() override;
   void Update(float dt) override;
+  void OnHide() override;
+  /// While live the windows keep to the desktop beside the chat and below the statistics, so that these
+  /// cover none of them.
+  void KeepWindowsClear();
+  /// `noted` keeps how far each window moves, to move it back when the stream ends.
+  void KeepWindowsWithin(engine::Element& windows, bool noted);
+  static engine::Element& Windows();
   void Send();
   void Remove(Chat& chat);
   void ShowSubIcon(int number);
 
   engine::Field& inputField = Find<engine::Field>("chatInputField");
   std::string selectedSubIcon;
+  std::vector<std::pair<engine::Ref<engine::Element>, engine::Vec2>> shifted;
 };
 
 /// A viewer's line wears the subscriber badge when a draw exceeds this, for the channel's subscribers.

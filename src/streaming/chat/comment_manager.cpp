@@ -110,7 +110,14 @@ engine::Routine CommentManager::CommentLoop() {
 }
 
 void CommentManager::Post(std::string_view kind) {
-  ChatManager::Instance->GenerateChatMessage("random", std::string(RandomLine(kind)), IsToxic(kind));
+  // Nobody in the chat says just what was said the line before.
+  const std::vector<std::string>& list = lists.find(kind)->second;
+  const int count = static_cast<int>(list.size());
+  const int first = engine::RandomInt(0, count);
+  std::string line(engine::Tr(list[first]));
+  for (int i = 1; i < count && line == lastLine; ++i) line = engine::Tr(list[(first + i) % count]);
+  lastLine = line;
+  ChatManager::Instance->GenerateChatMessage("random", std::move(line), IsToxic(kind));
 }
 
 }  // namespace streaming

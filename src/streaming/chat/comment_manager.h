@@ -30,6 +30,7 @@ class CommentManager : public engine::Component, public engine::Shared<CommentMa
   void Post(std::string_view kind);
 
   engine::StringMap<std::vector<std::string>> lists;
+  std::string lastLine;  // as it was shown
   engine::Pending commentLoopRoutine;
 };
 

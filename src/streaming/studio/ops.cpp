@@ -151,6 +151,10 @@ void Ops::StartStream() {
   StreamCalendar::Instance->streamisopenedtoday = true;
   checkAsmrOrCreativeSelected();
   ShowLive(true);
+  // The first reading comes at once, the next ones now and then.
+  SetRecomendedBitrate();
+  ReadBitrate();
+  droppedFrames.SetText(DroppedFramesReading(diff));
 }
 
 void Ops::AsmrOrCreativeSelected() { CallAfter(kCategoryWindowsAfter, &Ops::checkAsmrOrCreativeSelected); }
@@ -213,7 +217,7 @@ void Ops::ShowLive(bool live) {
   }
 }
 
-void Ops::LiveUpdate(float dt) {
+void Ops::ReadBitrate() {
   // An emptied field, or one without a number, streams nothing.
   float bitrate = engine::ParseFloat(bitrateInputField.GetText()).value_or(0);
   const float cap = computer::InternetManager::Instance->currenUploadSpeed * 1000;
@@ -223,6 +227,10 @@ void Ops::LiveUpdate(float dt) {
   }
   diff = bitrate - static_cast<float>(recommendedBitrate);
   dropImage.SetFill(DropColor(DropFor(diff)));
+}
+
+void Ops::LiveUpdate(float dt) {
+  ReadBitrate();
   if (!frames) {
     frames = true;
     routine = StartRoutine(ReadDroppedFrames());
@@ -270,7 +278,9 @@ void Ops::ShowWebcam() {
   }
   engine::Object* picture = fullscreenCameraObj.Get();
   engine::Object* small = webcamPicture.Get();
-  if (small) small->SetActive(!picture || !picture->IsActive());
+  // Off air the picture is a preview of the studio's, and folds away with its window.
+  const bool previewed = streamisStart || !object.Require<computer::PanelStats>().IsMinimized();
+  if (small) small->SetActive(previewed && (!picture || !picture->IsActive()));
   Find("SetFullscreenCamera").SetActive(true);
   engine::Object* lens = webcam->object.TryFind("lens");
   engine::Object& mount = lens ? *lens : webcam->object;

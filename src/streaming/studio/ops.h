@@ -71,6 +71,8 @@ class Ops : public engine::Component, public engine::Shared<Ops> {
   void ReleaseWebcam();
   void HideWebcamPictures();
   void ShowLive(bool live);
+  /// Holds the bitrate to what the line can upload, and weighs it against the recommended one.
+  void ReadBitrate();
   void LiveUpdate(float dt);
   engine::Routine ReadDroppedFrames();
 
