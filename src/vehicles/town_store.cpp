@@ -12,7 +12,7 @@ float ProdocutFee(const player::Item& productItem) { return productItem.itemPric
 void BuyZamazorProduct(engine::Object& product) {
   auto& ware = product.Require<player::Ware>();
   const float fee = ProdocutFee(ware.item);
-  if (player::Offer(foundation::Prompt::E, engine::Tr("Press to buy: ${0}", engine::Fixed(fee, 0))))
+  if (player::Offer(foundation::Prompt::E, engine::Tr("Press to buy: {0}$", engine::Fixed(fee, 0))))
     ware.Buy(fee, 1);
 }
 

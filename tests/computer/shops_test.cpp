@@ -160,9 +160,9 @@ TEST_F(ShopByTouch, AProductTappedOnItsPageIsInTheCartAndPaidFromTheCard) {
     tap "Basic Board"
     tap "Basic Board"
     tap @cartBtn
-    expect text "$120.0"
+    expect text "120.0$"
     tap @DeleteThisProductInCart
-    expect text "$60.0"
+    expect text "60.0$"
     tap @completePaymentBtn
     tap @ordersTab
     expect text "Arrives tonight"

@@ -78,7 +78,7 @@ TEST_F(Site, PaydayPaysEveryThirdNightFromTenOn) {
   channel().Payment();
   EXPECT_FLOAT_EQ(foundation::kBankMoney.Get(), bank + 30);
   EXPECT_FLOAT_EQ(home::Tax::Instance->saltTaxValue, tax + 30);
-  EXPECT_NE(LastMail().find("Amount paid: $30"), std::string::npos) << LastMail();
+  EXPECT_NE(LastMail().find("Amount paid: 30$"), std::string::npos) << LastMail();
 }
 
 // A spoilt save may hold any counts.

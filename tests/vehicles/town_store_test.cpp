@@ -31,7 +31,7 @@ class Store : public MainSceneTest {
 TEST_F(Store, CashThatIsJustEnoughBuysAProductWhichIsBackOnTheShelfTheNextDay) {
   Play("teleport name:Shopkeeper\nwalk-to tag:zamazorProduct");
   const float fee = ProdocutFee(*player::AllGameObjets::Instance->FindItem("food1"));
-  EXPECT_THAT(Play("screen"), HasSubstr("Press to buy: $3"));
+  EXPECT_THAT(Play("screen"), HasSubstr("Press to buy: 3$"));
 
   foundation::kMoney.Set(fee - 0.5f);
   Play("press E\nwait 0.1");

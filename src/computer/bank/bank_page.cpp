@@ -19,6 +19,7 @@ using foundation::Dollars;
 using foundation::kBankMoney;
 using foundation::kCardMoney;
 using foundation::kMoney;
+using foundation::TrailingDollars;
 
 constexpr engine::Key<int> kLoanDay{"loanday"};
 constexpr engine::Key<int> kLoanPrice{"loanprice"};
@@ -108,11 +109,11 @@ void BankPage::ShowLoan() {
 
 void BankPage::Update(float) {
   SetMaxima();
-  totalMoneyAccount.SetText(Dollars(kBankMoney.Get()));
-  totalMoneyWallet.SetText(Dollars(kMoney.Get()));
-  totalMoneyCard.SetText(Dollars(kCardMoney.Get()));
+  totalMoneyAccount.SetText(TrailingDollars(kBankMoney.Get()));
+  totalMoneyWallet.SetText(TrailingDollars(kMoney.Get()));
+  totalMoneyCard.SetText(TrailingDollars(kCardMoney.Get()));
   for (Transfer* each : {&account, &wallet, &card, &cardToAccount}) {
-    each->text.SetText(Dollars(each->slider.Value()));
+    each->text.SetText(TrailingDollars(each->slider.Value()));
     each->button.SetInteractable(each->slider.Value() >= 1);
   }
   moneyTxt.SetText("$" + engine::Plain(moneySlider.Value()));

@@ -125,7 +125,7 @@ void BlenderShowAds::Payment() {
       "Blender Payment",
       engine::Tr(
           "Blender has issued a payment order to your bank account. Please check your bank account. Amount "
-          "paid: ${0}",
+          "paid: {0}$",
           engine::Plain(expectedEarnings)));
 }
 
