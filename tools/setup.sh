@@ -5,11 +5,8 @@ project=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 as_root() {
   if [ "$(id -u)" = 0 ]; then
     "$@"
-  elif command -v sudo >/dev/null; then
-    sudo "$@"
   else
-    echo "Installing needs root, and there is no sudo: run this once as root." >&2
-    return 1
+    sudo "$@"
   fi
 }
 
@@ -27,6 +24,10 @@ install_missing_packages() {
   mapfile -t missing < <(missing_packages)
   [ ${#missing[@]} -gt 0 ] || return 0
   echo "Installing ${missing[*]}"
+  if [ "$(id -u)" != 0 ] && ! command -v sudo >/dev/null; then
+    echo "That needs root, and there is no sudo: run this once as root." >&2
+    return 1
+  fi
   # One unreachable source need not stop us: the install says so if it matters.
   as_root apt-get update </dev/null || true
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}" </dev/null

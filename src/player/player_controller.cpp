@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "engine/store/key.h"
@@ -23,10 +24,21 @@ using engine::Vec3;
 constexpr engine::Key<float> kPlayerPos[] = {{"playerPosX"}, {"playerPosY"}, {"playerPosZ"}};
 constexpr float kTeleportSeconds = 0.5f;
 constexpr float kBagAdSeconds = 60;
-constexpr float kEscapeAdSeconds = 120;  // and the phone's
+constexpr float kEscapeAdSeconds = 120;   // and the phone's
+constexpr float kFarthestPlace = 10'000;  // metres from the middle of the town
+constexpr float kGroundReach = 3;         // above and below a saved place
 
 bool EscapeCloses(const Panel& panel) {
   return panel.close && panel.object.IsActive() && std::ranges::none_of(panel.waitsFor, &Object::IsActive);
+}
+
+// A spoilt file may hold a place far away or in the ground, where no one could walk again.
+bool IsAPlaceToStand(const Object& body, Vec3 position) {
+  if (!(glm::length(position) < kFarthestPlace)) return false;
+  const Vec3 reach(0, kGroundReach, 0);
+  return engine::Physics::Of(body)
+      .Linecast(position + reach, position - reach, engine::LayerMask::AllBut({"Player"}))
+      .has_value();
 }
 
 }  // namespace
@@ -115,7 +127,7 @@ void PlayerController::SavePlayer() const {
 void PlayerController::LoadPlayer() {
   Vec3 position = playerObj.Position();
   for (int axis = 0; axis < 3; ++axis) position[axis] = kPlayerPos[axis].GetOr(position[axis]);
-  SetNewPositionAndRotation(position);
+  if (IsAPlaceToStand(playerObj, position)) SetNewPositionAndRotation(position);
 }
 
 }  // namespace player

@@ -14,6 +14,7 @@
 #include "computer/internet/turbo.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/canvas.h"
 #include "foundation/quests/quest_manager.h"
 #include "player/map/hud_navigation_manager.h"
 #include "player/player_controller.h"
@@ -28,9 +29,17 @@ using engine::Object;
 constexpr std::string_view kHiddenWhileSeated[] = {"menuButtons", "questTab", "Navigation", "phoneButton",
                                                    "phoneTip"};
 
+/// How far above the foot of the screen the need status line goes while seated: to the middle of the taskbar,
+/// clear of the stream's figures at the top of the desktop.
+constexpr float kSeatedStatusRise = 64;
+
 /// The HUD makes way for the screen, and comes back as it was: a folded list of quests stays folded.
-void Seated(bool isSeated, bool& questsWereOpen) {
+void Seated(bool isSeated, bool& questsWereOpen, engine::Vec2& walkingStatusOffset) {
   for (const std::string_view id : kHiddenWhileSeated) engine::SceneRoot().Find(id).SetActive(!isSeated);
+  auto& status = engine::SceneRoot().Find("statusObj").Require<engine::Element>();
+  if (isSeated) walkingStatusOffset = status.Offset();
+  const float seatedTop = status.GetCanvas()->Units().y - kSeatedStatusRise;
+  status.SetOffset(isSeated ? engine::Vec2(walkingStatusOffset.x, seatedTop) : walkingStatusOffset);
   engine::Animator& quests = foundation::QuestManager::Instance->questPanel;
   if (isSeated) questsWereOpen = quests.GetBool("open");
   quests.SetBool("open", !isSeated && questsWereOpen);
@@ -59,7 +68,9 @@ void AddComputer(Object& root) {
   computer::InternetSetter::AddToHomes(root.Find("town"));
   AddScreen(computer, "computer/seat")
       .Add<computer::ComputerCamera>()
-      .seated.Listen([questsWereOpen = true](bool isSeated) mutable { Seated(isSeated, questsWereOpen); });
+      .seated.Listen([questsWereOpen = true, walkingStatusOffset = engine::Vec2()](bool isSeated) mutable {
+        Seated(isSeated, questsWereOpen, walkingStatusOffset);
+      });
   AddDesktop(computer);
   engine::Object& atm = AddScreen(computer, "computer/atm").Find("atmObj");
   atm.Add<computer::AtmPanel>();

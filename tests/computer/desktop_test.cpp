@@ -8,6 +8,7 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/stage.h"
 #include "engine/store/key.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/progress.h"
 #include "foundation/day/save_manager.h"
@@ -71,6 +72,15 @@ TEST_F(Desktop, ThePhonesTipLeavesTheSeatsButtonsFreeAndComesBackWithTheHud) {
   camera.ZoomOffMonitor();
   game.RunUntil(5, [&] { return !camera.zoomOff; });
   EXPECT_TRUE(tip.IsActiveInTree());
+}
+
+TEST_F(Desktop, TheNeedStatusLineSitsAtTheFootWhileSeatedClearOfTheStreamsFigures) {
+  const auto& status = engine::SceneRoot().Find("statusObj").Require<engine::Element>();
+  const float height = status.GetCanvas()->Units().y;
+  EXPECT_GT(status.Offset().y, height - 100);
+  camera.ZoomOffMonitor();
+  game.RunUntil(5, [&] { return !camera.zoomOff; });
+  EXPECT_LT(status.Offset().y, 100) << "walking, it is back at the top";
 }
 
 TEST_F(Desktop, GettingUpLeavesTheQuestsOpenOrFoldedAsTheyWere) {

@@ -1,7 +1,10 @@
 #include "player/player_controller.h"
 
+#include <limits>
+
 #include "engine/input/input.h"
 #include "engine/scene/time.h"
+#include "engine/store/store.h"
 #include "player/bag/inventory.h"
 #include "player/items/all_game_objets.h"
 #include "player/ray/player_ray.h"
@@ -69,6 +72,19 @@ TEST_F(Controller, ALoadedPlayerStandsWhereTheyWereSavedAndWalksAfterHalfASecond
   EXPECT_EQ(controller.playerObj.Position(), saved);
   Play("stick 0 -1 1");
   EXPECT_GT(glm::distance(controller.playerObj.Position(), saved), 1);
+}
+
+TEST_F(Controller, ASavedPlaceWithNoGroundToStandOnLeavesThePlayerWhereTheyAre) {
+  constexpr float kLargest = std::numeric_limits<float>::max();
+  const Vec3 before = controller.playerObj.Position();
+  for (const Vec3& saved :
+       {Vec3(kLargest), Vec3(-kLargest), Vec3(before.x, -40, before.z), Vec3(9000, 0, 0)}) {
+    for (int axis = 0; axis < 3; ++axis)
+      engine::Store::Instance->Set(fmt::format("playerPos{}", "XYZ"[axis]), saved[axis]);
+    controller.LoadPlayer();
+    Play("wait 1");
+    EXPECT_LT(glm::distance(controller.playerObj.Position(), before), 0.1f) << saved.x << " " << saved.y;
+  }
 }
 
 }  // namespace

@@ -81,6 +81,21 @@ TEST_F(Site, PaydayPaysEveryThirdNightFromTenOn) {
   EXPECT_NE(LastMail().find("Amount paid: 30$"), std::string::npos) << LastMail();
 }
 
+// A spoilt save may hold any counts.
+TEST_F(Site, SavedCountsOutOfRangeAreKeptWithinTheirs) {
+  const struct {
+    int stored, paymentDate, followers;
+  } cases[] = {{-2147483647 - 1, 0, 0}, {2147483647, 3, 1'000'000'000}, {2, 2, 2}};
+  for (const auto& [stored, paymentDate, followers] : cases) {
+    for (const char* key : {"paymentdate", "totalfollowers", "totalsubs"}) engine::Key<int>{key}.Set(stored);
+    channel().LoadGame();
+    EXPECT_EQ(channel().paymentDate, paymentDate);
+    EXPECT_EQ(channel().totalFollowers, followers);
+    EXPECT_EQ(channel().totalSubs, followers);
+    channel().Payment();
+  }
+}
+
 TEST_F(Site, APartnerApplicationIsReviewedAtNight) {
   Register("Panda");
   LogIn();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/store/key.h"
 #include "engine/ui/controls/button.h"
 #include "foundation/money.h"
@@ -93,6 +95,14 @@ TEST_F(Videos, TheLimitRefusesAnUploadAndTheNightKeepsEverything) {
   ASSERT_EQ(site().publishedVideos.size(), 4u);
   EXPECT_FLOAT_EQ(site().publishedVideos[0]->record.price, 2.5f);
   EXPECT_EQ(site().publishedVideos[0]->record.day, 3);
+}
+
+TEST_F(Videos, AVideoAsOldAsACountCanBeStaysThatOld) {
+  constexpr int kOldest = std::numeric_limits<int>::max();
+  site().GeneratePublishedVideos({"Old", "1+00", 0, 2.5f, kOldest});
+  site().NextDay();
+  EXPECT_EQ(site().publishedVideos[0]->record.day, kOldest);
+  EXPECT_GE(site().publishedVideos[0]->record.price, 2.5f);
 }
 
 }  // namespace

@@ -8,7 +8,8 @@ from pathlib import Path
 
 TOOL = Path(__file__).parents[2] / "tools" / "extract_texts"
 PROJECT = {
-    "src/home/bed.cpp": 'auto a = Tr("Sleep after {0} " "hours", 1\'000); Log("not shown"); // Tr("no")',
+    "src/home/bed.cpp": 'auto a = Tr("Sleep after {0} " "hours", 1\'000); Log("not shown"); // Tr("no")\n'
+    'label.SetTranslated("Asleep");',
     "src/home/shop/sale.h": 'constexpr auto kSale = engine::TrLater("50% off…");',
     "src/engine/quiet.cpp": "",
     "data/screens/shared.xml": """<screens>
@@ -46,18 +47,18 @@ class ExtractTexts(unittest.TestCase):
         self.assertEqual(
             {name: re.findall(r'msgid "(.+)"', text) for name, text in templates.items()},
             {
-                "home": ["Sleep after {0} hours", "50% off…", "Fridge", 'Say \\"hi\\"', "Day {0}"],
+                "home": ["Sleep after {0} hours", "Asleep", "50% off…", "Fridge", 'Say \\"hi\\"', "Day {0}"],
                 "screens": ["Untitled", "Home"],
             },
         )
         self.assertIn("#: src/home/shop/sale.h data/screens/home/fridge.xml\nmsgid", templates["home"])
 
-    def test_the_check_minds_broken_files_missing_translations_placeholders_and_glyphs(self):
+    def test_the_check_minds_broken_files_missing_translations_placeholders_glyphs_and_two_translations(self):
         header = 'msgid ""\nmsgstr "Content-Type: text/plain; charset=UTF-8\\n"\n\n'
         self.write("data/fonts.xml", FONTS)
-        whole = {"Sleep after {0} hours": "Schlaf nach {0} Stunden", "50% off…": "50 % Rabatt…", "Fridge": "Kühlschrank",
+        whole = {"Sleep after {0} hours": "Schlaf nach {0} Stunden", "Asleep": "Schläft", "50% off…": "50 % Rabatt…", "Fridge": "Kühlschrank",
                  'Say \\"hi\\"': 'Sag \\"hallo\\"', "Day {0}": "Tag {0}", "Untitled": "Ohne Titel", "Home": "Start"}
-        home = {english: whole.pop(english) for english in list(whole)[:5]}
+        home = {english: whole.pop(english) for english in list(whole)[:6]}
         catalogue = lambda texts: header + "".join(f'msgid "{a}"\nmsgstr "{b}"\n\n' for a, b in texts.items())
         self.write("data/locale/de/home.po", catalogue(home))
         self.write("data/locale/de/screens.po", catalogue(whole))
@@ -69,6 +70,10 @@ class ExtractTexts(unittest.TestCase):
             ('#, fuzzy\nmsgid "Fridge"\nmsgstr "Kühl"\n', "data/locale/de/home.po: 'Fridge' is not translated"),
             ('msgid "Fridge"\nmsgstr "Kühlschrank {0}"\n', "data/locale/de/fridge.po:4: the placeholders of"),
             ('msgid "Fridge"\nmsgstr "冰箱"\n', "data/locale/de/fridge.po:4: no font has U+51B0 冰 U+7BB1 箱"),
+            (
+                'msgid "Fridge"\nmsgstr "Kühlschrank"\n\nmsgid "Day {0}"\nmsgstr "{0}. Tag"\n',
+                "'Day {0}' is 'Tag {0}' here and '{0}. Tag' in data/locale/de/fridge.po:7",
+            ),
         )
         del home["Fridge"]
         self.write("data/locale/de/home.po", catalogue(home))

@@ -16,7 +16,11 @@ std::span<const Command> SceneCommands();
 const Command& FindCommand(std::string_view name);
 
 void Monkey(Game& game, Arguments& arguments);
+/// Touches what a player would until the player can walk again. Fails when nothing gets there.
+void WayOut(Game& game, Arguments& arguments);
 void Measure(Game& game, Arguments& arguments);
+/// From now until a restart, writes the store's digest to a file before each commit.
+void Journal(Game& game, Arguments& arguments);
 /// Prints every text and control that shows.
 void PrintScreen(Game& game);
 

@@ -1,12 +1,17 @@
+#include <algorithm>
+#include <cctype>
 #include <optional>
 #include <random>
 
 #include "engine/input/input.h"
 #include "engine/render/display.h"
+#include "engine/scene/stage.h"
 #include "engine/scene/time.h"
 #include "engine/ui/inspection.h"
+#include "player/player_controller.h"
 #include "tools/playtest/commands.h"
 #include "tools/playtest/finger.h"
+#include "tools/playtest/thumbs.h"
 
 namespace playtest {
 namespace {
@@ -69,12 +74,73 @@ class MonkeyPlayer {
   std::optional<Finger> leftThumb;
 };
 
+// Words in the ids of controls that lead back, the likeliest first. Lower case.
+constexpr std::string_view kWaysBack[] = {"close",  "exit",     "back",   "cancel", "pause",
+                                          "resume", "continue", "minimi", "stop",   "done",
+                                          "ok",     "load",     "start",  "set",    "leave"};
+constexpr int kLongestWayOut = 60;  // touches
+constexpr float kSettlingSeconds = 1.5f;
+
+bool CanWalk() {
+  const auto* controller = player::PlayerController::Instance.Get();
+  return controller && controller->CanWalk();
+}
+
+std::string LowerCase(std::string_view text) {
+  std::string lower(text);
+  std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  return lower;
+}
+
+// The rank of a control among the ways back, or the end for any other.
+std::size_t RankOf(const engine::ShownElement& shown) {
+  const std::string id = LowerCase(shown.id);
+  const auto word = std::ranges::find_if(
+      kWaysBack, [&](std::string_view way) { return id.find(way) != std::string::npos; });
+  return static_cast<std::size_t>(word - std::begin(kWaysBack));
+}
+
+/// The touchable controls, the likeliest ways back first; those tried already go last.
+std::vector<engine::ShownElement> Choices(const std::vector<const engine::Element*>& tried) {
+  auto shown = engine::ListShown();
+  std::ranges::reverse(shown);  // the front first
+  std::erase_if(shown, [](const auto& element) {
+    return element.listener != element.element || !engine::PixelToTouch(*element.element);
+  });
+  const auto timesTried = [&](const auto& element) { return std::ranges::count(tried, element.element); };
+  std::ranges::stable_sort(
+      shown, {}, [&](const auto& element) { return std::pair(timesTried(element), RankOf(element)); });
+  return shown;
+}
+
 }  // namespace
 
 void Monkey(Game& game, Arguments& arguments) {
   const double end = engine::Time::Instance->RealNow() + arguments.TakeNumber("SECONDS");
   for (MonkeyPlayer monkey(game); engine::Time::Instance->RealNow() < end;) monkey.Act();
   game.RunFrames();
+}
+
+// Finds a way back to walking as a player who knows nothing would: the controls that look like ways back
+// first, the pause button among them, then the others, the least tried first. Fails when none leads there,
+// or only the way through the menu, which loses the day.
+void WayOut(Game& game, Arguments&) {
+  std::vector<const engine::Element*> tried;
+  std::string touched;
+  const bool isInGame = player::PlayerController::Instance.Get() != nullptr;
+  for (int touch = 0; touch < kLongestWayOut; ++touch) {
+    game.RunSeconds(kSettlingSeconds);
+    if (isInGame && !player::PlayerController::Instance.Get())
+      throw Failure("only the menu led out: {}", touched);
+    if (CanWalk()) return game.Print("walking again after {}", touched.empty() ? "no touch" : touched);
+    const auto choices = Choices(tried);
+    if (choices.empty()) continue;
+    const engine::ShownElement& choice = choices.front();
+    tried.push_back(choice.element);
+    touched += fmt::format("{}{}", touched.empty() ? "" : ", ", choice.id.empty() ? choice.kind : choice.id);
+    Tap(game, *engine::PixelToTouch(*choice.element));
+  }
+  throw Failure("the player cannot walk, and no touch helps: {}", touched);
 }
 
 }  // namespace playtest

@@ -81,7 +81,7 @@ void Restart(Game& game, Arguments&) { game.Restart(); }
 constexpr Command kCommands[] = {
     {"wait", Wait},   {"press", Press},      {"tap", TapControl}, {"hover", Hover},
     {"slide", Slide}, {"drag", DragControl}, {"type", Type},      {"key", Key},
-    {"stick", Stick}, {"restart", Restart},  {"monkey", Monkey},
+    {"stick", Stick}, {"restart", Restart},  {"monkey", Monkey},  {"way-out", WayOut},
 };
 
 }  // namespace

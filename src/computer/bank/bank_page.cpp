@@ -15,14 +15,14 @@ namespace computer {
 namespace {
 
 using engine::Fixed;
+using foundation::Dollars;
 using foundation::kBankMoney;
 using foundation::kCardMoney;
 using foundation::kMoney;
+using foundation::TrailingDollars;
 
 constexpr engine::Key<int> kLoanDay{"loanday"};
 constexpr engine::Key<int> kLoanPrice{"loanprice"};
-
-std::string Dollars(float value) { return Fixed(value, 1) + "$"; }
 
 /// Moves what the slider shows, and sets it back to 0. The slider's maximum is the only limit.
 void Move(engine::Slider& slider, const engine::Key<float>& from, const engine::Key<float>& to) {
@@ -109,11 +109,11 @@ void BankPage::ShowLoan() {
 
 void BankPage::Update(float) {
   SetMaxima();
-  totalMoneyAccount.SetText(Dollars(kBankMoney.Get()));
-  totalMoneyWallet.SetText(Dollars(kMoney.Get()));
-  totalMoneyCard.SetText(Dollars(kCardMoney.Get()));
+  totalMoneyAccount.SetText(TrailingDollars(kBankMoney.Get()));
+  totalMoneyWallet.SetText(TrailingDollars(kMoney.Get()));
+  totalMoneyCard.SetText(TrailingDollars(kCardMoney.Get()));
   for (Transfer* each : {&account, &wallet, &card, &cardToAccount}) {
-    each->text.SetText(Dollars(each->slider.Value()));
+    each->text.SetText(TrailingDollars(each->slider.Value()));
     each->button.SetInteractable(each->slider.Value() >= 1);
   }
   moneyTxt.SetText("$" + engine::Plain(moneySlider.Value()));
@@ -141,10 +141,10 @@ BankApp::BankApp(engine::Object& object) : Component(object) {
 }
 
 void BankApp::Update(float) {
-  totalMoneyTxt.SetText("$" + Fixed(kBankMoney.Get() + kCardMoney.Get() + kMoney.Get(), 1));
-  bankMoneyTxt.SetText("$" + Fixed(kBankMoney.Get(), 1));
-  creditCartMoneyTxt.SetText("$" + Fixed(kCardMoney.Get(), 1));
-  walletMoneyTxt.SetText("$" + Fixed(kMoney.Get(), 1));
+  totalMoneyTxt.SetText(Dollars(kBankMoney.Get() + kCardMoney.Get() + kMoney.Get()));
+  bankMoneyTxt.SetText(Dollars(kBankMoney.Get()));
+  creditCartMoneyTxt.SetText(Dollars(kCardMoney.Get()));
+  walletMoneyTxt.SetText(Dollars(kMoney.Get()));
 }
 
 void BankApp::SendAllMoneyToCreditCard() {

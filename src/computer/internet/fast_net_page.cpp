@@ -79,7 +79,7 @@ void FastNetPage::ShowHomeAndSpeeds() {
   const InternetManager& internet = *InternetManager::Instance;
   currentPackageDownload.SetText(engine::Plain(internet.currentDownloadSpeed) + " Mpbs");
   currentPackageUpload.SetText(engine::Plain(internet.currenUploadSpeed) + " Mpbs");
-  moneyTxt.SetText(engine::Fixed(foundation::kCardMoney.Get(), 1) + "$");
+  moneyTxt.SetText(foundation::TrailingDollars(foundation::kCardMoney.Get()));
 }
 
 void FastNetPage::NextDayUpdates() {

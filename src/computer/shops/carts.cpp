@@ -22,13 +22,12 @@ namespace {
 
 using engine::Fixed;
 using foundation::QuestNumber;
+using foundation::TrailingDollars;
 using player::Item;
 
 constexpr int kDeliveryPoints = 6;
 constexpr float kBetweenFoods = 0.2f;
 constexpr int kMostStars = 6;
-
-std::string Dollars(float value) { return Fixed(value, 1) + "$"; }
 
 int CurrentHome() {
   return std::clamp(home::HouseNumber::Instance->houseNumber, 1, home::HouseNumber::kHomes);
@@ -38,7 +37,7 @@ int CurrentHome() {
 
 Orders::Orders(engine::Object& object, std::vector<const Item*> orderList, float price)
     : Component(object), orderList(std::move(orderList)) {
-  Find<engine::Text>("priceTxt").SetText(Dollars(price));
+  Find<engine::Text>("priceTxt").SetText(TrailingDollars(price));
   Find<engine::Text>("orderCountTxt").SetText(std::to_string(this->orderList.size()));
   Find("greenTick").SetActive(false);
 }
@@ -91,8 +90,8 @@ void ShopCart::CompletePayment() {
 
 void ShopCart::Update(float) {
   cartCountTxt.SetText(std::to_string(CartItems.size()));
-  creditCartMoneyTxt.SetText(Dollars(foundation::kCardMoney.Get()));
-  priceTxt.SetText(Dollars(totalPrice));
+  creditCartMoneyTxt.SetText(TrailingDollars(foundation::kCardMoney.Get()));
+  priceTxt.SetText(TrailingDollars(totalPrice));
   completePaymentBtn.SetInteractable(!CartItems.empty());
 }
 
@@ -208,7 +207,7 @@ std::vector<std::string> BuyableItem::Stars(float rating) {
 
 void BuyableItem::SetItem() {
   Find<engine::Text>("itemName").SetText(myItem.showdItemName);
-  Find<engine::Text>("itemPrice").SetText(Dollars(myItem.itemPrice));
+  Find<engine::Text>("itemPrice").SetText(TrailingDollars(myItem.itemPrice));
   Find<engine::Image>("itemImage").SetPicture(myItem.ItemSprite());
   Find<engine::Text>("infoTxt").SetText(myItem.itemInfo);
   object.name = myItem.showdItemName;

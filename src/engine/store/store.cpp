@@ -79,6 +79,7 @@ void Store::SyncAtCommit() {
 void Store::Commit() {
   if (!file || (unwritten.empty() && !deletionIsUnwritten && !syncIsDue)) return;
   if (framesUntilRetry > 0 && --framesUntilRetry > 0) return;
+  committing.Raise();
   if (!WriteChanges() || (syncIsDue && !file->Sync())) return PutOffWriting();
   syncIsDue = false;
   if (std::exchange(retryInterval, 0) > 0) Log("The store is being written again");

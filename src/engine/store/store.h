@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/shared.h"
 #include "engine/core/string_map.h"
 
@@ -43,6 +44,11 @@ class Store : public Shared<Store> {
   const Value* Find(std::string_view key) const;
   void Set(std::string_view key, Value value);
   void DeleteAll();
+  /// Every key with its value, in no order.
+  template <class Visit>
+  void ForEach(Visit visit) const {
+    for (const auto& [key, entry] : entries) visit(std::string_view(key), entry.value);
+  }
 
   /// Makes this frame's commit wait until the data is safely on the disk.
   void SyncAtCommit();
@@ -51,6 +57,9 @@ class Store : public Shared<Store> {
 
   /// What the player should be told, once.
   std::optional<Trouble> TakeTrouble();
+
+  /// Heard before a commit writes, while the store holds what the disk is to hold.
+  Event<> committing;
 
  private:
   struct Entry {

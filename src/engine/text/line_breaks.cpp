@@ -54,6 +54,10 @@ bool IsBlank(char32_t character) { return IsIn(U" \t\n\u3000", character); }
 
 bool IsInvisible(char32_t character) { return IsIn(kInvisible, character); }
 
+bool IsUnspaced(char32_t character) { return IsIn(kUnspaced, character); }
+
+bool IsClosing(char32_t character) { return IsIn(kNeverStartsLine, character); }
+
 bool MayBreakBetween(char32_t before, char32_t after) {
   if (IsBlank(after) || IsInvisible(after)) return false;
   if (IsIn(kNeverStartsLine, after) || IsIn(kNeverEndsLine, before)) return false;

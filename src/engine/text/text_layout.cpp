@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include "engine/text/line_breaks.h"
 
@@ -75,6 +76,7 @@ void TextLayout::BreakLines(const TextStyle& style, float width) {
   for (std::size_t first = 0;; first = lines.back().end) {
     const bool isLastAllowed = LineCount() + 1 == style.maxLines;
     Line& line = lines.emplace_back(FillLine(first, width, !isLastAllowed));
+    if (line.end == cells.size() || cells[line.end - 1].character == '\n') KeepLastCharacterCompany(width);
     if (line.end == cells.size()) {
       const bool endsInLineFeed = line.end > first && cells.back().character == '\n';
       if (!endsInLineFeed || isLastAllowed) return;
@@ -107,6 +109,44 @@ TextLayout::Line TextLayout::FillLine(std::size_t first, float width, bool whole
     if (cell.character == '\n') break;
   }
   return line;
+}
+
+// Japanese and Chinese do not end a paragraph on one lone character, with or without its full stop: so that
+// "マイコンピュータ" does not leave its "タ" alone, nor "点按E。" its "E。", the line before breaks at an
+// earlier place, if all that follows still fits.
+void TextLayout::KeepLastCharacterCompany(float width) {
+  if (lines.size() < 2 || lines.back().end == lines.back().first) return;
+  Line& before = lines[lines.size() - 2];
+  Line& last = lines.back();
+  const auto mayBreakBefore = [&](std::size_t i) {
+    return MayBreakBetween(cells[i - 1].character, cells[i].character);
+  };
+  const std::size_t breakAt = before.end;
+  if (cells[breakAt - 1].character == '\n' || !mayBreakBefore(breakAt)) return;
+  std::size_t lastInked = breakAt - 1;
+  while (lastInked > before.first && IsBlank(cells[lastInked].character)) --lastInked;
+  // Words between spaces may stand alone.
+  if (!IsUnspaced(cells[lastInked].character) && !IsUnspaced(cells[breakAt].character)) return;
+  // A lone character is a line that cannot break, and holds one character besides its closing marks.
+  const auto isLetter = [&](const Cell& cell) {
+    return cell.width > 0 && !IsBlank(cell.character) && !IsClosing(cell.character);
+  };
+  if (std::ranges::count_if(std::span(cells).subspan(last.first, last.end - last.first), isLetter) != 1)
+    return;
+  if (std::ranges::any_of(std::views::iota(last.first + 1, last.end), mayBreakBefore)) return;
+
+  std::size_t end = breakAt - 1;
+  while (end > before.first + 1 && !mayBreakBefore(end)) --end;
+  if (end <= before.first + 1) return;
+  const Line rest = FillLine(end, width, true);
+  if (rest.end == last.end) {
+    before.end = end;
+    before.width = cells[end - 1].x + cells[end - 1].width;
+    last = rest;
+  } else {  // lay both out again as they were
+    before = FillLine(before.first, width, true);
+    last = FillLine(last.first, width, true);
+  }
 }
 
 void TextLayout::EndInEllipsis(Line& line, const TextStyle& style, float width) {

@@ -84,6 +84,7 @@ class TextLayout {
   void AddCell(const MarkupReader::Token& token, const TextStyle& style);
   void BreakLines(const TextStyle& style, float width);
   Line FillLine(std::size_t first, float width, bool wholeWords);
+  void KeepLastCharacterCompany(float width);
   void EndInEllipsis(Line& line, const TextStyle& style, float width);
   void PlaceGlyphs(const TextStyle& style, float width);
   /// Where the caret stands at the end of a line, and the byte offset that it has there.

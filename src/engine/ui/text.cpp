@@ -75,8 +75,10 @@ void Text::Fit(Vec2 room) {
   if (typography.fit == TextFit::ellipsis) tried.maxLines = lines;
   const auto isTooHigh = [&] { return layout.Size().y > room.y + tried.size * kSpareLeading; };
   const auto isTooLarge = [&] {
-    const bool splitsHeading = layout.SplitsWord() && tried.size > Theme::Instance->fontSize;
-    return isTooHigh() || splitsHeading || (lines > 0 && layout.LineCount() > lines);
+    // A translation may bring a word too long for its box: it is set smaller before it is split.
+    const bool splitsOurWord =
+        layout.SplitsWord() && (tried.size > Theme::Instance->fontSize || !english.empty());
+    return isTooHigh() || splitsOurWord || (lines > 0 && layout.LineCount() > lines);
   };
   Set(tried, width);
   const float smallest = Theme::Instance->smallestFontSize;

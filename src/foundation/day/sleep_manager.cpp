@@ -34,7 +34,8 @@ engine::Routine SleepManager::SleepNum() {
 
   player::PlayerController::Instance->freezed = false;
   isSleeping = false;
-  kGameDay.Set(++day);
+  day = std::min(day + 1, kLastNight);
+  kGameDay.Set(day);
   wokeUp.Raise();
 }
 

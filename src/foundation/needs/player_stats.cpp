@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/counts.h"
 #include "engine/core/random.h"
 #include "engine/data/data_files.h"
 #include "engine/text/translation.h"
@@ -120,7 +121,7 @@ void PlayerStats::WeightChange() {
   dailyCalories = 0;
   const int kilograms = std::clamp(kCalorieBalance.Get() / kCaloriesPerKilogram, -1, 1);
   if (kilograms == 0) return;
-  dynamicWeight += kilograms;
+  dynamicWeight = engine::AddWithinRange(dynamicWeight, kilograms);
   kCalorieBalance.Set(0);
 }
 

@@ -54,7 +54,7 @@ void StatsPanel::LateUpdate(float) {
 
   const int today = SleepManager::Instance->day + 1;
   if (shownDay.Changes({today, Tr(kDayText)})) dayTxt.SetText(Tr(kDayText, today));
-  if (shownCash.Changes(kMoney.Get())) cashTxt.SetText("$" + Fixed(std::floor(kMoney.Get()), 0));
+  if (shownCash.Changes(kMoney.Get())) cashTxt.SetText(Dollars(kMoney.Get()));
   if (shownHeat.Changes(stats.heat)) {
     heatTxt.SetText(Fixed(stats.heat, 0) + "°C");
     heatImage.SetStyle(engine::Lookup(kHeatStyles, stats.heat));

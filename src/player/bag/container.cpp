@@ -40,7 +40,7 @@ void Container::Load(std::string_view name) {
     } else if (const Item* item = AllGameObjets::Instance->FindItem(id)) {
       items[i] = {item, keys[i].durability.Of(name).Get()};
     } else if (!id.empty()) {
-      engine::Log("A place of {} is skipped: there is no item '{}'", name, id);
+      engine::Log("A place of {} is skipped: there is no item '{:.40}'", name, id);
     }
   }
 }

@@ -34,7 +34,7 @@ void Inventory::Update(float) {
   // It waits for the hand, as escape does; a tap then would pause the game instead.
   closeButton.SetInteractable(!PlayersHand().IsChanging());
   const float money = foundation::kMoney.Get();
-  if (shownMoney.Changes(money)) moneyTxt.SetText(engine::Fixed(money, 1) + "$");
+  if (shownMoney.Changes(money)) moneyTxt.SetText(foundation::TrailingDollars(money));
 }
 
 engine::Object& Inventory::AddPanel(std::string_view screen) {

@@ -172,7 +172,7 @@ void Slot::LoadSlot() {
   const Item* item = AllGameObjets::Instance->FindItem(id);
   if (!item) {
     if (!id.empty() && id != kNoItem)
-      engine::Log("Cell {} is skipped: there is no item '{}'", slotNumber, id);
+      engine::Log("Cell {} is skipped: there is no item '{:.40}'", slotNumber, id);
     return;
   }
   SetContent({item, kSavedDurability.Numbered(slotNumber).Get()});

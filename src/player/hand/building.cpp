@@ -27,6 +27,7 @@ constexpr float kTurnSpeed = 75;
 constexpr float kSquareWithin = 5;
 constexpr float kLevelNormalY = 0.7f;
 constexpr float kSurfaceProbe = 0.03f;
+constexpr float kMostLift = 0.004f;
 // Where the preview floats while there is nothing under the crosshair, from the camera.
 constexpr Vec3 kHandSamplePos{0, -0.5f, 3};
 
@@ -60,13 +61,14 @@ bool Suits(const Item& item, const Hit& hit) {
   return isHeldUp && std::ranges::count(item.requiredClampNames, SurfaceName(item, hit)) > 0;
 }
 
-/// Whether it has slid from the point that is aimed at neither off its surface nor through a wall.
+/// Whether it has slid from the point that is aimed at neither off its surface nor through a wall, nor been
+/// lifted onto the edge of something that stands there, from which it would tip once it is placed.
 bool IsStillOnSurface(const Parts& preview, const Hit& aimed) {
   engine::Physics& physics = engine::Physics::Of(preview.object);
   const Vec3 lift = aimed.normal * kSurfaceProbe;
   const Vec3 origin = preview.object.Position();
   const std::optional<Hit> below = physics.Linecast(origin + lift, origin - lift, WorldLayers());
-  return below && Suits(preview.item, *below) &&
+  return below && Suits(preview.item, *below) && below->distance - kSurfaceProbe < kMostLift &&
          !physics.Linecast(aimed.point + lift, origin + lift, WorldLayers());
 }
 

@@ -62,7 +62,7 @@ void ItemSaver::Load(const Spawn& spawn) {
   if (kInUse.Of(name).Get() <= kMostWhenFree) return;
   const std::string id = kItemId.Of(name).Get();
   Object* object = spawn(id, {Read(kPosition, name), engine::Euler(Read(kAngles, name))}, *this);
-  if (!object) return engine::Log("{} is skipped: there is no item '{}'", name, id);
+  if (!object) return engine::Log("{} is skipped: there is no item '{:.40}'", name, id);
 
   Claim(*object, id);
   object->name = kRefName.Of(name).GetOr(object->name);

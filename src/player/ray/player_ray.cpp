@@ -57,9 +57,12 @@ void PlayerRay::Update(float dt) {
   const bool isLooking = !controller.freezed && cam.IsActiveInTree() && !building.buildableItem;
   Object* aimed = isLooking ? AimedAt(cam, hit) : nullptr;
   const bool canAct = controller.CanWalk() && !building.buildableItem;
-  Interact(canAct ? aimed : nullptr, canAct, dt);
+  // What lies at the feet waits while the crosshair is on something that is used from afar, so that one press
+  // does one thing.
+  const auto* action = hit ? ActionFor(actions.fromAfar, hit->tag) : nullptr;
+  Interact(canAct ? aimed : nullptr, canAct && !action, dt);
 
-  if (const auto* action = hit ? ActionFor(actions.fromAfar, hit->tag) : nullptr) {
+  if (action) {
     crosshair.Hover(hit->object.Get(), (*action)(*hit->object));
   } else {
     crosshair.Hover(aimed, NameOf(aimed));
@@ -84,9 +87,9 @@ void PlayerRay::UseHand(const std::optional<Hit>& hit, float dt) {
   Inventory::Instance->DeleteItem(item);
 }
 
-void PlayerRay::Interact(Object* aimed, bool canAct, float dt) {
+void PlayerRay::Interact(Object* aimed, bool atFeetToo, float dt) {
   aimedPart = aimed ? aimed->Get<Parts>() : nullptr;
-  if (!aimed && canAct) aimedPart = triggerPoint.currentPart;
+  if (!aimed && atFeetToo) aimedPart = triggerPoint.currentPart;
   if (aimedPart) return InteractPart(*aimedPart, dt);
   taking.Reset();
   if (!aimed) return;

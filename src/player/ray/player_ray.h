@@ -38,7 +38,7 @@ class PlayerRay : public engine::Component {
 
   void UseHand(const std::optional<engine::Hit>& hit, float dt);
   /// Without a belonging in view, the one before the feet.
-  void Interact(engine::Object* aimed, bool canAct, float dt);
+  void Interact(engine::Object* aimed, bool atFeetToo, float dt);
   void InteractPart(Parts& part, float dt);
 
   const RayActions actions;

@@ -50,6 +50,8 @@ constexpr int kTopLevel = 16;
 constexpr int kPartnerDiscount = 15;
 constexpr float kBreakSeconds = 80;
 constexpr int kNightsToPayday = 3;
+// More than any channel gathers, with room to grow: a spoilt save may hold any count.
+constexpr int kMostFollowers = 1'000'000'000;
 constexpr float kLeastPayment = 10;
 constexpr float kPerSubscriber = 5;
 
@@ -136,11 +138,12 @@ void BlenderShowAds::SaveGame() const {
 }
 
 void BlenderShowAds::LoadGame() {
-  totalFollowers = kTotalFollowers.Get();
-  totalSubs = kTotalSubs.Get();
+  totalFollowers = std::clamp(kTotalFollowers.Get(), 0, kMostFollowers);
+  totalSubs = std::clamp(kTotalSubs.Get(), 0, kMostFollowers);
   averageViewer = kAverageViewer.Get();
   adsRevenues = kAdsRevenue.Get();
-  if (kPaymentDate.Exists()) paymentDate = kPaymentDate.Get();
+  // A countdown from a spoilt save is kept to those that the night can count down.
+  if (kPaymentDate.Exists()) paymentDate = std::clamp(kPaymentDate.Get(), 0, kNightsToPayday);
   isPartner = kPartner.Get() == "approved";
   CheckBlenderLevel();
 }

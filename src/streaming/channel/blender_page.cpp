@@ -16,6 +16,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/row_template.h"
 #include "engine/ui/text.h"
+#include "foundation/money.h"
 #include "foundation/quests/quest_manager.h"
 #include "streaming/audience/blender_show_ads.h"
 #include "streaming/stats/average_viewer.h"
@@ -26,6 +27,7 @@ namespace {
 using engine::Button;
 using engine::Text;
 using engine::Tr;
+using foundation::TrailingDollars;
 
 constexpr engine::Key<std::string> kNickname{"blendernickname"};
 constexpr engine::Key<int> kStreamKey{"streamkey"};
@@ -40,8 +42,6 @@ constexpr std::string_view kMarkers[] = {"welcomeBtnImage", "streamBtnImage", "b
                                          "consoleImage", "partnerImage"};
 
 BlenderShowAds& Channel() { return *BlenderShowAds::Instance; }
-
-std::string Dollars(float value) { return engine::Fixed(value, 1) + "$"; }
 
 std::string PeopleWatching(int viewers) { return Tr("{0} people are watching streams right now.", viewers); }
 
@@ -258,9 +258,9 @@ void BlenderPage::Update(float) {
 
   Find<Text>("totalFollowersTxt").SetText(std::to_string(channel.totalFollowers));
   Find<Text>("totalSubsTxt").SetText(std::to_string(channel.totalSubs));
-  Find<Text>("adsRevenuesTxt").SetText(Dollars(channel.adsRevenues));
+  Find<Text>("adsRevenuesTxt").SetText(TrailingDollars(channel.adsRevenues));
   Find<Text>("blenderShareTxt").SetText("%" + std::to_string(channel.blenderShare));
-  Find<Text>("expectedEarningsTxt").SetText(Dollars(channel.expectedEarnings));
+  Find<Text>("expectedEarningsTxt").SetText(TrailingDollars(channel.expectedEarnings));
   Find<Text>("subsGoalTxt").SetText(std::to_string(channel.subsGoals) + "+");
   Find<Text>("averiageViewer").SetText(std::to_string(channel.averageViewer));
   Find<Text>("paymentDateTxt")
@@ -268,7 +268,7 @@ void BlenderPage::Update(float) {
                                         : Tr("Payment will be made in {0} days", channel.paymentDate));
 
   Find<Text>("sliderValue").SetText(engine::Plain(adSlider.Value()) + "sn");
-  Find<Text>("expectedAdsRevenue").SetText(Dollars(channel.expectedAdsRev));
+  Find<Text>("expectedAdsRevenue").SetText(TrailingDollars(channel.expectedAdsRev));
   Find("countDownRow").SetActive(channel.adsShowing);
   Find<Text>("countDown").SetText(std::to_string(static_cast<int>(channel.timer)));
   Find<Button>("showAdsButton").SetInteractable(!channel.adsShowing);

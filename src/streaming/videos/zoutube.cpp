@@ -4,6 +4,7 @@
 
 #include "computer/desktop/computer_click.h"
 #include "computer/internet/internet_manager.h"
+#include "engine/core/counts.h"
 #include "engine/core/random.h"
 #include "engine/store/key.h"
 #include "engine/text/numbers.h"
@@ -22,7 +23,7 @@ namespace {
 
 using engine::Text;
 
-std::string Dollars(float value) { return "$" + engine::Fixed(value, 1); }
+using foundation::Dollars;
 
 // The keys of a slot: its number, then what it holds.
 engine::Key<std::string, std::string> StringKey(int slot, std::string_view suffix) {
@@ -149,7 +150,7 @@ void PublishedVideo::Show() {
 }
 
 void PublishedVideo::UpdateDay() {
-  ++record.day;
+  record.day = engine::AddWithinRange(record.day, 1);
   const int base = EarningBase(BlenderShowAds::Instance->totalFollowers, record.streamHour, record.day);
   const Factor factor = EarningFactor(record.day);
   record.price += static_cast<float>(base) * engine::RandomFloat(factor.from, factor.to);

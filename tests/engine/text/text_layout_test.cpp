@@ -44,6 +44,14 @@ TEST_F(TextLayoutTest, LinesBreakWhereTheirScriptAllows) {
       {"今天直播。好", "今天直播", "今天直|播。好"},
       {"今天好「播」", "今天直播", "今天好|「播」"},
       {"今はチャット", "今天直播", "今は|チャット"},
+      {"マイコンピュータ", "マイコンピュー", "マイコン|ピュータ"},  // no lone character at the end
+      {"今天直播好", "今天直播", "今天直|播好"},
+      {"看着他点按E。", "看着他点按", "看着他点|按E。"},
+      {"一个大计划。", "一个大计", "一个大|计划。"},
+      {"看着他，点按 E。", "看着他，点按", "看着他，点|按 E。"},
+      {"a well-known", "a well-", "a well-|known"},
+      {"今天直播\n好", "今天直播", "今天直播\n|好"},
+      {"well a b", "well a", "well a |b"},
   };
   for (const auto& [text, fits, wrapped] : cases) EXPECT_EQ(Wrapped(text, WidthOf(fits)), wrapped);
 }

@@ -1,3 +1,4 @@
+#include "engine/text/text_layout.h"
 #include "engine/ui/text.h"
 #include "tests/engine/ui/interface_test_base.h"
 
@@ -104,6 +105,20 @@ TEST_F(Layout, ALongTextGivesWayBeforeItIsCut) {
     Show(fmt::format("<text id='a' anchor='top' {}>A rather long line of words here</text>", attributes));
     EXPECT_EQ(std::lround(Find("a").Frame().size.y / 22), lines) << attributes;
     EXPECT_EQ(Find<Text>("a").IsCut(), isCut) << attributes;
+  }
+}
+
+TEST_F(Layout, AWordTooWideForItsBoxIsSetSmallerUnlessAPlayerWroteIt) {
+  const auto widthAt = [](float size) {
+    TextLayout measured;
+    measured.Set("Abbrechen", {.size = size});
+    return measured.Size().x;
+  };
+  const float width = (widthAt(15) + widthAt(18)) / 2;
+  for (const auto& [raw, lines] : {std::pair{"false", 1}, {"true", 2}}) {
+    Show(fmt::format("<text id='a' anchor='top' width='{}' raw='{}'>Abbrechen</text>", width, raw));
+    EXPECT_EQ(std::lround(Find("a").Frame().size.y / 22), lines) << raw;
+    EXPECT_FALSE(Find<Text>("a").IsCut()) << raw;
   }
 }
 

@@ -94,5 +94,23 @@ TEST_F(Night, ItKeepsWhatLiesLooseAndAContinueSkipsWhatNoLongerExists) {
   EXPECT_THAT(lines, testing::Contains(testing::StartsWith("Cell 3 is skipped")));
 }
 
+// A spoilt file may hold any count of nights.
+TEST_F(Night, ACountOfNightsOutOfRangeStillShowsADayAndGrowsNoFurther) {
+  const struct {
+    int stored;
+    const char *shown, *afterNight;
+  } cases[] = {{2147483647, "Day 2147483647", "Day 2147483647"}, {-5, "Day 1", "Day 2"}};
+  for (const auto& [stored, shown, afterNight] : cases) {
+    kGameDay.Set(stored);
+    engine::Stage::Instance->LoadScene("Main");
+    game.WaitForPlayer();
+    game.StopTheAlarm();
+    Play(fmt::format("until 10 text \"{}\"", shown));
+    SleepManager::Instance->Sleep();
+    Play(fmt::format("until 10 text \"Game saved\"\nuntil 5 text \"{}\"", afterNight));
+    EXPECT_GE(kGameDay.Get(), 0);
+  }
+}
+
 }  // namespace
 }  // namespace foundation

@@ -8,6 +8,8 @@
 #include "player/items/all_game_objets.h"
 #include "player/items/parts.h"
 #include "player/player_controller.h"
+#include "player/ray/player_ray.h"
+#include "player/ray/trigger_point.h"
 #include "tests/game_test_base.h"
 
 namespace home {
@@ -49,6 +51,26 @@ TEST_F(Parcel, ABoxIsOpenedFromAfarAndLeavesItsItemWhereItStood) {
       EXPECT_LT(glm::distance(part->object.Position(), where), 1.6f);
     }
   }
+}
+
+TEST_F(Parcel, OpeningABoxTakesNothingThatLiesAtTheFeet) {
+  Parcels::Instance->DeliverHome(ItemOf("lamp2"), 2);
+  Play("wait 0.5\nwalk-to tag:cardboard");
+  player::PlayerController& controller = *player::PlayerController::Instance;
+  player::Parts& toy = player::AllGameObjets::Instance->Spawn(
+      ItemOf("toy1"), {controller.playerObj.ToWorld({0, 0.05f, 0.6f}), {}});
+  toy.builded = true;
+  toy.BuildCompleted(false);
+  Play("wait 0.5\nlook-at tag:cardboard");
+  ASSERT_EQ(controller.playerRay->triggerPoint.currentPart.Get(), &toy);
+  const std::string seen = Play("screen");
+  EXPECT_THAT(seen, HasSubstr("Press to open cardboard box"));
+  EXPECT_THAT(seen, testing::Not(HasSubstr("Press to get it in your hand.")));
+
+  Play("press E\nwait 0.5");
+  EXPECT_TRUE(engine::FindAll<Cardboard>().empty());
+  EXPECT_FALSE(controller.playerRay->hand.handedItem) << "one press does one thing";
+  EXPECT_EQ(Loose("toy1"), 1);
 }
 
 TEST_F(Parcel, ABoxIsNamedLitAndOfferedFromTwiceTheReachEvenWhileThePlayerIsBusy) {

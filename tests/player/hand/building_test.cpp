@@ -98,6 +98,26 @@ TEST_F(Placing, APlacedObjectStaysWhereItWasPutAndIsSaved) {
             0.5f);
 }
 
+TEST_F(Placing, APreviewPushedAgainstSomethingFlatStaysOnTheSurfaceAndIsNotLiftedOntoIt) {
+  StandInRoom();
+  Parts& vase = Hold("vase1");
+  Play("press Build");
+  Look(45, 180);
+  Object& block = engine::SceneRoot().AddChild("flat block");
+  block.SetPosition(vase.object.Position() + Vec3(0, 0.01f, 0));
+  block.Add<engine::Collider>(engine::ColliderPiece{engine::BoxShape{{0.5f, 0.02f, 0.2f}}});
+
+  int green = 0;
+  for (float pitch = 38; pitch <= 52; pitch += 0.5f) {
+    SCOPED_TRACE(pitch);
+    Look(pitch, 180);
+    if (!ray.building.IsBuildable()) continue;
+    ++green;
+    EXPECT_NEAR(vase.object.Position().y, kHeight, 0.005f);
+  }
+  EXPECT_GT(green, 0) << "there is room before the block and behind it";
+}
+
 TEST_F(Placing, HoldingTurnTurnsSeventyFiveDegreesASecondAndTheTurnIsKept) {
   StandInRoom();
   Parts& first = Hold("vase1");

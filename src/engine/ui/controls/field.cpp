@@ -5,6 +5,7 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/time.h"
+#include "engine/text/translation.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/interface.h"
@@ -16,7 +17,8 @@ Field::Field(Object& object, const DataNode& node)
       takesOnlyDigits(node.Get("digits", false)),
       isMultiline(node.Get("multiline", false)),
       limit(node.Get("limit", 0)) {
-  SetText(node.Text("value", ""));
+  // A "text" is a value that the game wrote, and is in the player's language; a "value" stands as it is.
+  SetText(node.Has("text") ? Tr(node.Text("text")) : node.Text("value", ""));
 }
 
 /// As much of the text as may be added to so many characters.
