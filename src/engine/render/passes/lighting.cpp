@@ -21,6 +21,9 @@ constexpr float kFarthestLamp = 70;
 constexpr float kLampFade = 5;
 /// A lamp in another room is seen through a door at best, and ranks as if it were this much farther.
 constexpr float kBehindWalls = 4;
+/// A thing that only touches a room, as a floor touches the next room's under the wall between, reaches none
+/// of its pixels, and so is not lit by that room's lamps.
+constexpr float kTouching = 0.001f;
 
 Vec3 Linear(Color color) { return Vec3(color.r, color.g, color.b) * Vec3(color.r, color.g, color.b); }
 
@@ -151,7 +154,7 @@ Reach Lighting::ReachOf(Vec3 center, Vec3 extent) const {
   Reach reach;
   bool outdoors = true;
   for (std::size_t i = 0; i < litRooms; ++i) {
-    if (rooms[i].Clearance(center, extent, -1) < 0) continue;
+    if (rooms[i].Clearance(center, extent, -1) <= kTouching) continue;
     reach.rooms |= 1u << i;
     outdoors = outdoors && rooms[i].Clearance(center, extent, 1) < 0;
   }
