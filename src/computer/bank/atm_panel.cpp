@@ -57,7 +57,7 @@ int AtmPanel::Commission(float amount, bool fromCard) {
 void AtmPanel::Update(float) {
   accountMoneyTxt.SetText(WholeDollars(kBankMoney.Get()));
   creditcartMoneyTxt.SetText(WholeDollars(kCardMoney.Get()));
-  valletTxt.SetText("$" + engine::Fixed(kMoney.Get(), 1));
+  valletTxt.SetText(foundation::Dollars(kMoney.Get(), 1));
 
   withdrawValue = static_cast<int>(withdrawSlider.Value());
   currentWithdrawMoneyTxt.SetText("$" + std::to_string(withdrawValue));

@@ -14,7 +14,6 @@
 namespace computer {
 namespace {
 
-using engine::Fixed;
 using foundation::Dollars;
 using foundation::kBankMoney;
 using foundation::kCardMoney;
@@ -119,7 +118,7 @@ void BankPage::Update(float) {
   moneyTxt.SetText("$" + engine::Plain(moneySlider.Value()));
   dayTxt.SetText(engine::Tr("{0} Day", engine::Plain(daySlider.Value())));
   loaninstallmentValue = Installment(moneySlider.Value(), daySlider.Value());
-  installmentTxt.SetText("$" + Fixed(loaninstallmentValue, 0));
+  installmentTxt.SetText(Dollars(loaninstallmentValue, 0));
 }
 
 void BankPage::TransferToAccount() { Move(account.slider, kMoney, kBankMoney); }

@@ -78,7 +78,7 @@ Bills::Bills(engine::Object& object, std::string billName, float billPrice, int 
 void Bills::SetBill() {
   billNameTxt.SetText(billName);
   billNameTxt.SetColor(IsPenalty() ? kTodayColor : kWhiteColor);
-  billPriceTxt.SetText("$" + engine::Fixed(billPrice, 1));
+  billPriceTxt.SetText(foundation::Dollars(billPrice, 1));
   billDayTxt.SetText(dueDate == 0 ? std::string(Tr("Today")) : Tr("{0} Days", dueDate));
   billDayTxt.SetColor(dueDate == 0 ? kTodayColor : kNormalColor);
 }
@@ -278,12 +278,12 @@ void Tax::DailyCheck() {
 }
 
 void Tax::LateUpdate(float) {
-  amountYouhaveTopayTxt.SetText("$" + engine::Fixed(taxvalue, 2));
-  unrecordedMoneyTxt.SetText("$" + engine::Fixed(saltTaxValue, 2));
+  amountYouhaveTopayTxt.SetText(foundation::Dollars(taxvalue, 2));
+  unrecordedMoneyTxt.SetText(foundation::Dollars(saltTaxValue, 2));
   nextTaxTxt.SetText(taxDayCheck == 0 ? std::string(Tr("Billed tonight"))
                                       : Tr("Billed in {0} nights", taxDayCheck + 1));
 }
 
-void BillPage::LateUpdate(float) { moneyTxt.SetText("$" + engine::Fixed(foundation::kCardMoney.Get(), 1)); }
+void BillPage::LateUpdate(float) { moneyTxt.SetText(foundation::Dollars(foundation::kCardMoney.Get(), 1)); }
 
 }  // namespace home

@@ -169,7 +169,7 @@ void PhoneManager::Update(float) {
 
 void PhoneManager::LateUpdate(float) {
   const float card = foundation::kCardMoney.Get();
-  if (shownCard.Changes(card)) moneyTxt.SetText("$" + engine::Fixed(card, 2));
+  if (shownCard.Changes(card)) moneyTxt.SetText(foundation::Dollars(card, 2));
   const std::string& time = foundation::TimeManager::Instance->timeStr;
   if (shownTime.Changes(time)) {
     for (std::string_view id : {"phoneTimeTxt", "homeTimeTxt", "lockTimeTxt"})

@@ -129,7 +129,7 @@ void DealerPanel::ShowAnger() {
 }
 
 void DealerPanel::ShowOffer() {
-  priceTxt.SetText("$" + Fixed(CheckProductPrice(), 1));
+  priceTxt.SetText(foundation::Dollars(CheckProductPrice(), 1));
   const bool isGain = bargainingPrice > 0;
   bargainingTxt.SetText(bargainingPrice == 0 ? "" : (isGain ? "(+" : "(") + Fixed(bargainingPrice, 1) + ")");
   bargainingTxt.SetColor(isGain ? bargainingPositiveColor : bargainingNegativeColor);

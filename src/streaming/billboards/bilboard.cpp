@@ -158,12 +158,12 @@ void Bilboardco::Update(float) {
   fee = BilboardFee(static_cast<int>(numberOfBilboardSlider.Value()),
                     static_cast<int>(adDurationSlider.Value()));
   feeInternet = InternetFee(dailyAdsBudgetSlider.Value(), static_cast<int>(adDurationInternetSlider.Value()));
-  Find<Text>("moneyTxt").SetText("$" + engine::Fixed(kCardMoney.Get(), 1));
+  Find<Text>("moneyTxt").SetText(foundation::Dollars(kCardMoney.Get(), 1));
   Find<Text>("feeTxt").SetText("$" + std::to_string(fee));
   Find<Text>("feeInternetTxt").SetText("$" + std::to_string(feeInternet));
   Find<Text>("pieceTxt").SetText(engine::Plain(numberOfBilboardSlider.Value()));
   Find<Text>("dayTxt").SetText(engine::Plain(adDurationSlider.Value()));
-  Find<Text>("dailyAdsBudgetTxt").SetText("$" + engine::Fixed(dailyAdsBudgetSlider.Value(), 1));
+  Find<Text>("dailyAdsBudgetTxt").SetText(foundation::Dollars(dailyAdsBudgetSlider.Value(), 1));
   Find<Text>("adDurationTxt").SetText(engine::Plain(adDurationInternetSlider.Value()));
 }
 

@@ -87,7 +87,7 @@ void DonateOrSub::SetSub(std::string_view name) {
 void DonateOrSub::SetDonate(std::string_view name, std::string_view content, float price) {
   Find<engine::Text>("nameTxT").SetText(name);
   Find<engine::Text>("donateTxt").SetText(content);
-  Find<engine::Text>("priceTxt").SetText("$" + engine::Fixed(price, 1));
+  Find<engine::Text>("priceTxt").SetText(foundation::Dollars(price, 1));
   SetKind(false);
 }
 
@@ -193,7 +193,7 @@ void StreamLap::ApproveButton() {
 void StreamLap::Update(float) {
   Find<engine::Button>("approveBtn").SetInteractable(inputField.GetText().size() == 4);
   totalDonates = kTotalDonates.Get();
-  totalDonatesTxt.SetText("$" + engine::Fixed(totalDonates, 1));
+  totalDonatesTxt.SetText(foundation::Dollars(totalDonates, 1));
   Find<engine::Button>("totalDonatesBtn").SetInteractable(totalDonates >= kLeastPayout);
 }
 

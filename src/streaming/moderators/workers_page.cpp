@@ -60,7 +60,7 @@ void WorkersPage::OnShow() {
 }
 
 void WorkersPage::Update(float) {
-  cardmoneyTxt.SetText("$" + engine::Fixed(kCardMoney.Get(), 1));
+  cardmoneyTxt.SetText(foundation::Dollars(kCardMoney.Get(), 1));
   workersCountTxt.SetText(std::to_string(Whole(workersCountSlider)));
   billPriceTxt.SetText("$" + engine::Plain(workersCountSlider.Value() * kPricePerModerator));
   Find("modsWorksInfo").SetActive(workingDays > 0 && workersCountSlider.Value() > 0);

@@ -58,7 +58,8 @@ void SkillTree::AddBranch(const DataNode& branch) {
 
 void SkillTree::Update(float) {
   if (!skillPanelObj.IsActive()) return;
-  if (shownMoney.Changes(kCardMoney.Get())) Find<Text>("moneyTxt").SetText("$" + Fixed(kCardMoney.Get(), 1));
+  if (shownMoney.Changes(kCardMoney.Get()))
+    Find<Text>("moneyTxt").SetText(foundation::Dollars(kCardMoney.Get(), 1));
   if (shownPoints.Changes(kStreamerPoint.Get()))
     Find<Text>("streamerPointTxt").SetText(std::to_string(kStreamerPoint.Get()));
   if (shownExperience.Changes(skillValue)) {
