@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/passes/sun_shadows.h"
 #include "engine/render/studio.h"
 #include "tests/engine/render/window_test_base.h"
 
@@ -53,11 +54,13 @@ class Drawing : public WindowTestBase {
   }
 
   /// A floor under a sun that shines that way, seen from above and behind.
-  void AddOutdoors(Vec3 sunward) {
+  Sun& AddOutdoors(Vec3 sunward) {
     AddBox({0, -0.5f, 0}, {40, 1, 40});
-    NewObject().Add<Sun>().object.LookAt(-sunward);
+    Sun& sun = NewObject().Add<Sun>();
+    sun.object.LookAt(-sunward);
     camera.object.SetPosition({0, 6, -6});
     camera.object.LookAt({0, 0, 0});
+    return sun;
   }
 
   Pixels Draw() {
@@ -87,6 +90,38 @@ TEST_F(Drawing, AShadowFollowsItsCasterAsItMovesRestsAndGoes) {
   EXPECT_EQ(window.counts.calls, 2) << "the boxes and the sky: shadows at rest are not drawn again";
   caster.Destroy();
   EXPECT_EQ(shaded(), std::pair(false, false));
+}
+
+TEST_F(Drawing, ShadowsFollowTheSunOverAFewFramesAndACameraThatLeapsAtOnce) {
+  Sun& sun = AddOutdoors({0, 1, 0.1f});
+  // Far more at rest than one frame should draw, out of the view.
+  for (int i = 0; i < 900; ++i) AddBox({i % 30 - 15.0f, 0.25f, -8.0f - i / 30 * 0.5f}, Vec3(0.5f));
+  AddBox({-2, 1.5f, 0});
+  // Under the box, and where the box's shadow falls once the sun has gone down toward +X.
+  const auto shaded = [&](Vec3 origin = Vec3(0)) {
+    const Pixels picture = Draw();
+    const auto r = [&](Vec3 point) { return picture.ColorAt(*camera.Project(origin + point)).r; };
+    const float sunlit = r({2, 0, 0});
+    return std::pair(r({-2, 0, 0}) < sunlit * 0.8f, r({-3.5f, 0, 0}) < sunlit * 0.8f);
+  };
+  EXPECT_EQ(shaded(), std::pair(true, false));
+  RunFrames(10);
+  EXPECT_EQ(shaded(), std::pair(true, false));
+  const int lookingOnly = window.counts.triangles;
+
+  sun.object.LookAt(-Vec3(1, 1, 0));
+  int frames = 0;
+  for (; frames < SunShadows::kMostShares && shaded() == std::pair(true, false); ++frames) {
+    EXPECT_LT(window.counts.triangles - lookingOnly, 900 * 12 / 2) << "frame " << frames;
+  }
+  EXPECT_GE(frames, 2) << "it was drawn in one frame";
+  EXPECT_EQ(shaded(), std::pair(false, true));
+
+  AddBox({60, -0.5f, 0}, {40, 1, 40});
+  AddBox({58, 1.5f, 0});
+  camera.object.SetPosition({60, 6, -6});
+  camera.object.LookAt({60, 0, 0});
+  EXPECT_EQ(shaded({60, 0, 0}), std::pair(false, true));
 }
 
 TEST_F(Drawing, ALampLightsOnlyTheSpaceThatItIsIn) {

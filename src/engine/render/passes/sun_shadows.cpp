@@ -2,6 +2,10 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
 #include "engine/render/camera.h"
 #include "engine/render/gl/state.h"
 #include "engine/render/passes/frustum.h"
@@ -9,7 +13,11 @@
 namespace engine {
 namespace {
 
-constexpr float kSlack = 4;          // how far the camera may stray from the map's middle
+constexpr float kSlack = 4;  // how far the camera may stray from the map's middle
+/// From here on a new map is drawn beside the one in use, which still serves.
+constexpr float kStrayToAim = 3;
+/// About as many triangles as the map ahead draws in a frame, unless that would take too many frames.
+constexpr int kTrianglesInShare = 3500;
 constexpr float kSunStep = 0.0035f;  // in radians
 constexpr float kHalfDepth = 150;
 /// A caster's radius is at least this, and grows by that for each metre from the camera.
@@ -24,6 +32,16 @@ constexpr float kGroundBelow = 4;
 
 Bounds BoxOf(const Drawable& drawable) {
   return {drawable.center - drawable.extent, drawable.center + drawable.extent};
+}
+
+bool IsResting(const Drawable& drawable) { return drawable.movedAt < 0; }
+
+int TrianglesOf(const Drawable& drawable) {
+  return static_cast<int>(drawable.renderer->GetMesh().solid.size() / 3);
+}
+
+void Add(DrawList& list, const Drawable& drawable) {
+  list.Add({.mesh = &drawable.renderer->GetMesh(), .matrix = &drawable.renderer->object.Matrix()});
 }
 
 bool Casts(const Drawable& drawable, const Camera& camera, Vec3 focus) {
@@ -42,6 +60,10 @@ bool ShadowComesNear(const Drawable& drawable, Vec3 focus, Vec3 toSun, float rea
   const float drop = box.max.y - glm::min(box.min.y, focus.y - kGroundBelow);
   const Vec3 halfShadow = -toSun * (drop / glm::max(toSun.y, 0.01f) * 0.5f);
   return DistanceToBox(focus, drawable.center + halfShadow, drawable.extent + glm::abs(halfShadow)) <= reach;
+}
+
+bool IsShutAway(const Drawable& drawable, const Lighting& lighting) {
+  return lighting.DistanceToRoomOf(drawable.center, drawable.extent) > kSlack * 1.5f;
 }
 
 }  // namespace
@@ -64,14 +86,7 @@ void SunShadows::Patch::Include(const Patch& other) {
   *this = IsEmpty() ? other : Patch{glm::min(min, other.min), glm::max(max, other.max)};
 }
 
-bool SunShadows::Covers(Vec3 eye) const { return glm::distance(eye, focus) <= kSlack * 2; }
-
-bool SunShadows::Aim(Vec3 eye, Vec3 newToSun) {
-  const bool sunHasMoved = glm::distance(toSun, newToSun) > kSunStep;
-  if (!sunHasMoved && glm::distance(eye, focus) <= kSlack) return false;
-  if (sunHasMoved) toSun = newToSun;
-  focus = eye;
-
+SunShadows::Aim::Aim(Vec3 focus, Vec3 toSun, const QualityLevel& quality) : focus(focus), toSun(toSun) {
   // The map moves by whole texels, so that edges do not crawl as the camera does.
   const float reach = quality.shadowReach;
   const float texel = 2 * reach / static_cast<float>(quality.shadowSize);
@@ -80,68 +95,128 @@ bool SunShadows::Aim(Vec3 eye, Vec3 newToSun) {
   worldToClip =
       glm::ortho(-reach, reach, -reach, reach, -kHalfDepth, kHalfDepth) * ComposeMatrix(-middle, toLight);
   worldToMap = ComposeMatrix(Vec3(0.5f), Quat(), Vec3(0.5f)) * worldToClip;
-  return true;
 }
 
-SunShadows::Patch SunShadows::PatchOf(const Bounds& box) const {
+SunShadows::Patch SunShadows::Aim::PatchOf(const Bounds& box, int size) const {
   const Bounds mapped = box.Transformed(worldToMap);
   if (mapped.max.z < 0 || mapped.min.z > 1) return {};
-  const auto size = static_cast<float>(quality.shadowSize);
-  return {glm::clamp(Vec2(mapped.min) * size - 1.0f, 0.0f, size),
-          glm::clamp(Vec2(mapped.max) * size + 2.0f, 0.0f, size)};
+  const auto texels = static_cast<float>(size);
+  return {glm::clamp(Vec2(mapped.min) * texels - 1.0f, 0.0f, texels),
+          glm::clamp(Vec2(mapped.max) * texels + 2.0f, 0.0f, texels)};
 }
 
-template <class Wanted>
-SunShadows::Patch SunShadows::ListCasters(const Scenery& scenery, const Camera& camera, Wanted wanted) {
-  casters.Clear();
-  Patch covered;
+bool SunShadows::Covers(Vec3 eye) const { return glm::distance(eye, aim.focus) <= kSlack * 2; }
+
+template <class Wanted, class Cast>
+void SunShadows::ForEachCaster(const Scenery& scenery, const Camera& camera, const Lighting& lighting,
+                               const Aim& aimed, const Patch& within, Wanted wanted, Cast cast) const {
   for (const Drawable& drawable : scenery.drawables) {
-    if (!wanted(drawable) || !Casts(drawable, camera, focus)) continue;
-    if (!ShadowComesNear(drawable, focus, toSun, quality.shadowReach)) continue;
-    const Patch patch = PatchOf(BoxOf(drawable));
-    if (patch.IsEmpty()) continue;
-    covered.Include(patch);
-    casters.Add({.mesh = &drawable.renderer->GetMesh(), .matrix = &drawable.renderer->object.Matrix()});
+    if (!wanted(drawable) || !Casts(drawable, camera, aimed.focus)) continue;
+    if (!ShadowComesNear(drawable, aimed.focus, aimed.toSun, quality.shadowReach)) continue;
+    if (IsShutAway(drawable, lighting)) continue;
+    const Patch patch = aimed.PatchOf(BoxOf(drawable), quality.shadowSize);
+    if (patch.Overlaps(within)) cast(drawable, patch);
   }
-  return covered;
+}
+
+void SunShadows::ShareOut(const Scenery& scenery, const Camera& camera, const Lighting& lighting) {
+  shares.clear();
+  int total = 0;
+  ForEachCaster(scenery, camera, lighting, nextAim, Whole(), IsResting, [&](const Drawable& drawable, Patch) {
+    shares.push_back({drawable.renderer, TrianglesOf(drawable)});
+    total += TrianglesOf(drawable);
+  });
+  sharesAhead = std::clamp((total + kTrianglesInShare - 1) / kTrianglesInShare, 1, kMostShares);
+  sharesDrawn = 0;
+  int before = 0;
+  for (Share& share : shares) {
+    const int triangles = std::exchange(share.index, 0);
+    if (total > 0)
+      share.index = static_cast<int>((before + triangles / 2) * std::int64_t{sharesAhead} / total);
+    before += triangles;
+  }
+  std::ranges::sort(shares, {}, &Share::renderer);
+}
+
+int SunShadows::ShareOf(const MeshRenderer& renderer) const {
+  const auto found = std::ranges::lower_bound(shares, &renderer, {}, &Share::renderer);
+  return found != shares.end() && found->renderer == &renderer ? found->index : -1;
 }
 
 void SunShadows::Update(Scenery& scenery, const Camera& camera, const Lighting& lighting,
                         const Silhouettes& silhouettes) {
-  const bool isAimedAnew = Aim(camera.object.Position(), lighting.atmosphere.toKeyLight);
-  const Patch stale =
-      isAimedAnew ? Patch{{0, 0}, glm::ivec2(quality.shadowSize)} : PatchOf(scenery.disturbed);
-  scenery.disturbed = {};
-  const auto isShutAway = [&](const Drawable& drawable) {
-    return lighting.DistanceToRoomOf(drawable.center, drawable.extent) > kSlack * 1.5f;
-  };
-  if (!stale.IsEmpty()) {
-    ListCasters(scenery, camera, [&](const Drawable& drawable) {
-      return drawable.movedAt < 0 && PatchOf(BoxOf(drawable)).Overlaps(stale) && !isShutAway(drawable);
-    });
-    resting.framebuffer.AsTarget().Bind();
-    if (!isAimedAnew) resting.framebuffer.AsTarget().Scissor(stale.min, stale.max - stale.min);
+  const auto add = [&](const Drawable& drawable, Patch) { Add(casters, drawable); };
+  // Depths only ever come nearer, so a share drawn twice does no harm.
+  const auto redraw = [&](const Map& map, const Aim& aimed, const Patch& patch) {
+    casters.Clear();
+    ForEachCaster(scenery, camera, lighting, aimed, patch, IsResting, add);
+    const gl::Target target = map.framebuffer.AsTarget();
+    target.Bind();
+    target.Scissor(patch.min, patch.max - patch.min);
     glClear(GL_DEPTH_BUFFER_BIT);
-    DrawCasters(resting, silhouettes);
+    DrawCasters(map, aimed, silhouettes);
+  };
+
+  const int size = quality.shadowSize;
+  Patch stale = aim.PatchOf(scenery.disturbed, size);
+
+  const Patch staleAhead = IsAiming() ? nextAim.PatchOf(scenery.disturbed, size) : Patch{};
+  scenery.disturbed = {};
+
+  const Vec3 eye = camera.object.Position();
+  const Vec3 toSun = lighting.atmosphere.toKeyLight;
+  if (!isAimed || glm::distance(eye, aim.focus) > kSlack) {
+    isAimed = true;
+    aim = Aim(eye, toSun, quality);
+    sharesAhead = sharesDrawn = 0;
+    stale = Whole();
+  } else if (!IsAiming() &&
+             (glm::distance(toSun, aim.toSun) > kSunStep || glm::distance(eye, aim.focus) > kStrayToAim)) {
+    nextAim = Aim(eye, toSun, quality);
+    ShareOut(scenery, camera, lighting);
+    ahead->framebuffer.AsTarget().Bind();
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+
+  if (!stale.IsEmpty()) redraw(*resting, aim, stale);
+  if (IsAiming()) {
+    if (!staleAhead.IsEmpty()) redraw(*ahead, nextAim, staleAhead);
+    casters.Clear();
+    ForEachCaster(scenery, camera, lighting, nextAim, Whole(), IsResting,
+                  [&](const Drawable& drawable, Patch) {
+                    if (ShareOf(*drawable.renderer) == sharesDrawn) Add(casters, drawable);
+                  });
+    DrawCasters(*ahead, nextAim, silhouettes);
+    if (++sharesDrawn == sharesAhead) {
+      std::swap(resting, ahead);
+      aim = nextAim;
+      stale = Whole();
+    }
   }
   RestoreLive(stale);
   RestoreLive(moving);
 
   const Frustum frustum(camera.ProjectionMatrix() * camera.ViewMatrix());
-  moving = ListCasters(scenery, camera, [&](const Drawable& drawable) {
-    return drawable.movedAt >= 0 && frustum.Touches(drawable.center, drawable.extent + kMovingShadowLength) &&
-           !isShutAway(drawable);
-  });
-  if (!moving.IsEmpty()) DrawCasters(live, silhouettes);
+  const auto isMoving = [&](const Drawable& drawable) {
+    return drawable.movedAt >= 0 && frustum.Touches(drawable.center, drawable.extent + kMovingShadowLength);
+  };
+  casters.Clear();
+  moving = {};
+  ForEachCaster(scenery, camera, lighting, aim, Whole(), isMoving,
+                [&](const Drawable& drawable, Patch patch) {
+                  moving.Include(patch);
+                  Add(casters, drawable);
+                });
+  if (!moving.IsEmpty()) DrawCasters(live, aim, silhouettes);
 }
 
-void SunShadows::DrawCasters(const Map& map, const Silhouettes& silhouettes) {
+void SunShadows::DrawCasters(const Map& map, const Aim& aimed, const Silhouettes& silhouettes) {
   map.framebuffer.AsTarget().Bind();
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(0.8f, 2);
-  silhouettes.DrawDepth(casters, worldToClip);
+  silhouettes.DrawDepth(casters, aimed.worldToClip);
   glDisable(GL_POLYGON_OFFSET_FILL);
   gl::ResetState();
 }
@@ -149,7 +224,7 @@ void SunShadows::DrawCasters(const Map& map, const Silhouettes& silhouettes) {
 void SunShadows::RestoreLive(const Patch& patch) const {
   if (patch.IsEmpty()) return;
   live.framebuffer.AsTarget().Bind();
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, resting.framebuffer.AsTarget().framebuffer);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, resting->framebuffer.AsTarget().framebuffer);
   const auto [min, max] = patch;
   glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x, min.y, max.x, max.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
 }
@@ -161,7 +236,7 @@ void SunShadows::Bind(int unit) const {
 
 void SunShadows::SetUniforms(const gl::Program& program) const {
   const float texel = 1 / static_cast<float>(quality.shadowSize);
-  program.Set("uWorldToShadow", worldToMap);
+  program.Set("uWorldToShadow", aim.worldToMap);
   program.Set("uShadow", Vec3(texel, texel * 2 * quality.shadowReach, quality.shadowReach - kSlack));
 }
 
