@@ -92,7 +92,7 @@ TEST_F(Drawing, AShadowFollowsItsCasterAsItMovesRestsAndGoes) {
   EXPECT_EQ(shaded(), std::pair(false, false));
 }
 
-TEST_F(Drawing, ShadowsFollowTheSunOverAFewFramesAndACameraThatLeapsAtOnce) {
+TEST_F(Drawing, ShadowsFollowTheSunOverAFewFramesAndALeapAtOnce) {
   Sun& sun = AddOutdoors({0, 1, 0.1f});
   // Far more at rest than one frame should draw, out of the view.
   for (int i = 0; i < 900; ++i) AddBox({i % 30 - 15.0f, 0.25f, -8.0f - i / 30 * 0.5f}, Vec3(0.5f));
@@ -109,14 +109,20 @@ TEST_F(Drawing, ShadowsFollowTheSunOverAFewFramesAndACameraThatLeapsAtOnce) {
   EXPECT_EQ(shaded(), std::pair(true, false));
   const int lookingOnly = window.counts.triangles;
 
-  sun.object.LookAt(-Vec3(1, 1, 0));
+  // A step on the sun's way.
+  sun.object.LookAt(-Vec3(0.006f, 1, 0.1f));
+  const SunShadows& shadows = *Scenery::Of(camera.object).shadows;
   int frames = 0;
-  for (; frames < SunShadows::kMostShares && shaded() == std::pair(true, false); ++frames) {
+  do {
+    Draw();
     EXPECT_LT(window.counts.triangles - lookingOnly, 900 * 12 / 2) << "frame " << frames;
-  }
+  } while (++frames < SunShadows::kMostShares && shadows.IsAiming());
+  EXPECT_FALSE(shadows.IsAiming());
   EXPECT_GE(frames, 2) << "it was drawn in one frame";
-  EXPECT_EQ(shaded(), std::pair(false, true));
 
+  // A leap of the sun, as over a night, and of the camera.
+  sun.object.LookAt(-Vec3(1, 1, 0));
+  EXPECT_EQ(shaded(), std::pair(false, true));
   AddBox({60, -0.5f, 0}, {40, 1, 40});
   AddBox({58, 1.5f, 0});
   camera.object.SetPosition({60, 6, -6});

@@ -19,6 +19,8 @@ constexpr float kStrayToAim = 3;
 /// About as many triangles as the map ahead draws in a frame, unless that would take too many frames.
 constexpr int kTrianglesInShare = 3500;
 constexpr float kSunStep = 0.0035f;  // in radians
+/// The sun takes many frames for a step. Past this it has leapt, as after sleep, and the map in use is wrong.
+constexpr float kSunLeap = kSunStep * 3;
 constexpr float kHalfDepth = 150;
 /// A caster's radius is at least this, and grows by that for each metre from the camera.
 constexpr float kSmallestCaster = 0.05f;
@@ -165,13 +167,14 @@ void SunShadows::Update(Scenery& scenery, const Camera& camera, const Lighting& 
 
   const Vec3 eye = camera.object.Position();
   const Vec3 toSun = lighting.atmosphere.toKeyLight;
-  if (!isAimed || glm::distance(eye, aim.focus) > kSlack) {
+  const float sunMoved = glm::distance(toSun, aim.toSun);
+  if (!isAimed || glm::distance(eye, aim.focus) > kSlack || sunMoved > kSunLeap) {
+    if (!isAimed) shares.reserve(scenery.drawables.size());
     isAimed = true;
     aim = Aim(eye, toSun, quality);
     sharesAhead = sharesDrawn = 0;
     stale = Whole();
-  } else if (!IsAiming() &&
-             (glm::distance(toSun, aim.toSun) > kSunStep || glm::distance(eye, aim.focus) > kStrayToAim)) {
+  } else if (!IsAiming() && (sunMoved > kSunStep || glm::distance(eye, aim.focus) > kStrayToAim)) {
     nextAim = Aim(eye, toSun, quality);
     ShareOut(scenery, camera, lighting);
     ahead->framebuffer.AsTarget().Bind();

@@ -12,8 +12,8 @@ namespace engine {
 /// the sun or the camera has moved enough; each frame lays what moves over a copy of that.
 ///
 /// A map aimed anew is drawn beside the one in use, a share of the things at rest each frame, so that no
-/// frame draws them all; the map in use serves until then. Only a camera that goes past what it serves gets a
-/// new one at once.
+/// frame draws them all; the map in use serves until then. Only a camera that goes past what it serves, or a
+/// sun that leaps, as it does over a night, gets a new one at once.
 class SunShadows {
  public:
   /// A map aimed anew is drawn in at most this many frames.
