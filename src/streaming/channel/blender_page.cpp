@@ -158,8 +158,53 @@ void Streams::ListedHighViewerToLow() {
   }
 }
 
+struct BlenderPage::Dashboard {
+  explicit Dashboard(engine::Object& page)
+      : peopleCount(page.Find<Text>("peopleCountTxt")),
+        streamsPeople(page.Find<Text>("streamsPeopleTxt")),
+        streamKey(page.Find<Text>("streamKeyTxt")),
+        console(page.Find("ConsoleBtn")),
+        becomePartner(page.Find("becomeaPartnerBtn")),
+        login(page.Find("LoginButton")),
+        signUp(page.Find("RegisterButton")),
+        verifiedBadge(page.Find("verifiedBadge")),
+        apply(page.Find<Button>("becomeAPartnerBtn")),
+        applicationProcess(page.Find("applicationprocess")),
+        partner(page.Find("partnerTxt")),
+        partnerViewers(page.Find<Text>("partnerViewersTxt")),
+        partnerFollowers(page.Find<Text>("partnerFollowersTxt")),
+        partnerSubs(page.Find<Text>("partnerSubsTxt")),
+        totalFollowers(page.Find<Text>("totalFollowersTxt")),
+        totalSubs(page.Find<Text>("totalSubsTxt")),
+        adsRevenues(page.Find<Text>("adsRevenuesTxt")),
+        blenderShare(page.Find<Text>("blenderShareTxt")),
+        expectedEarnings(page.Find<Text>("expectedEarningsTxt")),
+        subsGoal(page.Find<Text>("subsGoalTxt")),
+        averageViewer(page.Find<Text>("averiageViewer")),
+        paymentDate(page.Find<Text>("paymentDateTxt")),
+        sliderValue(page.Find<Text>("sliderValue")),
+        expectedAdsRevenue(page.Find<Text>("expectedAdsRevenue")),
+        countDownRow(page.Find("countDownRow")),
+        countDown(page.Find<Text>("countDown")),
+        showAds(page.Find<Button>("showAdsButton")) {}
+
+  Text &peopleCount, &streamsPeople, &streamKey;
+  engine::Object &console, &becomePartner, &login, &signUp, &verifiedBadge;
+  Button& apply;
+  engine::Object &applicationProcess, &partner;
+  Text &partnerViewers, &partnerFollowers, &partnerSubs, &totalFollowers, &totalSubs;
+  Text &adsRevenues, &blenderShare, &expectedEarnings, &subsGoal, &averageViewer, &paymentDate;
+  Text &sliderValue, &expectedAdsRevenue;
+  engine::Object& countDownRow;
+  Text& countDown;
+  Button& showAds;
+};
+
 BlenderPage::BlenderPage(engine::Object& object)
-    : Component(object), adSlider(Find<engine::Slider>("adSlider")), nickname(Find<Text>("nickname")) {
+    : Component(object),
+      adSlider(Find<engine::Slider>("adSlider")),
+      nickname(Find<Text>("nickname")),
+      dashboard(std::make_unique<Dashboard>(object)) {
   Find("registerPanel").Add<Registration>();
   Find("loginPanel").Add<BlenderLoginPanel>();
   const auto bind = [this](std::string_view button, std::string_view panel, std::string_view marker = {}) {
@@ -180,6 +225,8 @@ BlenderPage::BlenderPage(engine::Object& object)
   Find<Button>("becomeAPartnerBtn").clicked.Listen(*this, &BlenderPage::JoinBtn);
   Find<Button>("showAdsButton").clicked.Listen(*this, [] { BlenderShowAds::Instance->ShowAds(); });
 }
+
+BlenderPage::~BlenderPage() = default;
 
 void BlenderPage::OnShow() {
   // The other channels are drawn when the site is first seen, and then each hour.
@@ -235,43 +282,43 @@ void BlenderPage::CheckPartnershipAppeal() {
 }
 
 void BlenderPage::Update(float) {
+  const Dashboard& shown = *dashboard;
   BlenderShowAds& channel = Channel();
   channel.adsLength = adSlider.Value();
   const std::string people = PeopleWatching(Streams::Instance->totalViewers);
-  Find<Text>("peopleCountTxt").SetText(people);
-  Find<Text>("streamsPeopleTxt").SetText(people);
-  Find<Text>("streamKeyTxt").SetText(std::to_string(kStreamKey.Get()));
-  Find("ConsoleBtn").SetActive(isLogin);
-  Find("becomeaPartnerBtn").SetActive(isLogin);
-  Find("LoginButton").SetActive(!isLogin);
-  Find("RegisterButton").SetActive(!isLogin);
-  Find("verifiedBadge").SetActive(isLogin && channel.isPartner);
+  shown.peopleCount.SetText(people);
+  shown.streamsPeople.SetText(people);
+  shown.streamKey.SetText(std::to_string(kStreamKey.Get()));
+  shown.console.SetActive(isLogin);
+  shown.becomePartner.SetActive(isLogin);
+  shown.login.SetActive(!isLogin);
+  shown.signUp.SetActive(!isLogin);
+  shown.verifiedBadge.SetActive(isLogin && channel.isPartner);
   if (isLogin) nickname.SetText(kNickname.Get());
 
-  Button& apply = Find<Button>("becomeAPartnerBtn");
-  apply.SetInteractable(!tryJoinPartner && kPartner.Get() != "approved");
-  Find("applicationprocess").SetActive(!apply.IsInteractable() && !channel.isPartner);
-  Find("partnerTxt").SetActive(channel.isPartner);
-  Find<Text>("partnerViewersTxt").SetText(std::to_string(channel.averageViewer));
-  Find<Text>("partnerFollowersTxt").SetText(std::to_string(channel.totalFollowers));
-  Find<Text>("partnerSubsTxt").SetText(std::to_string(channel.totalSubs));
+  shown.apply.SetInteractable(!tryJoinPartner && kPartner.Get() != "approved");
+  shown.applicationProcess.SetActive(!shown.apply.IsInteractable() && !channel.isPartner);
+  shown.partner.SetActive(channel.isPartner);
+  shown.partnerViewers.SetText(std::to_string(channel.averageViewer));
+  shown.partnerFollowers.SetText(std::to_string(channel.totalFollowers));
+  shown.partnerSubs.SetText(std::to_string(channel.totalSubs));
 
-  Find<Text>("totalFollowersTxt").SetText(std::to_string(channel.totalFollowers));
-  Find<Text>("totalSubsTxt").SetText(std::to_string(channel.totalSubs));
-  Find<Text>("adsRevenuesTxt").SetText(TrailingDollars(channel.adsRevenues));
-  Find<Text>("blenderShareTxt").SetText("%" + std::to_string(channel.blenderShare));
-  Find<Text>("expectedEarningsTxt").SetText(TrailingDollars(channel.expectedEarnings));
-  Find<Text>("subsGoalTxt").SetText(std::to_string(channel.subsGoals) + "+");
-  Find<Text>("averiageViewer").SetText(std::to_string(channel.averageViewer));
-  Find<Text>("paymentDateTxt")
-      .SetText(channel.paymentDate == 1 ? std::string(Tr("Payments will be sent tomorrow morning"))
-                                        : Tr("Payment will be made in {0} days", channel.paymentDate));
+  shown.totalFollowers.SetText(std::to_string(channel.totalFollowers));
+  shown.totalSubs.SetText(std::to_string(channel.totalSubs));
+  shown.adsRevenues.SetText(TrailingDollars(channel.adsRevenues));
+  shown.blenderShare.SetText("%" + std::to_string(channel.blenderShare));
+  shown.expectedEarnings.SetText(TrailingDollars(channel.expectedEarnings));
+  shown.subsGoal.SetText(std::to_string(channel.subsGoals) + "+");
+  shown.averageViewer.SetText(std::to_string(channel.averageViewer));
+  shown.paymentDate.SetText(channel.paymentDate == 1
+                                ? std::string(Tr("Payments will be sent tomorrow morning"))
+                                : Tr("Payment will be made in {0} days", channel.paymentDate));
 
-  Find<Text>("sliderValue").SetText(engine::Plain(adSlider.Value()) + "sn");
-  Find<Text>("expectedAdsRevenue").SetText(TrailingDollars(channel.expectedAdsRev));
-  Find("countDownRow").SetActive(channel.adsShowing);
-  Find<Text>("countDown").SetText(std::to_string(static_cast<int>(channel.timer)));
-  Find<Button>("showAdsButton").SetInteractable(!channel.adsShowing);
+  shown.sliderValue.SetText(engine::Plain(adSlider.Value()) + "sn");
+  shown.expectedAdsRevenue.SetText(TrailingDollars(channel.expectedAdsRev));
+  shown.countDownRow.SetActive(channel.adsShowing);
+  shown.countDown.SetText(std::to_string(static_cast<int>(channel.timer)));
+  shown.showAds.SetInteractable(!channel.adsShowing);
   adSlider.SetInteractable(!channel.adsShowing);
 }
 

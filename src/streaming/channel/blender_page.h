@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,7 @@ class Streams : public engine::Component, public engine::Shared<Streams> {
 class BlenderPage : public engine::Component, public engine::Shared<BlenderPage> {
  public:
   explicit BlenderPage(engine::Object& object);
+  ~BlenderPage() override;
 
   void CloseAllPanel(std::string_view shown, std::string_view marker = {});
   void JoinBtn();
@@ -112,8 +114,12 @@ class BlenderPage : public engine::Component, public engine::Shared<BlenderPage>
   void Update(float dt) override;
   void ShowDashboard();
 
+  /// What each frame writes, found once.
+  struct Dashboard;
+
   engine::Slider& adSlider;
   engine::Text& nickname;
+  std::unique_ptr<const Dashboard> dashboard;
 };
 
 }  // namespace streaming

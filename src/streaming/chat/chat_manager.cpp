@@ -177,7 +177,10 @@ const std::string& ChatManager::BadgeFor(const std::string& nickname, bool isSub
 }
 
 engine::Element& ChatManager::Windows() {
-  return computer::MonitorCanvasObj::Instance->desktop.Find<engine::Element>("windows");
+  if (engine::Element* found = desktopWindows.Get()) return *found;
+  engine::Element& found = computer::MonitorCanvasObj::Instance->desktop.Find<engine::Element>("windows");
+  desktopWindows = engine::Ref<engine::Element>(found);
+  return found;
 }
 
 void ChatManager::KeepWindowsClear() {

@@ -48,7 +48,7 @@ class ChatManager : public engine::Component, public engine::Shared<ChatManager>
   void KeepWindowsClear();
   /// `noted` keeps how far each window moves, to move it back when the stream ends.
   void KeepWindowsWithin(engine::Element& windows, bool noted);
-  static engine::Element& Windows();
+  engine::Element& Windows();
   void Send();
   void Remove(Chat& chat);
   void ShowSubIcon(int number);
@@ -56,6 +56,7 @@ class ChatManager : public engine::Component, public engine::Shared<ChatManager>
   engine::Field& inputField = Find<engine::Field>("chatInputField");
   std::string selectedSubIcon;
   std::vector<std::pair<engine::Ref<engine::Element>, engine::Vec2>> shifted;
+  engine::Ref<engine::Element> desktopWindows;  // found once, since it is looked at each frame
 };
 
 /// A viewer's line wears the subscriber badge when a draw exceeds this, for the channel's subscribers.

@@ -204,12 +204,8 @@ void Ops::Update(float dt) {
 }
 
 void Ops::ShowLive(bool live) {
-  Find("saveStreamBlocked").SetActive(live);
-  Find("liveObj").SetActive(live);
-  Find("stopStreamButton").SetActive(live);
-  Find("streamClosedBlackImage").SetActive(!live);
-  Find("startStreamButton").SetActive(!live);
-  Find("onAirImage").SetActive(live);
+  for (engine::Object* mark : onAirMarks) mark->SetActive(live);
+  for (engine::Object* mark : offAirMarks) mark->SetActive(!live);
   previewCategoryTxt.SetTranslated(kCategoryNames[startCategory.Value()]);
   if (!live) {
     droppedFrames.SetTranslated("Stream Closed");

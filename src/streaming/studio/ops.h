@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/core/last_value.h"
@@ -90,6 +91,10 @@ class Ops : public engine::Component, public engine::Shared<Ops> {
   engine::Field& streamNameInput = Find<engine::Field>("streamNameInput");
   engine::Text& streamNameTxt = Find<engine::Text>("streamNameTxt");
   engine::Text& previewCategoryTxt = Find<engine::Text>("previewCategoryTxt");
+  /// What shows only on air, and what only off it.
+  std::array<engine::Object*, 4> onAirMarks{&Find("saveStreamBlocked"), &Find("liveObj"),
+                                            &Find("stopStreamButton"), &Find("onAirImage")};
+  std::array<engine::Object*, 2> offAirMarks{&Find("streamClosedBlackImage"), &Find("startStreamButton")};
 
   const float energyMinusCounter;  // energy a second of live stream, at ease
   bool energySkill;
