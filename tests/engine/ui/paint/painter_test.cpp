@@ -130,5 +130,33 @@ TEST_F(PainterTest, TextSurvivesTheAtlasFillingUpInMidFrame) {
   EXPECT_TRUE(expected.rgba != Pixels::Blank(expected.size).rgba);
 }
 
+TEST_F(PainterTest, TextSurvivesTheAtlasRunningOutOfPlacesForGlyphs) {
+  TextLayout label, small;
+  label.Set("Sharp", {});
+  const Pixels expected = Paint([&] {
+    painter.DrawText({10, 10}, label);
+    painter.DrawText({10, 40}, label);
+  });
+  window.counts = {};
+  const Pixels crowded = Paint([&] {
+    painter.DrawText({10, 10}, label);
+    painter.PushClip({{0, 199}, {1, 1}});
+    // Each letter at each size with outlines of up to a pixel: more glyphs than the atlas keeps, and so
+    // small that its texture would have room for them all.
+    for (float size = 4; size <= 8; size += 0.25f) {
+      for (char letter = '!'; letter <= '~'; ++letter) {
+        small.Set(std::string_view(&letter, 1), {.size = size});
+        for (const float outline : {0.25f, 0.5f, 0.75f, 1.0f}) {
+          painter.DrawText({-2, 195}, small, {.outline = outline, .outlineColor = kRed});
+        }
+      }
+    }
+    painter.Pop();
+    painter.DrawText({10, 40}, label);
+  });
+  EXPECT_GT(window.counts.calls, 1);
+  EXPECT_TRUE(crowded.rgba == expected.rgba);
+}
+
 }  // namespace
 }  // namespace engine
