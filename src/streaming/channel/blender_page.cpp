@@ -237,9 +237,14 @@ void BlenderPage::CheckPartnershipAppeal() {
 void BlenderPage::Update(float) {
   BlenderShowAds& channel = Channel();
   channel.adsLength = adSlider.Value();
-  const std::string people = PeopleWatching(Streams::Instance->totalViewers);
-  Find<Text>("peopleCountTxt").SetText(people);
-  Find<Text>("streamsPeopleTxt").SetText(people);
+  const int viewers = Streams::Instance->totalViewers;
+  const std::string_view language = engine::Translations::Instance->Language();
+  if (viewers != shownViewers || language != shownLanguage) {
+    shownViewers = viewers, shownLanguage = language;
+    const std::string people = PeopleWatching(viewers);
+    Find<Text>("peopleCountTxt").SetText(people);
+    Find<Text>("streamsPeopleTxt").SetText(people);
+  }
   Find<Text>("streamKeyTxt").SetText(std::to_string(kStreamKey.Get()));
   Find("ConsoleBtn").SetActive(isLogin);
   Find("becomeaPartnerBtn").SetActive(isLogin);

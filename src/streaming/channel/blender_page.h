@@ -114,6 +114,9 @@ class BlenderPage : public engine::Component, public engine::Shared<BlenderPage>
 
   engine::Slider& adSlider;
   engine::Text& nickname;
+  // What the count of people watching was last written from: it is written again only when they change.
+  int shownViewers = -1;
+  std::string shownLanguage;
 };
 
 }  // namespace streaming
