@@ -9,8 +9,8 @@ namespace {
 constexpr glm::ivec2 kAtlasSize{2048, 1024};
 constexpr int kShelfStep = 4;
 constexpr int kChannels = 4;
-// More than the texture has room for at the sizes that text is shown at, and a quarter of them are kept
-// free so that looking one up stays short.
+// About as many glyphs as the texture has room for at the sizes that text is shown at, with a quarter of
+// the places kept free so that looking one up stays short.
 constexpr std::size_t kSlots = 8192;
 constexpr std::size_t kMostEntries = kSlots / 4 * 3;
 // The patch of a glyph of about 120 pixels, blurred.

@@ -23,8 +23,8 @@ constexpr GLuint kQuadIndices[] = {0, 1, 2, 0, 2, 3};
 constexpr const char* kDefinesByShading[] = {"", "", "#define TEXTURED\n",
                                              "#define TEXTURED\n#define SHAPED\n"};
 
-// Room for the busiest screen in the world and the desktop, made before the first frame so that a panel
-// shown for the first time needs no more: the HUD takes 8 batches, with up to 320 glyphs in one of them.
+// Made before the first frame, so that a panel of the HUD shown for the first time needs no more: the
+// HUD takes 8 batches, with up to 320 glyphs in one. The desktop takes more, and keeps what it grew to.
 constexpr std::size_t kReservedBatches = 16;
 constexpr std::size_t kReservedQuadsInBatch = 512;
 constexpr std::size_t kReservedQuads = 2048;
