@@ -281,13 +281,22 @@ void BlenderPage::CheckPartnershipAppeal() {
   }
 }
 
+void BlenderPage::WriteTranslatedCounts(int viewers, int paymentDate) {
+  const std::string_view language = engine::Translations::Instance->Language();
+  if (viewers == shownViewers && paymentDate == shownPaymentDate && language == shownLanguage) return;
+  shownViewers = viewers, shownPaymentDate = paymentDate, shownLanguage = language;
+  const std::string people = PeopleWatching(viewers);
+  dashboard->peopleCount.SetText(people);
+  dashboard->streamsPeople.SetText(people);
+  dashboard->paymentDate.SetText(paymentDate == 1 ? std::string(Tr("Payments will be sent tomorrow morning"))
+                                                  : Tr("Payment will be made in {0} days", paymentDate));
+}
+
 void BlenderPage::Update(float) {
   const Dashboard& shown = *dashboard;
   BlenderShowAds& channel = Channel();
   channel.adsLength = adSlider.Value();
-  const std::string people = PeopleWatching(Streams::Instance->totalViewers);
-  shown.peopleCount.SetText(people);
-  shown.streamsPeople.SetText(people);
+  WriteTranslatedCounts(Streams::Instance->totalViewers, channel.paymentDate);
   shown.streamKey.SetText(std::to_string(kStreamKey.Get()));
   shown.console.SetActive(isLogin);
   shown.becomePartner.SetActive(isLogin);
@@ -310,9 +319,6 @@ void BlenderPage::Update(float) {
   shown.expectedEarnings.SetText(TrailingDollars(channel.expectedEarnings));
   shown.subsGoal.SetText(std::to_string(channel.subsGoals) + "+");
   shown.averageViewer.SetText(std::to_string(channel.averageViewer));
-  shown.paymentDate.SetText(channel.paymentDate == 1
-                                ? std::string(Tr("Payments will be sent tomorrow morning"))
-                                : Tr("Payment will be made in {0} days", channel.paymentDate));
 
   shown.sliderValue.SetText(engine::Plain(adSlider.Value()) + "sn");
   shown.expectedAdsRevenue.SetText(TrailingDollars(channel.expectedAdsRev));

@@ -113,6 +113,7 @@ class BlenderPage : public engine::Component, public engine::Shared<BlenderPage>
   void OnShow() override;
   void Update(float dt) override;
   void ShowDashboard();
+  void WriteTranslatedCounts(int viewers, int paymentDate);
 
   /// What each frame writes, found once.
   struct Dashboard;
@@ -120,6 +121,11 @@ class BlenderPage : public engine::Component, public engine::Shared<BlenderPage>
   engine::Slider& adSlider;
   engine::Text& nickname;
   std::unique_ptr<const Dashboard> dashboard;
+  // What the texts with counts in them were last written from: they are put together again only when
+  // one of these changes.
+  int shownViewers = -1;
+  int shownPaymentDate = -1;
+  std::string shownLanguage;
 };
 
 }  // namespace streaming

@@ -38,12 +38,18 @@ Bounds BoxOf(const Drawable& drawable) {
 
 bool IsResting(const Drawable& drawable) { return drawable.movedAt < 0; }
 
-int TrianglesOf(const Drawable& drawable) {
-  return static_cast<int>(drawable.renderer->GetMesh().solid.size() / 3);
+/// The simplest shape that the map can tell apart from the thing's own.
+const Mesh& CasterMesh(const Drawable& drawable, const QualityLevel& quality) {
+  return drawable.renderer->GetMesh().Within(quality.shadowReach * 2 /
+                                             static_cast<float>(quality.shadowSize));
 }
 
-void Add(DrawList& list, const Drawable& drawable) {
-  list.Add({.mesh = &drawable.renderer->GetMesh(), .matrix = &drawable.renderer->object.Matrix()});
+int TrianglesOf(const Drawable& drawable, const QualityLevel& quality) {
+  return static_cast<int>(CasterMesh(drawable, quality).solid.size() / 3);
+}
+
+void Add(DrawList& list, const Drawable& drawable, const QualityLevel& quality) {
+  list.Add({.mesh = &CasterMesh(drawable, quality), .matrix = &drawable.renderer->object.Matrix()});
 }
 
 bool Casts(const Drawable& drawable, const Camera& camera, Vec3 focus) {
@@ -125,8 +131,8 @@ void SunShadows::ShareOut(const Scenery& scenery, const Camera& camera, const Li
   shares.clear();
   int total = 0;
   ForEachCaster(scenery, camera, lighting, nextAim, Whole(), IsResting, [&](const Drawable& drawable, Patch) {
-    shares.push_back({drawable.renderer, TrianglesOf(drawable)});
-    total += TrianglesOf(drawable);
+    shares.push_back({drawable.renderer, TrianglesOf(drawable, quality)});
+    total += TrianglesOf(drawable, quality);
   });
   sharesAhead = std::clamp((total + kTrianglesInShare - 1) / kTrianglesInShare, 1, kMostShares);
   sharesDrawn = 0;
@@ -147,7 +153,7 @@ int SunShadows::ShareOf(const MeshRenderer& renderer) const {
 
 void SunShadows::Update(Scenery& scenery, const Camera& camera, const Lighting& lighting,
                         const Silhouettes& silhouettes) {
-  const auto add = [&](const Drawable& drawable, Patch) { Add(casters, drawable); };
+  const auto add = [&](const Drawable& drawable, Patch) { Add(casters, drawable, quality); };
   // Depths only ever come nearer, so a share drawn twice does no harm.
   const auto redraw = [&](const Map& map, const Aim& aimed, const Patch& patch) {
     casters.Clear();
@@ -187,7 +193,7 @@ void SunShadows::Update(Scenery& scenery, const Camera& camera, const Lighting& 
     casters.Clear();
     ForEachCaster(scenery, camera, lighting, nextAim, Whole(), IsResting,
                   [&](const Drawable& drawable, Patch) {
-                    if (ShareOf(*drawable.renderer) == sharesDrawn) Add(casters, drawable);
+                    if (ShareOf(*drawable.renderer) == sharesDrawn) Add(casters, drawable, quality);
                   });
     DrawCasters(*ahead, nextAim, silhouettes);
     if (++sharesDrawn == sharesAhead) {
@@ -208,7 +214,7 @@ void SunShadows::Update(Scenery& scenery, const Camera& camera, const Lighting& 
   ForEachCaster(scenery, camera, lighting, aim, Whole(), isMoving,
                 [&](const Drawable& drawable, Patch patch) {
                   moving.Include(patch);
-                  Add(casters, drawable);
+                  Add(casters, drawable, quality);
                 });
   if (!moving.IsEmpty()) DrawCasters(live, aim, silhouettes);
 }
