@@ -5,6 +5,7 @@
 
 #include "engine/app/command_line.h"
 #include "engine/core/log.h"
+#include "engine/render/window.h"
 #include "engine/store/store.h"
 #include "scenes/scenes.h"
 
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     return 2;
   } catch (const std::exception& error) {
     engine::LogError("{}", error.what());
+    engine::ShowFailure(scenes::kGameTitle, error.what());
     return 1;
   }
 }

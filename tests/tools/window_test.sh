@@ -33,7 +33,8 @@ play() {
   local game=$! window point
   window=$(timeout 120 xdotool search --sync --onlyvisible --name '^On Air$') || fail "no window opened"
 
-  "$programs/onair" --store "$store" 2>"$scratch/second" && fail "a second copy started on the same store"
+  # Without a display the second copy's box cannot open and wait for a click; its reason is in the log too.
+  env -u DISPLAY "$programs/onair" --store "$store" 2>"$scratch/second" && fail "a second copy started on the same store"
   grep -q "already running" "$scratch/second" || fail "a second copy gave no reason"
 
   sleep "$1"
@@ -48,5 +49,5 @@ play() {
 # On a busy machine a panel may not have opened by the next click, so a slower player tries again.
 play 1 || play 3 || play 8 || fail "the game did not answer the mouse"
 
-SDL_VIDEODRIVER=dummy "$programs/onair" --store "$store" 2>"$scratch/log" && fail "it ran without graphics"
+env -u DISPLAY SDL_VIDEODRIVER=dummy "$programs/onair" --store "$store" 2>"$scratch/log" && fail "it ran without graphics"
 grep -q "OpenGL ES 3.0" "$scratch/log" || fail "the lack of graphics was not explained"

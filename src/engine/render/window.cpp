@@ -59,6 +59,10 @@ Window::Window(const std::string& title, Kind kind) : kind(kind) {
 
 Window::~Window() { Close(); }
 
+void ShowFailure(const std::string& title, const std::string& message) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
 void Window::Fail(std::string_view what) {
   const std::string message = fmt::format("{} ({})", what, SDL_GetError());
   Close();

@@ -20,6 +20,10 @@ class GraphicsError : public std::runtime_error {
   using runtime_error::runtime_error;
 };
 
+/// Tells the player in the system's own box why the game cannot go on, for when there is no window to show it
+/// in. Where there is no display it does nothing.
+void ShowFailure(const std::string& title, const std::string& message);
+
 /// The game's window and its OpenGL ES 3.0 context. It opens at the `Display`'s size. It reads no events.
 class Window : public Shared<Window>, public Tracked {
  public:
