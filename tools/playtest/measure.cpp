@@ -1,3 +1,5 @@
+#include <dlfcn.h>
+#include <execinfo.h>
 #include <link.h>
 #include <unistd.h>
 
@@ -5,10 +7,12 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <new>
 #include <numeric>
+#include <span>
 #include <string_view>
 
 #include "engine/render/renderer.h"
@@ -34,7 +38,31 @@ bool IsDriver(std::string_view library) {
                              [&](std::string_view name) { return library.find(name) != library.npos; });
 }
 
+[[maybe_unused]] bool IsIn(std::span<const CodeSpan> code, const void* caller) {
+  const auto address = reinterpret_cast<std::uintptr_t>(caller);
+  return std::ranges::any_of(
+      code, [&](const CodeSpan& span) { return span.begin <= address && address < span.end; });
+}
+
+/// While frames are measured. The driver's strings and lists allocate through the standard library's code,
+/// which may lie in the game's own file, so then the callers further up tell whose the allocation is.
+thread_local bool measuringFrames = false;
+
+[[maybe_unused]] bool IsCalledByDriver(const void* caller) {
+  const std::span<const CodeSpan> driver(driverCode.data(), driverSpans);
+  if (IsIn(driver, caller)) return true;
+  if (!measuringFrames) return false;
+  measuringFrames = false;  // backtrace may allocate
+  std::array<void*, 8> callers;
+  const int depth = backtrace(callers.data(), static_cast<int>(callers.size()));
+  measuringFrames = true;
+  return std::any_of(callers.begin(), callers.begin() + depth,
+                     [&](void* above) { return IsIn(driver, above); });
+}
+
 void FindDriverCode() {
+  std::array<void*, 1> warmUp;
+  backtrace(warmUp.data(), 1);  // its first call loads the unwinder, which allocates
   driverSpans = 0;
   dl_iterate_phdr(
       [](dl_phdr_info* info, std::size_t, void*) {
@@ -50,10 +78,70 @@ void FindDriverCode() {
       nullptr);
 }
 
-[[maybe_unused]] bool IsCalledByDriver(const void* caller) {
-  const auto address = reinterpret_cast<std::uintptr_t>(caller);
-  return std::any_of(driverCode.begin(), driverCode.begin() + driverSpans,
-                     [&](const CodeSpan& span) { return span.begin <= address && address < span.end; });
+/// With PLAYTEST_ALLOCATIONS=trace, a measure also tells where its allocations come from: the callers of each
+/// are kept in a fixed table, since the tracing must not allocate itself, and the busiest are printed after
+/// it.
+struct CallerTrace {
+  std::array<void*, 24> callers{};
+  int depth = 0;
+  std::size_t count = 0;
+};
+std::array<CallerTrace, 256> callerTraces;
+std::size_t callerTraceCount = 0, untracedAllocations = 0;
+thread_local bool tracingAllocations = false;
+
+[[maybe_unused]] void TraceAllocation() {
+  tracingAllocations = false;  // what backtrace itself allocates is not the game's
+  CallerTrace trace;
+  trace.depth = backtrace(trace.callers.data(), static_cast<int>(trace.callers.size()));
+  const auto known =
+      std::find_if(callerTraces.begin(), callerTraces.begin() + callerTraceCount,
+                   [&](auto& other) { return other.depth == trace.depth && other.callers == trace.callers; });
+  if (known != callerTraces.begin() + callerTraceCount) {
+    ++known->count;
+  } else if (callerTraceCount < callerTraces.size()) {
+    trace.count = 1;
+    callerTraces[callerTraceCount++] = trace;
+  } else {
+    ++untracedAllocations;
+  }
+  tracingAllocations = true;
+}
+
+bool TracesAllocations() {
+  const char* setting = std::getenv("PLAYTEST_ALLOCATIONS");
+  return setting && std::string_view(setting) == "trace";
+}
+
+/// Names each caller with addr2line, from its library and the offset within it.
+void PrintCaller(void* caller) {
+  Dl_info info{};
+  if (!dladdr(caller, &info) || !info.dli_fname) return void(std::printf("    %p\n", caller));
+  // A return address points past its call; one byte back is within it.
+  const auto offset =
+      reinterpret_cast<std::uintptr_t>(caller) - reinterpret_cast<std::uintptr_t>(info.dli_fbase) - 1;
+  char command[1024];
+  std::snprintf(command, sizeof command, "addr2line -C -f -i -p -e '%s' 0x%zx", info.dli_fname,
+                static_cast<std::size_t>(offset));
+  if (FILE* names = popen(command, "r")) {
+    char line[1024];
+    while (std::fgets(line, sizeof line, names)) std::printf("    %s", line);
+    pclose(names);
+  }
+}
+
+void PrintAllocationTraces(int frames) {
+  std::sort(callerTraces.begin(), callerTraces.begin() + callerTraceCount,
+            [](auto& a, auto& b) { return a.count > b.count; });
+  for (std::size_t i = 0; i < callerTraceCount; ++i) {
+    const CallerTrace& trace = callerTraces[i];
+    std::printf("%zu allocations (%.2f a frame) from:\n", trace.count,
+                static_cast<double>(trace.count) / frames);
+    for (int depth = 1; depth < trace.depth; ++depth) PrintCaller(trace.callers[depth]);
+  }
+  if (untracedAllocations) std::printf("%zu more allocations from other places\n", untracedAllocations);
+  std::fflush(stdout);
+  callerTraceCount = untracedAllocations = 0;
 }
 
 }  // namespace
@@ -61,7 +149,10 @@ void FindDriverCode() {
 // AddressSanitizer has its own, which check more than these would.
 #ifndef __SANITIZE_ADDRESS__
 [[gnu::noinline]] void* operator new(std::size_t size) {
-  if (!IsCalledByDriver(__builtin_return_address(0))) ++allocationCount;
+  if (!IsCalledByDriver(__builtin_return_address(0))) {
+    ++allocationCount;
+    if (tracingAllocations) TraceAllocation();
+  }
   if (void* memory = std::malloc(size)) return memory;
   throw std::bad_alloc();
 }
@@ -120,12 +211,16 @@ void Measure(Game& game, Arguments& arguments) {
   Totals warmUp, totals;
   for (int i = 0; i < kWarmUpFrames; ++i) warmUp.AddFrame(game);
   FindDriverCode();  // which the first drawing loads
+  const bool tracing = TracesAllocations();
+  measuringFrames = true, tracingAllocations = tracing;
   for (int i = 0; i < frames; ++i) totals.AddFrame(game);
+  measuringFrames = tracingAllocations = false;
   game.Print(
       "sim_ms={:.3f} longest_sim_ms={:.2f} draw_ms={:.2f} floor_ms={:.2f} draws={} triangles={} "
       "allocations={:.2f} rss_mb={:.0f}",
       totals.sim / frames, totals.longestSim, totals.draw / frames, totals.floor / frames, totals.draws,
       totals.triangles, totals.allocations / frames, megabytes);
+  if (tracing) PrintAllocationTraces(frames);
 }
 
 }  // namespace playtest

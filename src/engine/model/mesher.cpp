@@ -139,7 +139,7 @@ std::size_t TriangleCount(Patches patches) {
 }
 
 /// Leaves the patches empty, so that a town is never in memory twice.
-std::shared_ptr<const Mesh> Join(Patches patches) {
+std::shared_ptr<Mesh> Join(Patches patches) {
   auto mesh = std::make_shared<Mesh>();
   std::size_t vertexCount = 0;
   for (const Mesh& patch : patches) vertexCount += patch.vertices.size();
@@ -173,7 +173,32 @@ void JoinInChunks(Patches patches, std::vector<std::shared_ptr<const Mesh>>& chu
 
 }  // namespace
 
-void Mesher::Add(const Polyhedron& form, const Mat4& placement, const Finish& finish) {
+void Mesher::Add(const Polyhedron& form, const Mat4& placement, const Finish& finish,
+                 std::span<const Polyhedron> simplerForms) {
+  Mesh patch = Patch(form, placement, finish);
+  if (patch.solid.empty() && patch.transparent.empty()) return;
+  triangleCount += (patch.solid.size() + patch.transparent.size()) / 3;
+  makesSimpler &= triangleCount <= kChunkTriangles;
+  if (!makesSimpler) {
+    simpler.clear();
+  } else {
+    Simpler& shape = simpler.emplace_back();
+    shape.size = Reach(patch.bounds);
+    const float scale =
+        std::max({glm::length(placement[0]), glm::length(placement[1]), glm::length(placement[2])});
+    for (std::size_t level = 0; level < kLevels; ++level) {
+      if (simplerForms.empty()) {
+        shape.patches[level] = patch;
+      } else {
+        shape.patches[level] = Patch(simplerForms[level], placement, finish);
+        shape.strays[level] = simplerForms[level].stray * scale;
+      }
+    }
+  }
+  patches.push_back(std::move(patch));
+}
+
+Mesh Mesher::Patch(const Polyhedron& form, const Mat4& placement, const Finish& finish) {
   const float crease = !finish.smooth ? form.crease : *finish.smooth ? Polyhedron::kSoftCrease : 0;
   const PlacedForm placed(form, placement, crease);
   const bool showsPicture = finish.pattern == Pattern::none && !form.pictureUvs.empty();
@@ -209,10 +234,18 @@ void Mesher::Add(const Polyhedron& form, const Mat4& placement, const Finish& fi
     }
   }
   patch.vertices = vertices;
-  if (!indices.empty()) patches.push_back(std::move(patch));
+  return patch;
 }
 
 std::vector<std::shared_ptr<const Mesh>> Mesher::TakeMeshes() {
+  if (makesSimpler && !patches.empty()) {
+    auto mesh = Join(patches);
+    AddSimpler(*mesh);
+    patches.clear();
+    simpler.clear();
+    triangleCount = 0;
+    return {std::move(mesh)};
+  }
   const bool isSmall = TriangleCount(patches) <= kChunkTriangles;
   const auto sprawling = std::stable_partition(patches.begin(), patches.end(), [&](const Mesh& patch) {
     return isSmall || Reach(patch.bounds) < kSprawl;
@@ -221,7 +254,28 @@ std::vector<std::shared_ptr<const Mesh>> Mesher::TakeMeshes() {
   JoinInChunks({patches.begin(), sprawling}, meshes);
   JoinInChunks({sprawling, patches.end()}, meshes);
   patches.clear();
+  simpler.clear();
+  triangleCount = 0;
+  makesSimpler = true;
   return meshes;
+}
+
+// Each level leaves out the shapes that are no larger across than how far its round ones stray anyway.
+void Mesher::AddSimpler(Mesh& mesh) {
+  constexpr float kLeastSaving = 0.75f;  // a level has at most this share of the triangles of the one before
+  std::size_t fewest = (mesh.solid.size() + mesh.transparent.size()) / 3;
+  for (std::size_t level = 0; level < kLevels; ++level) {
+    float stray = 0;
+    for (const Simpler& shape : simpler) stray = std::max(stray, shape.strays[level]);
+    std::deque<Mesh> kept;
+    for (Simpler& shape : simpler) {
+      if (shape.size > stray) kept.push_back(std::move(shape.patches[level]));
+    }
+    const std::size_t count = TriangleCount(kept);
+    if (kept.empty() || count > fewest * kLeastSaving) continue;
+    fewest = count;
+    mesh.simpler.push_back({Join(kept), stray});
+  }
 }
 
 }  // namespace engine

@@ -106,10 +106,14 @@ void ModelCompiler::AddContent(const DataNode& node, Context context) {
 }
 
 void ModelCompiler::AddShape(const DataNode& node, const ShapeKind& kind, Context context) {
-  Polyhedron form = kind.read(node);
+  Polyhedron form = kind.read(node, 1);
   if (node.Has("on") && !form.points.empty()) context.matrix *= Moved({0, -form.GetBounds().min.y, 0});
   if (!kind.isLettering) {
-    AddForm(form, context.matrix, context.finish);
+    std::vector<Polyhedron> simpler;
+    if (kind.isRound && context.finish.IsSeen() && mesher.MakesSimpler()) {
+      for (const float share : Mesher::kSideShares) simpler.push_back(kind.read(node, share));
+    }
+    AddForm(form, context.matrix, context.finish, simpler);
   } else if (context.finish.IsSeen()) {
     const Vec3 line = ReadFacing(node, kForward) * kRight;
     const Vec3 unmirror = Placement(context.matrix).isMirrored ? 1.0f - 2.0f * line * line : Vec3(1);
@@ -118,8 +122,9 @@ void ModelCompiler::AddShape(const DataNode& node, const ShapeKind& kind, Contex
   AddChildren(node, context);
 }
 
-void ModelCompiler::AddForm(const Polyhedron& form, const Mat4& matrix, const Finish& finish) {
-  if (finish.IsSeen()) mesher.Add(form, matrix, finish);
+void ModelCompiler::AddForm(const Polyhedron& form, const Mat4& matrix, const Finish& finish,
+                            std::span<const Polyhedron> simpler) {
+  if (finish.IsSeen()) mesher.Add(form, matrix, finish, simpler);
   if (finish.solidity == Finish::Solidity::none) return;
   FitCollider(form, matrix, finish, finish.solidity == Finish::Solidity::trigger ? triggers : solids);
 }

@@ -37,7 +37,8 @@ class ModelCompiler {
   /// Adds what the element stands for, once it has been placed.
   void AddContent(const DataNode& node, Context context);
   void AddShape(const DataNode& node, const ShapeKind& kind, Context context);
-  void AddForm(const Polyhedron& form, const Mat4& matrix, const Finish& finish);
+  void AddForm(const Polyhedron& form, const Mat4& matrix, const Finish& finish,
+               std::span<const Polyhedron> simpler = {});
   void AddWall(const DataNode& node, Context context);
   void AddSkirting(const WallPlan& wall, Color color, float side, const Mat4& matrix);
   void AddComponent(const DataNode& node, const Context& context);

@@ -34,6 +34,8 @@ struct Polyhedron {
   std::vector<std::uint32_t> triangles;
   std::vector<std::uint32_t> faceEnds;  // where in `triangles` each face ends
   float crease = kUsualCrease;
+  /// For a simpler copy of a round shape: how far its surface may lie from the full one's.
+  float stray = 0;
   /// For each point, where it lies in a picture. Only planes and discs have these.
   std::vector<Vec2> pictureUvs;
 

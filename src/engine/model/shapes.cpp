@@ -33,6 +33,35 @@ int ReadSideCount(const DataNode& node, int fallback, std::string_view name = "s
   return sides;
 }
 
+/// The sides of a round shape, and of its full copy where this is a simpler one.
+struct Sides {
+  /// A simpler copy keeps a share of the sides, in steps of `step`, though no fewer than a square's.
+  static Sides Read(const DataNode& node, int fallback, float share, int step = 1) {
+    constexpr int kFewestShared = 4;
+    const int full = ReadSideCount(node, fallback);
+    const auto steps =
+        static_cast<int>(std::lround(static_cast<float>(full) * share / static_cast<float>(step)));
+    return {std::min(full, std::max(kFewestShared, steps * step)), full};
+  }
+
+  int count;
+  int full;
+};
+
+/// How far in the middle of each side of a polygon with its corners on a circle lies, as a cosine.
+float Inset(int sides) { return std::cos(kPi / static_cast<float>(sides)); }
+
+/// A simpler copy of a round shape is widened, so that its corners lie as far outside the full copy as the
+/// middles of its faces lie inside. The cosines say how far in those middles lie on each.
+struct Fit {
+  Fit(float inset, float fullInset)
+      : widening((1 + fullInset) / (1 + inset)),
+        stray(inset == fullInset ? 0 : (1 - inset * fullInset) / (1 + inset)) {}
+
+  float widening;
+  float stray;  // for a radius of 1
+};
+
 template <class Point>
 std::vector<Point> ReadPoints(const DataNode& node, std::string_view name, std::size_t fewest) {
   const auto numbers = node.Get<std::vector<float>>(name);
@@ -60,8 +89,17 @@ Polyhedron Turned(Polyhedron form, Vec3 degrees) {
   return form;
 }
 
-Polyhedron Lathed(const DataNode& node, Polygon profile, int sides) {
-  return Turned(LatheForm(std::move(profile), sides), kTurnsFromY[node.Choice("axis", kAxes, 1)]);
+Polyhedron Lathed(const DataNode& node, Polygon profile, Sides sides) {
+  const Fit fit(Inset(sides.count), Inset(sides.full));
+  float widest = 0;
+  for (Vec2& point : profile) {
+    widest = std::max(widest, point.x);
+    point.x *= fit.widening;
+  }
+  Polyhedron form =
+      Turned(LatheForm(std::move(profile), sides.count), kTurnsFromY[node.Choice("axis", kAxes, 1)]);
+  form.stray = widest * fit.stray;
+  return form;
 }
 
 Polygon Rectangle(Vec2 size, float round) {
@@ -82,7 +120,7 @@ Polyhedron RoundedBox(const DataNode& node, Vec3 size) {
   return form;
 }
 
-Polyhedron ReadBox(const DataNode& node) {
+Polyhedron ReadBox(const DataNode& node, float /*share*/) {
   const auto size = ReadSize<Vec3>(node);
   Polyhedron form = node.Has("round") ? RoundedBox(node, size) : BoxForm(size, ReadAmount(node, "bevel"));
   const Vec2 taper = node.Get("taper", Vec2(1)), shift = node.Get("shift", Vec2(0));
@@ -100,7 +138,7 @@ Polyhedron ReadBox(const DataNode& node) {
   return form;
 }
 
-Polyhedron ReadCylinder(const DataNode& node) {
+Polyhedron ReadCylinder(const DataNode& node, float share) {
   const float radius = ReadLength(node, "radius"), half = ReadLength(node, "height") / 2;
   const Vec2 foot(radius, -half), head(ReadAmount(node, "top-radius", radius), half);
   const float bevel = std::min({ReadAmount(node, "bevel"), 0.98f * half, 0.9f * radius});
@@ -110,7 +148,7 @@ Polyhedron ReadCylinder(const DataNode& node) {
     profile = {foot + inward, foot + rise, head};
     if (head.x > bevel) profile = {foot + inward, foot + rise, head - rise, head + inward};
   }
-  return Lathed(node, std::move(profile), ReadSideCount(node, 12));
+  return Lathed(node, std::move(profile), Sides::Read(node, 12, share));
 }
 
 /// Moves each point in or out by chance, the same way for the same seed.
@@ -124,23 +162,29 @@ void Roughen(Polyhedron& form, float amount, std::uint64_t seed) {
   form.crease = 0;
 }
 
-Polyhedron ReadSphere(const DataNode& node) {
+Polyhedron ReadSphere(const DataNode& node, float share) {
   const Vec3 radii = node.Has("size") ? ReadSize<Vec3>(node) / 2.0f : Vec3(ReadLength(node, "radius"));
   const float rough = ReadAmount(node, "rough");
-  const int sides = ReadSideCount(node, rough > 0 ? 7 : 10), bands = (sides + 2) / 4 * 2;
+  // An odd count would lose a band in a simpler copy.
+  const Sides sides = Sides::Read(node, rough > 0 ? 7 : 10, share, 2);
+  const auto bandsFor = [](int count) { return (count + 2) / 4 * 2; };
+  const int bands = bandsFor(sides.count);
   Polygon profile = {{0, -1}};
   for (int i = 1; i < bands; ++i) profile.emplace_back(std::sin(kPi * i / bands), -std::cos(kPi * i / bands));
   profile.emplace_back(0, 1);
 
-  Polyhedron form = LatheForm(std::move(profile), sides);
+  Polyhedron form = LatheForm(std::move(profile), sides.count);
   form.crease = Polyhedron::kSoftCrease;
   if (rough > 0) Roughen(form, rough, node.Get("seed", 0));
-  for (Vec3& point : form.points) point *= radii;
+  const Fit fit(Inset(sides.count) * Inset(bands * 2), Inset(sides.full) * Inset(bandsFor(sides.full) * 2));
+  for (Vec3& point : form.points) point *= radii * fit.widening;
   if (radii == Vec3(radii.x)) form.ballRadius = radii.x;
+  // Its bumps, too, fall elsewhere with fewer sides.
+  form.stray = std::max({radii.x, radii.y, radii.z}) * (fit.stray + (fit.stray > 0 ? rough : 0));
   return form;
 }
 
-Polyhedron ReadTorus(const DataNode& node) {
+Polyhedron ReadTorus(const DataNode& node, float share) {
   const float radius = ReadLength(node, "radius"), girth = ReadLength(node, "thickness") / 2;
   if (girth >= radius) node.Fail("thickness", "leaves no hole");
   const int sides = ReadSideCount(node, 6, "tube-sides");
@@ -149,19 +193,19 @@ Polyhedron ReadTorus(const DataNode& node) {
     const float angle = kPi * static_cast<float>(2 * (i % sides) + 1) / sides;
     profile.emplace_back(radius + girth * std::cos(angle), girth * std::sin(angle));
   }
-  Polyhedron form = Lathed(node, std::move(profile), ReadSideCount(node, 12));
+  Polyhedron form = Lathed(node, std::move(profile), Sides::Read(node, 12, share));
   form.crease = Polyhedron::kSoftCrease;
   return form;
 }
 
-Polyhedron ReadLathe(const DataNode& node) {
+Polyhedron ReadLathe(const DataNode& node, float share) {
   const Polygon profile = ReadPoints<Vec2>(node, "points", 2);
   if (std::ranges::any_of(profile, [](Vec2 point) { return point.x < 0; }))
     node.Fail("points", "holds a radius below 0");
-  return Lathed(node, profile, ReadSideCount(node, 12));
+  return Lathed(node, profile, Sides::Read(node, 12, share));
 }
 
-Polyhedron ReadExtrude(const DataNode& node) {
+Polyhedron ReadExtrude(const DataNode& node, float /*share*/) {
   std::vector<Polygon> polygons = {ReadOutline(node, "points")};
   if (node.Has("hole")) polygons.push_back(ReadOutline(node, "hole"));
   Polyhedron form = ExtrudedForm(std::move(polygons), ReadLength(node, "depth"), ReadAmount(node, "bevel"));
@@ -169,13 +213,17 @@ Polyhedron ReadExtrude(const DataNode& node) {
   return Turned(std::move(form), kTurnsFromZ[node.Choice("axis", kAxes, 2)]);
 }
 
-Polyhedron ReadTube(const DataNode& node) {
+Polyhedron ReadTube(const DataNode& node, float share) {
   std::vector<Vec3> path = ReadPoints<Vec3>(node, "points", node.Get("closed", false) ? 3 : 2);
   const bool endsMeet = path.front() == path.back(), isClosed = endsMeet || node.Get("closed", false);
   if (endsMeet) path.pop_back();
-  const float radius = ReadLength(node, "radius");
-  return TubeForm(RoundCorners(path, ReadAmount(node, "round"), isClosed), radius,
-                  ReadAmount(node, "end-radius", radius), ReadSideCount(node, 6), isClosed);
+  const float radius = ReadLength(node, "radius"), endRadius = ReadAmount(node, "end-radius", radius);
+  const Sides sides = Sides::Read(node, 6, share);
+  const Fit fit(Inset(sides.count), Inset(sides.full));
+  Polyhedron form = TubeForm(RoundCorners(path, ReadAmount(node, "round"), isClosed), radius * fit.widening,
+                             endRadius * fit.widening, sides.count, isClosed);
+  form.stray = std::max(radius, endRadius) * fit.stray;
+  return form;
 }
 
 /// It is solid for a little way behind its face.
@@ -191,22 +239,40 @@ Polyhedron FlatShape(const DataNode& node, const Polygon& outline) {
   return form;
 }
 
-Polyhedron ReadPlane(const DataNode& node) {
+Polyhedron ReadPlane(const DataNode& node, float /*share*/) {
   return FlatShape(node, Rectangle(ReadSize<Vec2>(node), ReadAmount(node, "round")));
 }
 
-Polyhedron ReadDisc(const DataNode& node) {
+Polyhedron ReadDisc(const DataNode& node, float share) {
   const float radius = ReadLength(node, "radius");
+  const Sides sides = Sides::Read(node, 12, share);
+  const Fit fit(Inset(sides.count), Inset(sides.full));
   Polygon outline;
-  for (int i = 0, sides = ReadSideCount(node, 12); i < sides; ++i)
-    outline.push_back(radius * Vec2(std::sin(2 * kPi * i / sides), std::cos(2 * kPi * i / sides)));
-  return FlatShape(node, outline);
+  for (int i = 0, count = sides.count; i < count; ++i)
+    outline.push_back(radius * fit.widening *
+                      Vec2(std::sin(2 * kPi * i / count), std::cos(2 * kPi * i / count)));
+  Polyhedron form = FlatShape(node, outline);
+  form.stray = radius * fit.stray;
+  return form;
+}
+
+template <Polyhedron (*read)(const DataNode&)>
+Polyhedron AtAnyShare(const DataNode& node, float /*share*/) {
+  return read(node);
 }
 
 constexpr ShapeKind kShapeKinds[] = {
-    {"box", ReadBox},     {"cylinder", ReadCylinder}, {"sphere", ReadSphere},     {"torus", ReadTorus},
-    {"lathe", ReadLathe}, {"extrude", ReadExtrude},   {"tube", ReadTube},         {"plane", ReadPlane},
-    {"disc", ReadDisc},   {"label", ReadLabel, true}, {"glyph", ReadGlyph, true},
+    {"box", ReadBox},
+    {"cylinder", ReadCylinder, false, true},
+    {"sphere", ReadSphere, false, true},
+    {"torus", ReadTorus, false, true},
+    {"lathe", ReadLathe, false, true},
+    {"extrude", ReadExtrude},
+    {"tube", ReadTube, false, true},
+    {"plane", ReadPlane},
+    {"disc", ReadDisc, false, true},
+    {"label", AtAnyShare<ReadLabel>, true},
+    {"glyph", AtAnyShare<ReadGlyph>, true},
 };
 
 }  // namespace

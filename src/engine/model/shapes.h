@@ -12,9 +12,12 @@ struct ShapeKind {
   static const ShapeKind* Find(std::string_view name);
 
   std::string_view name;
-  Polyhedron (*read)(const DataNode&);
+  /// A share below 1 gives a simpler copy of a round shape, with that share of its sides.
+  Polyhedron (*read)(const DataNode& node, float share);
   /// Lettering never collides, and reads the right way round in a mirrored copy too.
   bool isLettering = false;
+  /// It has sides, and so simpler copies with fewer of them.
+  bool isRound = false;
 };
 
 /// Reads a length that must be above 0.

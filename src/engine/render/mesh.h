@@ -48,10 +48,26 @@ struct MeshBuffers;
 /// Triangles whose corners run clockwise when seen from the front, so that `cross(b - a, c - a)` points out.
 /// A mesh is not changed once it is shared.
 struct Mesh {
+  /// The same thing with fewer triangles, for where it is seen small.
+  struct Simpler {
+    std::shared_ptr<const Mesh> mesh;
+    float stray = 0;  // how far its surface may lie from the full one's, in metres
+  };
+
+  /// The simplest of its levels that strays by no more than that many metres; it itself at worst.
+  const Mesh& Within(float stray) const {
+    for (auto level = simpler.rbegin(); level != simpler.rend(); ++level) {
+      if (level->stray <= stray) return *level->mesh;
+    }
+    return *this;
+  }
+
   std::vector<Vertex> vertices;
   std::vector<std::uint32_t> solid;
   std::vector<std::uint32_t> transparent;
   Bounds bounds;
+  /// Ever simpler ones, which stray ever farther.
+  std::vector<Simpler> simpler;
 
   mutable std::shared_ptr<MeshBuffers> buffers;  // the renderer's copy, made at the first draw
 };

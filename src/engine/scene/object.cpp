@@ -103,9 +103,36 @@ void Object::SetActive(bool value) {
   if (std::exchange(active, value) != value) RefreshActive();
 }
 
+namespace {
+
+/// The components that a change of state reaches, in a list that is kept for the next change, since panels
+/// are shown and hidden in the middle of frames. A component that hears of the change may show or hide
+/// something else, which takes the next list.
+class ChangedComponents {
+ public:
+  ChangedComponents() {
+    if (depth == lists.size()) lists.push_back(std::make_unique<std::vector<Component*>>());
+    list = lists[depth++].get();
+    list->clear();
+  }
+  ~ChangedComponents() { --depth; }
+  ChangedComponents(const ChangedComponents&) = delete;
+  ChangedComponents& operator=(const ChangedComponents&) = delete;
+
+  std::vector<Component*>& operator*() { return *list; }
+
+ private:
+  static inline std::vector<std::unique_ptr<std::vector<Component*>>> lists;
+  static inline std::size_t depth = 0;
+  std::vector<Component*>* list;
+};
+
+}  // namespace
+
 // The whole tree takes its new state before any component hears of it, since each may change it again.
 void Object::RefreshActive() {
-  std::vector<Component*> changed;
+  ChangedComponents gathered;
+  std::vector<Component*>& changed = *gathered;
   CollectChanged(changed);
   if (!activeInTree) std::ranges::reverse(changed);
   for (Component* component : changed) component->CreateIfActive();

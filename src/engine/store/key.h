@@ -56,13 +56,20 @@ struct Key {
         std::clamp<double>(static_cast<double>(Get()) + amount, Limits::lowest(), Limits::max())));
   }
 
-  Key<T, std::string> Of(std::string_view prefix) const { return {std::string(prefix).append(name)}; }
-  Key<T, std::string> For(std::string_view suffix) const { return {std::string(name).append(suffix)}; }
+  Key<T, std::string> Of(std::string_view prefix) const { return {Joined(prefix, name)}; }
+  Key<T, std::string> For(std::string_view suffix) const { return {Joined(name, suffix)}; }
   Key<T, std::string> Numbered(int number) const { return For(std::to_string(number)); }
 
   Name name;
 
  private:
+  /// In one allocation, where it is longer than a short string holds: a night's save makes thousands.
+  static std::string Joined(std::string_view first, std::string_view second) {
+    std::string joined;
+    joined.reserve(first.size() + second.size());
+    return joined.append(first).append(second);
+  }
+
   const T* Stored() const {
     const T* value = std::get_if<T>(Store::Instance->Find(name));
     if constexpr (std::same_as<T, float>) {

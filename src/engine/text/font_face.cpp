@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/text/glyph_contours.h"
 
@@ -16,6 +17,8 @@ namespace engine {
 namespace {
 
 constexpr int kChannels = 4;
+// An emoji of 64 pixels, or a letter of twice that.
+constexpr std::size_t kReservedPixels = 64 * 64 * kChannels;
 
 /// FreeType counts in 64ths of a pixel.
 FT_Pos ToFixed(float pixels) { return std::lround(pixels * 64); }
@@ -36,6 +39,8 @@ FT_Face FontFace::Open() {
     throw DataError(fmt::format("{}: the font cannot be read", path));
   }
   if (FT_HAS_FIXED_SIZES(face)) FT_Select_Size(face, 0);
+  advances.assign(face->num_glyphs, std::numeric_limits<float>::quiet_NaN());
+  pixels.reserve(kReservedPixels);
 
   // FreeType reads only the old kind of kerning table, so stb reads the new one from FreeType's mapping.
   const unsigned char* file = face->stream->base;
@@ -53,16 +58,19 @@ std::uint16_t FontFace::IndexOfName(const std::string& name) {
 }
 
 float FontFace::Advance(std::uint16_t index) {
-  const auto [known, isNew] = advances.try_emplace(index, 0.0f);
-  if (!isNew) return known->second;
-  if (FT_IS_SCALABLE(Open())) {
+  Open();
+  if (index >= advances.size()) return 0;
+  float& advance = advances[index];
+  if (!std::isnan(advance)) return advance;
+  advance = 0;
+  if (FT_IS_SCALABLE(face)) {
     FT_Fixed units = 0;
     FT_Get_Advance(face, index, FT_LOAD_NO_SCALE, &units);
-    known->second = static_cast<float>(units) / face->units_per_EM;
+    advance = static_cast<float>(units) / face->units_per_EM;
   } else if (!FT_Load_Glyph(face, index, FT_LOAD_COLOR | FT_LOAD_BITMAP_METRICS_ONLY)) {
-    known->second = static_cast<float>(face->glyph->advance.x) / ToFixed(face->size->metrics.x_ppem);
+    advance = static_cast<float>(face->glyph->advance.x) / ToFixed(face->size->metrics.x_ppem);
   }
-  return known->second;
+  return advance;
 }
 
 float FontFace::Kerning(std::uint16_t left, std::uint16_t right) {

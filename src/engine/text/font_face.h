@@ -6,7 +6,6 @@
 
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/text/fonts.h"
@@ -41,7 +40,9 @@ class FontFace {
   int indexInFile;
   FT_Face face = nullptr;  // freed with the library
   std::optional<stbtt_fontinfo> kerningTables;
-  std::unordered_map<std::uint16_t, float> advances;
+  // Made as the face opens, so that neither grows while a frame is drawn: one advance a glyph, NaN until
+  // it is first asked for, and room for the pixels of a glyph of the common sizes.
+  std::vector<float> advances;
   std::vector<std::uint8_t> pixels;
 };
 

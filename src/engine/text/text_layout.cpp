@@ -28,6 +28,13 @@ void TextLayout::Set(std::string_view text, const TextStyle& style, float width)
   PlaceGlyphs(style, width);
 }
 
+void TextLayout::Reserve(std::size_t textBytes) {
+  // A character takes a byte or more, an ellipsis may end it, and a line seldom holds fewer than eight.
+  cells.reserve(textBytes + 1);
+  glyphs.reserve(textBytes + 1);
+  lines.reserve(2 + textBytes / 8);
+}
+
 void TextLayout::MakeCells(std::string_view text, const TextStyle& style) {
   cells.clear();
   MarkupReader reader(text, style.markup);

@@ -47,6 +47,8 @@ class TextLayout {
 
   /// Wraps at the width and aligns within it; without one, within the longest line. Reuses its memory.
   void Set(std::string_view text, const TextStyle& style, float width = kUnboundedWidth);
+  /// Makes room for a text of that many bytes, so that laying it out later allocates nothing.
+  void Reserve(std::size_t textBytes);
 
   /// The longest line's width, and the height of all lines. An empty text is one line high.
   Vec2 Size() const { return size; }

@@ -27,6 +27,7 @@ Element::Element(Object& object) : Component(object), parent(ElementAbove(object
 
 Element::Element(Object& object, const DataNode& source, Flow flow) : Element(object) {
   node = &source;
+  ReserveChildren(source.children.size());
   styleNames = source.Text("style", "");
   Restyle(flow);
 }
@@ -72,8 +73,14 @@ void Element::OnShow() {
   Relayout();
 }
 
+void Element::ReserveChildren(std::size_t count) {
+  children.reserve(count);
+  ReserveLayoutChildren(count);
+}
+
 void Element::GatherChildren() {
   children.clear();
+  ReserveChildren(object.Children().size());
   for (const auto& child : object.Children()) {
     Element* element = child->IsActive() ? child->Get<Element>() : nullptr;
     if (!element || element->isCanvas) continue;

@@ -117,6 +117,7 @@ class Element : public Component, public Animated, protected LayoutBox {
   void OnMoved() override { Repaint(); }
   void OnRearranged() override { Element::OnShow(); }
   void GatherChildren() override;
+  void ReserveChildren(std::size_t count);
   void OnArranged() override { arranged.Raise(); }
 
   void Restyle(Flow flow);

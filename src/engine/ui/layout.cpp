@@ -53,6 +53,11 @@ void LayoutBox::AddLayoutChild(LayoutBox& child) {
   (rules.flow == Flow::stack || child.rules.anchor ? floating : flowing).push_back(&child);
 }
 
+void LayoutBox::ReserveLayoutChildren(std::size_t count) {
+  flowing.reserve(count);
+  floating.reserve(count);
+}
+
 void LayoutBox::EnsureChildren() {
   if (std::exchange(knowsChildren, true)) return;
   flowing.clear();

@@ -68,6 +68,8 @@ class LayoutBox {
   /// Puts it, with its margin, into a rectangle of its parent.
   void Arrange(const Rect& slot);
   void AddLayoutChild(LayoutBox& child);
+  /// Makes room for that many children, so that the first layout allocates nothing.
+  void ReserveLayoutChildren(std::size_t count);
   /// Its box without the padding, from its own corner.
   Rect Inner() const { return {rules.pad.before, glm::max(box.size - rules.pad.Total(), 0.0f)}; }
 

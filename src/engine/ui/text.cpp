@@ -12,6 +12,8 @@ namespace {
 constexpr float kSlack = 0.25f;
 /// Lines carry some air, so a box may be lower than they are by this share of the size and lose nothing.
 constexpr float kSpareLeading = 0.3f;
+/// The room that every text keeps from the start, in bytes.
+constexpr std::size_t kShortText = 8;
 
 }  // namespace
 
@@ -23,6 +25,8 @@ Text::Text(Object& object, const DataNode& node)
     english = node.content;
     Retranslate();
   }
+  // A number or a name may come later, in the middle of a frame.
+  layout.Reserve(std::max(words.size(), kShortText));
 }
 
 void Text::SetTranslated(std::string_view value) {
@@ -39,6 +43,7 @@ void Text::Show(std::string_view value, bool markup) {
   if (words == value && isMarkup == markup) return;
   words = value;
   isMarkup = markup;
+  layout.Reserve(words.size());
   laidOutFor.reset();
   fittedFor.reset();
   Relayout();

@@ -234,12 +234,22 @@ void BlenderPage::CheckPartnershipAppeal() {
   }
 }
 
+void BlenderPage::WriteTranslatedCounts(int viewers, int paymentDate) {
+  const std::string_view language = engine::Translations::Instance->Language();
+  if (viewers == shownViewers && paymentDate == shownPaymentDate && language == shownLanguage) return;
+  shownViewers = viewers, shownPaymentDate = paymentDate, shownLanguage = language;
+  const std::string people = PeopleWatching(viewers);
+  Find<Text>("peopleCountTxt").SetText(people);
+  Find<Text>("streamsPeopleTxt").SetText(people);
+  Find<Text>("paymentDateTxt")
+      .SetText(paymentDate == 1 ? std::string(Tr("Payments will be sent tomorrow morning"))
+                                : Tr("Payment will be made in {0} days", paymentDate));
+}
+
 void BlenderPage::Update(float) {
   BlenderShowAds& channel = Channel();
   channel.adsLength = adSlider.Value();
-  const std::string people = PeopleWatching(Streams::Instance->totalViewers);
-  Find<Text>("peopleCountTxt").SetText(people);
-  Find<Text>("streamsPeopleTxt").SetText(people);
+  WriteTranslatedCounts(Streams::Instance->totalViewers, channel.paymentDate);
   Find<Text>("streamKeyTxt").SetText(std::to_string(kStreamKey.Get()));
   Find("ConsoleBtn").SetActive(isLogin);
   Find("becomeaPartnerBtn").SetActive(isLogin);
@@ -263,9 +273,6 @@ void BlenderPage::Update(float) {
   Find<Text>("expectedEarningsTxt").SetText(TrailingDollars(channel.expectedEarnings));
   Find<Text>("subsGoalTxt").SetText(std::to_string(channel.subsGoals) + "+");
   Find<Text>("averiageViewer").SetText(std::to_string(channel.averageViewer));
-  Find<Text>("paymentDateTxt")
-      .SetText(channel.paymentDate == 1 ? std::string(Tr("Payments will be sent tomorrow morning"))
-                                        : Tr("Payment will be made in {0} days", channel.paymentDate));
 
   Find<Text>("sliderValue").SetText(engine::Plain(adSlider.Value()) + "sn");
   Find<Text>("expectedAdsRevenue").SetText(TrailingDollars(channel.expectedAdsRev));

@@ -111,9 +111,15 @@ class BlenderPage : public engine::Component, public engine::Shared<BlenderPage>
   void OnShow() override;
   void Update(float dt) override;
   void ShowDashboard();
+  void WriteTranslatedCounts(int viewers, int paymentDate);
 
   engine::Slider& adSlider;
   engine::Text& nickname;
+  // What the texts with counts in them were last written from: they are put together again only when
+  // one of these changes.
+  int shownViewers = -1;
+  int shownPaymentDate = -1;
+  std::string shownLanguage;
 };
 
 }  // namespace streaming

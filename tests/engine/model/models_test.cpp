@@ -198,6 +198,34 @@ TEST_F(ModelsTest, ATownIsCutIntoChunksThatLoseNothing) {
   EXPECT_EQ(wideChunks, 1);
 }
 
+TEST_F(ModelsTest, RoundShapesHaveSimplerMeshesThatLeaveOutWhatIsTooSmallToSee) {
+  Object& duck =
+      Build(R"(<sphere size="0.09 0.07 0.115" on="0 0 0"/> <sphere radius="0.031" at="0 0.085 0.026"/>
+    <cylinder radius="0.022" top-radius="0" height="0.04" sides="8" at="0 0.058 -0.056" turn="-45 0 0"/>
+    <sphere radius="0.005" sides="6" at="0.016 0.095 0.049" mirror="x" color="ink"/>)");
+  const Mesh& full = MeshOf(duck);
+  ASSERT_EQ(full.simpler.size(), 2);
+  std::size_t corners = full.solid.size();
+  float stray = 0;
+  for (const auto& [simpler, itsStray] : full.simpler) {
+    EXPECT_LT(simpler->solid.size(), corners * 3 / 4);
+    EXPECT_GT(itsStray, stray);
+    EXPECT_NEAR(VolumeOf(*simpler), VolumeOf(full), VolumeOf(full) * 0.25f);
+    corners = simpler->solid.size();
+    stray = itsStray;
+  }
+  const auto isInk = [](const Vertex& vertex) { return vertex.color[0] < 100; };
+  EXPECT_TRUE(std::ranges::any_of(full.simpler.front().mesh->vertices, isInk));
+  EXPECT_FALSE(std::ranges::any_of(full.simpler.back().mesh->vertices, isInk)) << "the eyes are left out";
+
+  EXPECT_EQ(&full.Within(0), &full);
+  EXPECT_EQ(&full.Within(stray), full.simpler.back().mesh.get());
+  EXPECT_EQ(&full.Within(full.simpler.front().stray * 1.01f), full.simpler.front().mesh.get());
+  EXPECT_TRUE(
+      MeshOf(Build(R"(<box size="0.1"/> <cylinder radius="0.1" height="1" sides="4"/>)")).simpler.empty())
+      << "nothing would be saved";
+}
+
 TEST_F(ModelsTest, MistakesNameTheirFileAndLine) {
   const struct {
     std::string content, definitions, reason;

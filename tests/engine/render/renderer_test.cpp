@@ -143,6 +143,17 @@ TEST_F(Drawing, CopiesShareACallAndWhatCannotBeSeenIsLeftOut) {
   EXPECT_EQ(window.counts.triangles, 50 * 12);
 }
 
+TEST_F(Drawing, WhatIsSeenSmallIsDrawnWithItsSimplerMesh) {
+  auto twice = std::make_shared<Mesh>(*cube);
+  for (const std::uint32_t corner : cube->solid) twice->solid.push_back(corner);
+  twice->simpler.push_back({cube, 0.05f});
+  AddAt<MeshRenderer>({0, 0, 2}, twice);
+  AddAt<MeshRenderer>({0, 0, 20}, twice);
+  Draw();
+  EXPECT_EQ(window.counts.calls, 2);
+  EXPECT_EQ(window.counts.triangles, 24 + 12);
+}
+
 TEST_F(Drawing, ACameraDrawsItsTargetUprightAndOnlyWhenAsked) {
   MeshRenderer& box = AddGlowingBox(kRed, {-1, 1, 4});
   camera.target = std::make_shared<Texture>(glm::ivec2(64, 48));

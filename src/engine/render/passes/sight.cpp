@@ -11,6 +11,8 @@ constexpr float kDetailRange = 30;
 constexpr float kContactShadeRange = 30;
 /// A screen is being read once its radius is this much of half of the view's height.
 constexpr float kReadingSize = 0.9f;
+/// A simpler mesh is drawn where it strays from the full one by no more than this many pixels.
+constexpr float kStrayPixels = 1.5f;
 
 /// Half of the height that a camera sees at some distance.
 struct Spread {
@@ -61,6 +63,8 @@ void Sight::Gather(const Scenery& scenery, const Camera& camera, const Lighting&
 void Sight::Add(const Drawable& drawable, float distance, const Camera& camera, const Lighting& lighting) {
   const MeshRenderer& renderer = *drawable.renderer;
   DrawItem item = DrawItem::Of(renderer);
+  const float metresPerPixel = Spread(camera).At(distance) * 2 / static_cast<float>(camera.PictureSize().y);
+  item.mesh = &item.mesh->Within(metresPerPixel * kStrayPixels);
   if (item.material && item.material->picture) {
     if (item.material->picture == camera.target) return;
     // It may be drawn at its first use, which must not happen in the middle of this view.

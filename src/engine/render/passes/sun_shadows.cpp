@@ -101,7 +101,8 @@ SunShadows::Patch SunShadows::ListCasters(const Scenery& scenery, const Camera& 
     const Patch patch = PatchOf(BoxOf(drawable));
     if (patch.IsEmpty()) continue;
     covered.Include(patch);
-    casters.Add({.mesh = &drawable.renderer->GetMesh(), .matrix = &drawable.renderer->object.Matrix()});
+    casters.Add({.mesh = &drawable.renderer->GetMesh().Within(quality.shadowReach * 2 / quality.shadowSize),
+                 .matrix = &drawable.renderer->object.Matrix()});
   }
   return covered;
 }

@@ -9,6 +9,12 @@ namespace {
 constexpr glm::ivec2 kAtlasSize{2048, 1024};
 constexpr int kShelfStep = 4;
 constexpr int kChannels = 4;
+// About as many glyphs as the texture has room for at the sizes that text is shown at, with a quarter of
+// the places kept free so that looking one up stays short.
+constexpr std::size_t kSlots = 8192;
+constexpr std::size_t kMostEntries = kSlots / 4 * 3;
+// The patch of a glyph of about 120 pixels, blurred.
+constexpr std::size_t kReservedPatch = 128 * 128 * kChannels;
 
 void Reset(Pixels& pixels, glm::ivec2 size, std::uint8_t value) {
   pixels.size = size;
@@ -54,24 +60,35 @@ void Blur(float reach, Pixels& pixels) {
 
 }  // namespace
 
-std::size_t GlyphAtlas::Hash::operator()(const Key& key) const {
-  std::size_t hash = key.glyph.index;
+std::size_t GlyphAtlas::Hash(const Key& key) {
+  std::uint64_t hash = key.glyph.index;
   for (const int part : {+key.glyph.face, +key.size, +key.shift, +key.spread, +key.blur})
     hash = hash * 1031 + part;
-  return hash;
+  // The table takes the high bits, into which this multiplication stirs all the others.
+  return (hash * 0x9E3779B97F4A7C15u) >> 51;
+}
+static_assert(kSlots == std::size_t{1} << (64 - 51));
+
+GlyphAtlas::GlyphAtlas() : texture(kAtlasSize), slots(kSlots) {
+  shelves.reserve(kAtlasSize.y / kShelfStep);
+  patch.rgba.reserve(kReservedPatch);
+  Clear();
 }
 
-GlyphAtlas::GlyphAtlas() : texture(kAtlasSize) { Clear(); }
-
 void GlyphAtlas::Clear() {
-  entries.clear();
+  std::ranges::fill(slots, Slot{});
+  usedSlots = 0;
   shelves.clear();
   Reset(patch, glm::ivec2(kShelfStep), 255);
   white = {Store(patch)->Center(), Vec2(0)};
 }
 
 const GlyphAtlas::Entry* GlyphAtlas::Find(const Key& key) {
-  if (const auto known = entries.find(key); known != entries.end()) return &known->second;
+  std::size_t place = Hash(key);
+  for (; slots[place].used; place = (place + 1) % kSlots) {
+    if (slots[place].key == key) return &slots[place].entry;
+  }
+  if (usedSlots == kMostEntries) return nullptr;
 
   const GlyphImage image = Fonts::Instance->Rasterize(key.glyph, key.size * Key::kStep,
                                                       key.shift * Key::kStep, key.spread * Key::kStep);
@@ -84,9 +101,13 @@ const GlyphAtlas::Entry* GlyphAtlas::Find(const Key& key) {
   const std::optional<Rect> stored = Store(patch);
   if (!stored) return nullptr;
   const Vec2 texel = 1.0f / Vec2(kAtlasSize);
-  return &(entries[key] = {.box = {image.offset - margin + 1, patch.size - 2},
-                           .source = {stored->position + texel, stored->size - 2.0f * texel},
-                           .colored = image.colored});
+  ++usedSlots;
+  slots[place] = {.key = key,
+                  .entry = {.box = {image.offset - margin + 1, patch.size - 2},
+                            .source = {stored->position + texel, stored->size - 2.0f * texel},
+                            .colored = image.colored},
+                  .used = true};
+  return &slots[place].entry;
 }
 
 std::optional<Rect> GlyphAtlas::Store(const Pixels& pixels) {

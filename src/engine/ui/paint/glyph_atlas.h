@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/render/texture.h"
@@ -43,8 +42,14 @@ class GlyphAtlas {
   Rect White() const { return white; }
 
  private:
-  struct Hash {
-    std::size_t operator()(const Key& key) const;
+  static std::size_t Hash(const Key& key);
+
+  /// A place in a table that never grows, so that a new glyph is kept without allocating, and an entry
+  /// stays where it is until `Clear`.
+  struct Slot {
+    Key key;
+    Entry entry;
+    bool used = false;
   };
 
   /// A row of glyphs of about one height.
@@ -57,7 +62,8 @@ class GlyphAtlas {
   std::optional<Rect> Store(const Pixels& pixels);
 
   Texture texture;
-  std::unordered_map<Key, Entry, Hash> entries;
+  std::vector<Slot> slots;  // found by their hash, then the next free one
+  std::size_t usedSlots = 0;
   std::vector<Shelf> shelves;
   Pixels patch;
   Rect white;

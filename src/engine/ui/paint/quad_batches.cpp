@@ -23,6 +23,12 @@ constexpr GLuint kQuadIndices[] = {0, 1, 2, 0, 2, 3};
 constexpr const char* kDefinesByShading[] = {"", "", "#define TEXTURED\n",
                                              "#define TEXTURED\n#define SHAPED\n"};
 
+// Made before the first frame, so that a panel of the HUD shown for the first time needs no more: the
+// HUD takes 8 batches, with up to 320 glyphs in one. The desktop takes more, and keeps what it grew to.
+constexpr std::size_t kReservedBatches = 16;
+constexpr std::size_t kReservedQuadsInBatch = 512;
+constexpr std::size_t kReservedQuads = 2048;
+
 Vec4 MiddleAndReach(const Rect& box) { return {box.Center(), box.size * 0.5f}; }
 
 }  // namespace
@@ -34,9 +40,13 @@ bool QuadBatches::Batch::LiesUnder(const Rect& area) const {
   return overlaps(allBounds) && std::any_of(bounds.rbegin(), bounds.rend(), overlaps);
 }
 
-QuadBatches::QuadBatches() {
+QuadBatches::QuadBatches() : batches(kReservedBatches) {
+  for (Batch& batch : batches)
+    batch.quads.reserve(kReservedQuadsInBatch), batch.bounds.reserve(kReservedQuadsInBatch);
+  order.reserve(kReservedBatches);
+  allQuads.reserve(kReservedQuads);
   vertexArray.Read(vertices, sizeof(Vertex), kAttributes);
-  indices.Bind();
+  IndexQuads();
   glBindVertexArray(0);
 }
 
@@ -95,10 +105,13 @@ void QuadBatches::Upload() {
   }
   vertexArray.Bind();
   vertices.Fill(allQuads, GL_STREAM_DRAW);
-  if (indexedQuads >= allQuads.size()) return;
+  if (indexedQuads < allQuads.size()) IndexQuads();
+}
 
+void QuadBatches::IndexQuads() {
   indexedQuads = allQuads.capacity();
   std::vector<GLuint> corners;
+  corners.reserve(indexedQuads * std::size(kQuadIndices));
   for (GLuint quad = 0; quad < indexedQuads; ++quad) {
     for (const GLuint corner : kQuadIndices) corners.push_back(quad * 4 + corner);
   }

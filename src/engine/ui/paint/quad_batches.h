@@ -75,6 +75,8 @@ class QuadBatches {
 
   Batch& BatchFor(const Material& material, const Rect& bounds, Depth depth);
   void Upload();
+  /// Fills the index buffer for as many quads as there is room for.
+  void IndexQuads();
   void Use(const Material& material, const gl::Target& target);
 
   std::vector<Batch> batches;      // they keep their memory from frame to frame

@@ -1,5 +1,7 @@
 #include "engine/ui/paint/painter.h"
 
+#include <algorithm>
+
 #include "engine/render/texture.h"
 #include "engine/text/text_layout.h"
 #include "tests/engine/render/window_test_base.h"
@@ -128,6 +130,36 @@ TEST_F(PainterTest, TextSurvivesTheAtlasFillingUpInMidFrame) {
   EXPECT_GT(window.counts.calls, 1);
   EXPECT_TRUE(crowded.rgba == expected.rgba);
   EXPECT_TRUE(expected.rgba != Pixels::Blank(expected.size).rgba);
+}
+
+TEST_F(PainterTest, TextSurvivesTheAtlasRunningOutOfPlacesForGlyphs) {
+  TextLayout label, small;
+  label.Set("Sharp", {});
+  const Pixels expected = Paint([&] {
+    painter.DrawText({10, 10}, label);
+    painter.DrawText({10, 40}, label);
+  });
+  window.counts = {};
+  const Pixels crowded = Paint([&] {
+    painter.DrawText({10, 10}, label);
+    painter.PushClip({{0, 199}, {1, 1}});
+    // Each letter at each size with outlines of up to a pixel: more glyphs than the atlas keeps, and so
+    // small that its texture would have room for them all. They are near enough to the clip to be drawn.
+    for (float size = 4; size <= 8; size += 0.25f) {
+      for (char letter = '!'; letter <= '~'; ++letter) {
+        small.Set(std::string_view(&letter, 1), {.size = size});
+        for (const float outline : {0.25f, 0.5f, 0.75f, 1.0f}) {
+          painter.DrawText({0, 195}, small, {.outline = outline, .outlineColor = kRed});
+        }
+      }
+    }
+    painter.Pop();
+    painter.DrawText({10, 40}, label);
+  });
+  EXPECT_GT(window.counts.calls, 1);
+  // The labels, above what the clip let through.
+  const std::size_t labelBytes = 190 * 200 * 4;
+  EXPECT_TRUE(std::equal(crowded.rgba.begin(), crowded.rgba.begin() + labelBytes, expected.rgba.begin()));
 }
 
 }  // namespace
