@@ -1,6 +1,7 @@
 #include "computer/shops/carts.h"
 #include "engine/scene/stage.h"
 #include "engine/store/key.h"
+#include "engine/ui/inspection.h"
 #include "foundation/day/sleep_manager.h"
 #include "foundation/money.h"
 #include "home/house/house_number.h"
@@ -152,6 +153,7 @@ TEST_F(ShopByTouch, AProductTappedOnItsPageIsInTheCartAndPaidFromTheCard) {
     until 30 text "Computer parts"
     tap @cartBtn
     expect text "Shopping cart"
+    expect text "Nothing in here yet"
   )");
   EXPECT_FALSE(Play("screen").find("@completePaymentBtn \"Pay with card\" [disabled]") == std::string::npos)
       << "nothing to pay for";
@@ -161,15 +163,32 @@ TEST_F(ShopByTouch, AProductTappedOnItsPageIsInTheCartAndPaidFromTheCard) {
     tap "Basic Board"
     tap @cartBtn
     expect text "120.0$"
+    expect no-text "Nothing in here yet"
     tap @DeleteThisProductInCart
     expect text "60.0$"
     tap @completePaymentBtn
+    expect text "What you paid for is under your orders."
     tap @ordersTab
     expect text "Arrives tonight"
   )");
   EXPECT_FLOAT_EQ(kCardMoney.Get(), 40);
   ASSERT_EQ(ZamazorCart::Instance->allOrderList.size(), 1u);
   EXPECT_EQ(ZamazorCart::Instance->allOrderList[0]->orderList.size(), 1u);
+}
+
+TEST_F(ShopByTouch, EveryDishsNameFitsItsCard) {
+  Play(R"(
+    tap @browserIcon
+    tap @foodBookmark
+    until 30 text "At your door in 30 seconds"
+  )");
+  int names = 0;
+  for (const engine::ShownElement& shown : engine::ListShown()) {
+    if (shown.id != "itemName" || !shown.isInView) continue;
+    ++names;
+    EXPECT_FALSE(shown.isCut) << shown.text;
+  }
+  EXPECT_GE(names, 8) << "two rows of dishes at least";
 }
 
 }  // namespace

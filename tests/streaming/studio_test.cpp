@@ -234,15 +234,19 @@ TEST_F(StudioWithWebcam, TheStudioChatStatisticsWebcamAndACardAllShowWhole) {
       EXPECT_FALSE(Overlap(rect, shown[j].second)) << name << " and " << shown[j].first;
   }
 
-  // Any other window keeps clear of the chat and the statistics, and goes back when the stream ends.
+  // Other windows keep clear of the chat, the statistics and a waiting card, and go back after the stream.
   Play("tap @Minimize \n tap @browserIcon \n wait 0.5");
   const engine::Element& browser =
       computer::MonitorCanvasObj::Instance->desktop.Find<engine::Element>("windows/browser");
   const engine::Rect window = browser.Frame();
   EXPECT_FALSE(Overlap(window, frame("chatBody")));
   EXPECT_FALSE(Overlap(window, frame("streamStatsPanel")));
+  EXPECT_FALSE(Overlap(window, frame("decisionPanelObj")));
+  Play("tap @leftHalf \n until 5 no-text \"Community\" \n wait 0.1");
+  const engine::Rect answered = browser.Frame();
+  EXPECT_GT(answered.size.x, window.size.x + 100) << "an answered card gives its room back";
   Play("tap @closeButtonObj \n wait 0.1");
-  EXPECT_GT(browser.Frame().size.x, window.size.x + 100) << "a folded chat leaves the room to the windows";
+  EXPECT_GT(browser.Frame().size.x, answered.size.x + 100) << "a folded chat leaves the room to the windows";
   Play(
       "tap @openButtonObj \n wait 0.1 \n tap @taskbarEntry:1 \n wait 1 \n tap @stopStreamButton \n wait 0.1");
   const engine::Vec2 back = ops().object.Require<engine::Element>().Frame().position;

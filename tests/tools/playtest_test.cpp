@@ -81,6 +81,21 @@ TEST_F(Playtest, APreviewFillsTheViewWithItsModelStandingOnTheLawn) {
   }
 }
 
+TEST_F(Playtest, MemoryCountsTheSceneAndTheStoreOnDisk) {
+  const auto figure = [](const std::string& line, const std::string& name) {
+    const std::size_t start = line.find(name + "=");
+    EXPECT_NE(start, std::string::npos) << name << " in " << line;
+    return std::stod(line.substr(start + name.size() + 1));
+  };
+  const std::string before = Play("memory");
+  const std::string after = Play("set someKey int 1 \n wait 0.1 \n memory");
+  EXPECT_GT(figure(before, "rss_mb"), 0);
+  EXPECT_GT(figure(before, "heap_mb"), 0);
+  EXPECT_GT(figure(before, "objects"), 0);
+  EXPECT_EQ(figure(after, "store_keys"), figure(before, "store_keys") + 1);
+  EXPECT_GT(figure(after, "store_kb"), 0);
+}
+
 TEST(PlaytestSeeds, TheSameSeedAndInputGiveTheSameGameDrawnOrNot) {
   const auto play = [](std::uint64_t seed, const char* look) {
     std::ostringstream printed;

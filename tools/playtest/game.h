@@ -44,6 +44,7 @@ class Game {
   }
 
   std::uint64_t Seed() const { return launch.seed; }
+  const std::string& StorePath() const { return launch.storePath; }
 
  private:
   engine::Launch launch;

@@ -80,8 +80,8 @@ void Sheet(Game&, Arguments& arguments) {
 }
 
 constexpr Command kCommands[] = {
-    {"screen", Screen}, {"where", Where},     {"get", Get},     {"shot", Shot},       {"expect", Expect},
-    {"until", Until},   {"measure", Measure}, {"sheet", Sheet}, {"journal", Journal},
+    {"screen", Screen}, {"where", Where},     {"get", Get},       {"shot", Shot},   {"expect", Expect},
+    {"until", Until},   {"measure", Measure}, {"memory", Memory}, {"sheet", Sheet}, {"journal", Journal},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <dlfcn.h>
 #include <execinfo.h>
 #include <link.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <new>
 #include <numeric>
@@ -17,6 +19,8 @@
 
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
+#include "engine/scene/stage.h"
+#include "engine/store/store.h"
 #include "tools/playtest/commands.h"
 #include "tools/playtest/game.h"
 
@@ -200,6 +204,25 @@ struct Totals {
   long draws = 0, triangles = 0;  // of the busiest frame
 };
 
+constexpr double kMegabyte = 1 << 20;
+
+std::size_t CountObjects(const engine::Object& object) {
+  std::size_t count = 1;
+  for (const auto& child : object.Children()) count += CountObjects(*child);
+  return count;
+}
+
+/// The file's size, with what its journal holds that is not in the file yet.
+double FileKilobytes(const std::string& path) {
+  double bytes = 0;
+  for (const char* ending : {"", "-wal"}) {
+    std::error_code missing;
+    const auto size = std::filesystem::file_size(path + ending, missing);
+    if (!missing) bytes += static_cast<double>(size);
+  }
+  return bytes / 1024;
+}
+
 }  // namespace
 
 void Measure(Game& game, Arguments& arguments) {
@@ -221,6 +244,17 @@ void Measure(Game& game, Arguments& arguments) {
       totals.sim / frames, totals.longestSim, totals.draw / frames, totals.floor / frames, totals.draws,
       totals.triangles, totals.allocations / frames, megabytes);
   if (tracing) PrintAllocationTraces(frames);
+}
+
+void Memory(Game& game, Arguments&) {
+  engine::Stage& stage = *engine::Stage::Instance;
+  const struct mallinfo2 heap = mallinfo2();  // in use: from the arenas, and mapped alone
+  std::size_t keys = 0;
+  engine::Store::Instance->ForEach([&](std::string_view, const engine::Store::Value&) { ++keys; });
+  game.Print("rss_mb={:.1f} heap_mb={:.2f} objects={} store_keys={} store_kb={:.0f}", ResidentMegabytes(),
+             static_cast<double>(heap.uordblks + heap.hblkhd) / kMegabyte,
+             CountObjects(stage.Root()) + CountObjects(stage.Lasting()), keys,
+             FileKilobytes(game.StorePath()));
 }
 
 }  // namespace playtest

@@ -56,6 +56,7 @@ ShopCart::ShopCart(engine::Object& object, engine::Object& page, engine::Object&
       priceTxt(page.Find<engine::Text>("priceTxt")),
       creditCartMoneyTxt(page.Find<engine::Text>("creditCartMoneyTxt")),
       completePaymentBtn(page.Find<engine::Button>("completePaymentBtn")),
+      emptyCartTxt(page.Find("emptyCartTxt")),
       orderObj(page.Find<engine::RowTemplate>("orderObj")) {
   cart.Add<Cart>(*this);
   completePaymentBtn.clicked.Listen(*this, &ShopCart::CompletePayment);
@@ -93,6 +94,7 @@ void ShopCart::Update(float) {
   creditCartMoneyTxt.SetText(TrailingDollars(foundation::kCardMoney.Get()));
   priceTxt.SetText(TrailingDollars(totalPrice));
   completePaymentBtn.SetInteractable(!CartItems.empty());
+  emptyCartTxt.SetActive(CartItems.empty());  // says so after a payment, too, which leaves the cart empty
 }
 
 int ShopCart::GetHomeSpawnPos() {

@@ -66,6 +66,7 @@ class ShopCart : public engine::Component {
   engine::Text& priceTxt;
   engine::Text& creditCartMoneyTxt;
   engine::Button& completePaymentBtn;
+  engine::Object& emptyCartTxt;
   engine::RowTemplate& orderObj;
 };
 

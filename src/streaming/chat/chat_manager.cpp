@@ -188,8 +188,13 @@ void ChatManager::KeepWindowsClear() {
   engine::Insets margin = windows.Margin();
   const engine::Element& overlay = *object.Require<engine::Element>().Above();
   const engine::Rect desktop = overlay.Frame();
-  const engine::Element& body = Find<engine::Element>("chatBody");
-  margin.after.x = chatPanelOpened ? desktop.End().x - body.Frame().position.x + kBesideChat : 0;
+  // The windows end short of the open chat, and of a card while it waits for an answer.
+  float windowsEnd = desktop.End().x;
+  if (chatPanelOpened) windowsEnd = Find<engine::Element>("chatBody").Frame().position.x - kBesideChat;
+  const engine::Object* card = overlay.object.TryFind("decisionPanelObj");
+  if (card && card->IsActive())
+    windowsEnd = std::min(windowsEnd, card->Require<engine::Element>().Frame().position.x - kBesideChat);
+  margin.after.x = desktop.End().x - windowsEnd;
   const engine::Object* stats = overlay.object.TryFind("streamStatsPanel");
   margin.before.y = stats && stats->IsActive()
                         ? stats->Require<engine::Element>().Frame().End().y - desktop.position.y + kBesideChat
