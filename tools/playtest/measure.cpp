@@ -48,18 +48,19 @@ bool IsDriver(std::string_view library) {
       code, [&](const CodeSpan& span) { return span.begin <= address && address < span.end; });
 }
 
-/// While frames are measured. The driver's strings and lists allocate through the standard library's code,
-/// which may lie in the game's own file, so then the callers further up tell whose the allocation is.
-thread_local bool measuringFrames = false;
+/// While a frame is drawn. The driver's strings and lists allocate through the standard library's code,
+/// which may lie in the game's own file, so then the callers further up tell whose the allocation is. Only
+/// then: looking up the callers of each of the game's own allocations would add to the times measured.
+thread_local bool drawing = false;
 
 [[maybe_unused]] bool IsCalledByDriver(const void* caller) {
   const std::span<const CodeSpan> driver(driverCode.data(), driverSpans);
   if (IsIn(driver, caller)) return true;
-  if (!measuringFrames) return false;
-  measuringFrames = false;  // backtrace may allocate
+  if (!drawing) return false;
+  drawing = false;  // backtrace may allocate
   std::array<void*, 8> callers;
   const int depth = backtrace(callers.data(), static_cast<int>(callers.size()));
-  measuringFrames = true;
+  drawing = true;
   return std::any_of(callers.begin(), callers.begin() + depth,
                      [&](void* above) { return IsIn(driver, above); });
 }
@@ -192,7 +193,9 @@ struct Totals {
     const double frameSim = Milliseconds([&] { game.RunFrames(); });
     sim += frameSim;
     longestSim = std::max(longestSim, frameSim);
+    drawing = true;
     draw += Milliseconds([] { Application::Instance->Draw(), Renderer::Instance->Finish(); });
+    drawing = false;
     allocations += static_cast<double>(allocationCount - allocationsBefore);
     const engine::DrawCounts& counts = engine::Window::Instance->counts;
     draws = std::max<long>(draws, counts.calls);
@@ -235,9 +238,9 @@ void Measure(Game& game, Arguments& arguments) {
   for (int i = 0; i < kWarmUpFrames; ++i) warmUp.AddFrame(game);
   FindDriverCode();  // which the first drawing loads
   const bool tracing = TracesAllocations();
-  measuringFrames = true, tracingAllocations = tracing;
+  tracingAllocations = tracing;
   for (int i = 0; i < frames; ++i) totals.AddFrame(game);
-  measuringFrames = tracingAllocations = false;
+  tracingAllocations = false;
   game.Print(
       "sim_ms={:.3f} longest_sim_ms={:.2f} draw_ms={:.2f} floor_ms={:.2f} draws={} triangles={} "
       "allocations={:.2f} rss_mb={:.0f}",
