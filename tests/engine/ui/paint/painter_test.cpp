@@ -1,6 +1,7 @@
 #include "engine/ui/paint/painter.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/texture.h"
 #include "engine/text/text_layout.h"
@@ -22,6 +23,27 @@ class PainterTest : public WindowTestBase {
     draw();
     painter.End();
     return target.ReadPixels();
+  }
+
+  /// A label painted twice: alone, and then with `crowd` drawn between its two copies through a clip of one
+  /// pixel at the foot of the picture. The draw calls counted are those of the crowded picture.
+  template <class Crowd>
+  std::pair<Pixels, Pixels> PaintLabelsAlongside(Crowd crowd) {
+    TextLayout label;
+    label.Set("Sharp", {});
+    const Pixels alone = Paint([&] {
+      painter.DrawText({10, 10}, label);
+      painter.DrawText({10, 40}, label);
+    });
+    window.counts = {};
+    const Pixels crowded = Paint([&] {
+      painter.DrawText({10, 10}, label);
+      painter.PushClip({{0, 199}, {1, 1}});
+      crowd();
+      painter.Pop();
+      painter.DrawText({10, 40}, label);
+    });
+    return {alone, crowded};
   }
 
   Fonts fonts;
@@ -110,22 +132,12 @@ TEST_F(PainterTest, RowsShareDrawCallsAndStillCoverEachOtherInOrder) {
 }
 
 TEST_F(PainterTest, TextSurvivesTheAtlasFillingUpInMidFrame) {
-  TextLayout label, large;
-  label.Set("Sharp", {});
-  const Pixels expected = Paint([&] {
-    painter.DrawText({10, 10}, label);
-    painter.DrawText({10, 40}, label);
-  });
-  window.counts = {};
-  const Pixels crowded = Paint([&] {
-    painter.DrawText({10, 10}, label);
-    painter.PushClip({{0, 199}, {1, 1}});
+  TextLayout large;
+  const auto [expected, crowded] = PaintLabelsAlongside([&] {
     for (float size = 150; size < 250; ++size) {
       large.Set("W", {.size = size});
       painter.DrawText({-20, 199}, large);
     }
-    painter.Pop();
-    painter.DrawText({10, 40}, label);
   });
   EXPECT_GT(window.counts.calls, 1);
   EXPECT_TRUE(crowded.rgba == expected.rgba);
@@ -133,16 +145,8 @@ TEST_F(PainterTest, TextSurvivesTheAtlasFillingUpInMidFrame) {
 }
 
 TEST_F(PainterTest, TextSurvivesTheAtlasRunningOutOfPlacesForGlyphs) {
-  TextLayout label, small;
-  label.Set("Sharp", {});
-  const Pixels expected = Paint([&] {
-    painter.DrawText({10, 10}, label);
-    painter.DrawText({10, 40}, label);
-  });
-  window.counts = {};
-  const Pixels crowded = Paint([&] {
-    painter.DrawText({10, 10}, label);
-    painter.PushClip({{0, 199}, {1, 1}});
+  TextLayout small;
+  const auto [expected, crowded] = PaintLabelsAlongside([&] {
     // Each letter at each size with outlines of up to a pixel: more glyphs than the atlas keeps, and so
     // small that its texture would have room for them all. They are near enough to the clip to be drawn.
     for (float size = 4; size <= 8; size += 0.25f) {
@@ -153,8 +157,6 @@ TEST_F(PainterTest, TextSurvivesTheAtlasRunningOutOfPlacesForGlyphs) {
         }
       }
     }
-    painter.Pop();
-    painter.DrawText({10, 40}, label);
   });
   EXPECT_GT(window.counts.calls, 1);
   // The labels, above what the clip let through.
