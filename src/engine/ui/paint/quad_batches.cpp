@@ -41,8 +41,10 @@ bool QuadBatches::Batch::LiesUnder(const Rect& area) const {
 }
 
 QuadBatches::QuadBatches() : batches(kReservedBatches) {
-  for (Batch& batch : batches)
-    batch.quads.reserve(kReservedQuadsInBatch), batch.bounds.reserve(kReservedQuadsInBatch);
+  for (Batch& batch : batches) {
+    batch.quads.reserve(kReservedQuadsInBatch);
+    batch.bounds.reserve(kReservedQuadsInBatch);
+  }
   order.reserve(kReservedBatches);
   allQuads.reserve(kReservedQuads);
   vertexArray.Read(vertices, sizeof(Vertex), kAttributes);
