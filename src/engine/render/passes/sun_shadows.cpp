@@ -130,17 +130,20 @@ void SunShadows::ForEachCaster(const Scenery& scenery, const Camera& camera, con
 void SunShadows::ShareOut(const Scenery& scenery, const Camera& camera, const Lighting& lighting) {
   shares.clear();
   int total = 0;
+  // Each share's index holds its triangles until the total is known.
   ForEachCaster(scenery, camera, lighting, nextAim, Whole(), IsResting, [&](const Drawable& drawable, Patch) {
-    shares.push_back({drawable.renderer, TrianglesOf(drawable, quality)});
-    total += TrianglesOf(drawable, quality);
+    const int triangles = TrianglesOf(drawable, quality);
+    shares.push_back({drawable.renderer, triangles});
+    total += triangles;
   });
   sharesAhead = std::clamp((total + kTrianglesInShare - 1) / kTrianglesInShare, 1, kMostShares);
   sharesDrawn = 0;
   int before = 0;
   for (Share& share : shares) {
     const int triangles = std::exchange(share.index, 0);
-    if (total > 0)
+    if (total > 0) {
       share.index = static_cast<int>((before + triangles / 2) * std::int64_t{sharesAhead} / total);
+    }
     before += triangles;
   }
   std::ranges::sort(shares, {}, &Share::renderer);
