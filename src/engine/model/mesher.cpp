@@ -238,21 +238,19 @@ Mesh Mesher::Patch(const Polyhedron& form, const Mat4& placement, const Finish& 
 }
 
 std::vector<std::shared_ptr<const Mesh>> Mesher::TakeMeshes() {
+  std::vector<std::shared_ptr<const Mesh>> meshes;
   if (makesSimpler && !patches.empty()) {
     auto mesh = Join(patches);
     AddSimpler(*mesh);
-    patches.clear();
-    simpler.clear();
-    triangleCount = 0;
-    return {std::move(mesh)};
+    meshes.push_back(std::move(mesh));
+  } else {
+    const bool isSmall = TriangleCount(patches) <= kChunkTriangles;
+    const auto sprawling = std::stable_partition(patches.begin(), patches.end(), [&](const Mesh& patch) {
+      return isSmall || Reach(patch.bounds) < kSprawl;
+    });
+    JoinInChunks({patches.begin(), sprawling}, meshes);
+    JoinInChunks({sprawling, patches.end()}, meshes);
   }
-  const bool isSmall = TriangleCount(patches) <= kChunkTriangles;
-  const auto sprawling = std::stable_partition(patches.begin(), patches.end(), [&](const Mesh& patch) {
-    return isSmall || Reach(patch.bounds) < kSprawl;
-  });
-  std::vector<std::shared_ptr<const Mesh>> meshes;
-  JoinInChunks({patches.begin(), sprawling}, meshes);
-  JoinInChunks({sprawling, patches.end()}, meshes);
   patches.clear();
   simpler.clear();
   triangleCount = 0;
