@@ -1,6 +1,7 @@
 #include "player/map/hud_navigation_manager.h"
 
 #include "engine/ui/element.h"
+#include "engine/ui/text.h"
 #include "tests/game_test_base.h"
 
 namespace player {
@@ -69,6 +70,47 @@ TEST_F(Navigation, CompassMinimapAndSignPointTheSameWay) {
 
   Play("turn -30 0");
   for (const char* view : {"compassPin", "minimapPin", "indicator"}) EXPECT_GT(PinBeside(view).x, 25) << view;
+}
+
+TEST_F(Navigation, TheCompassKeepsItsWindsAndItsPinsClearOfEachOther) {
+  for (MarkerKind& kind : navigation.kinds) navigation.SetKindOn(kind, true);
+  const auto inCanvas = [](const Element& element) {
+    return engine::Rect{element.ToCanvas({}), element.Frame().size};
+  };
+  const auto overlap = [](const engine::Rect& first, const engine::Rect& second) {
+    const engine::Rect shared = first.Intersection(second);
+    return shared.size.x > 0.5f && shared.size.y > 0.5f;
+  };
+  engine::Object& compass = engine::SceneRoot().Find("compass");
+  int crowded = 0;  // pins that gave way
+  std::size_t pinsSeen = 0;
+  for (int turn = 0; turn < 360; turn += 30) {
+    Play("turn 30 0");
+    std::vector<std::pair<std::string, engine::Rect>> seen;
+    for (const auto& wind : compass.Find("points").Children()) {
+      if (wind->Get<engine::Text>() && wind->Require<Element>().Opacity() > 0)
+        seen.emplace_back(wind->Get<engine::Text>()->GetText(), inCanvas(wind->Require<Element>()));
+    }
+    const std::size_t winds = seen.size();
+    for (const auto& pin : compass.Find("compassPin").Parent()->Children()) {
+      if (!pin->IsActive() || !pin->Get<Element>()) continue;
+      if (pin->Require<Element>().Opacity() <= 0) {
+        ++crowded;
+        continue;
+      }
+      const auto& distance = pin->Find<engine::Text>("distanceTxt");
+      seen.emplace_back("the pin at " + distance.GetText(), inCanvas(pin->Find<Element>("pinDisc")));
+      if (distance.Opacity() > 0) seen.emplace_back(distance.GetText(), inCanvas(distance));
+    }
+    pinsSeen += seen.size() - winds;
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+      for (std::size_t j = std::max(i + 1, winds); j < seen.size(); ++j)
+        EXPECT_FALSE(overlap(seen[i].second, seen[j].second))
+            << seen[i].first << " and " << seen[j].first << " at " << turn;
+    }
+  }
+  EXPECT_GT(pinsSeen, 20u);
+  EXPECT_GT(crowded, 0) << "with every kind on, the pins crowd somewhere";
 }
 
 }  // namespace
