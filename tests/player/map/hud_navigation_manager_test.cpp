@@ -2,6 +2,7 @@
 
 #include "engine/ui/element.h"
 #include "engine/ui/text.h"
+#include "foundation/language.h"
 #include "tests/game_test_base.h"
 
 namespace player {
@@ -111,6 +112,55 @@ TEST_F(Navigation, TheCompassKeepsItsWindsAndItsPinsClearOfEachOther) {
   }
   EXPECT_GT(pinsSeen, 20u);
   EXPECT_GT(crowded, 0) << "with every kind on, the pins crowd somewhere";
+}
+
+TEST_F(Navigation, BothMapsSpreadTheirPinsAndKeepEveryNameWholeOnTheirSheet) {
+  const auto inCanvas = [](const Element& element) {
+    return engine::Rect{element.ToCanvas({}), element.ToCanvas(element.Frame().size) - element.ToCanvas({})};
+  };
+  const auto overlap = [](const engine::Rect& first, const engine::Rect& second) {
+    const engine::Rect shared = first.Intersection(second);
+    return shared.size.x > 0.5f && shared.size.y > 0.5f;
+  };
+  const auto within = [](const engine::Rect& inner, const engine::Rect& outer) {
+    return glm::all(glm::greaterThanEqual(inner.position, outer.position - 0.5f)) &&
+           glm::all(glm::lessThanEqual(inner.End(), outer.End() + 0.5f));
+  };
+  const auto check = [&](std::string_view mapName, const std::string& when) {
+    engine::Object& map = engine::SceneRoot().Find(mapName);
+    const engine::Rect sheet = inCanvas(map.Find<Element>("mapSheet"));
+    std::vector<engine::Rect> discs, names;  // the discs are round
+    for (const auto& pin : map.Find("mapPin").Parent()->Children()) {
+      if (pin->IsActive() && pin->Get<Element>()) discs.push_back(inCanvas(pin->Find<Element>("pinDisc")));
+    }
+    for (const auto& name : map.Find("placeName").Parent()->Children()) {
+      if (name->IsActive() && name->Get<Element>()) names.push_back(inCanvas(name->Require<Element>()));
+    }
+    EXPECT_GT(names.size(), 3u) << mapName << when;
+    for (std::size_t i = 0; i < discs.size(); ++i) {
+      EXPECT_TRUE(within(discs[i], sheet)) << mapName << " pin " << i << when;
+      for (std::size_t j = i + 1; j < discs.size(); ++j)
+        EXPECT_GE(glm::distance(discs[i].Center(), discs[j].Center()),
+                  (discs[i].size.x + discs[j].size.x) / 2 - 0.5f)
+            << mapName << " pins " << i << " and " << j << when;
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      EXPECT_TRUE(within(names[i], sheet)) << mapName << " name " << i << when;
+      for (std::size_t j = i + 1; j < names.size(); ++j)
+        EXPECT_FALSE(overlap(names[i], names[j])) << mapName << " names " << i << " and " << j << when;
+    }
+  };
+  for (const char* language : {"english", "russian"}) {
+    foundation::kLanguage.Set(language);
+    foundation::ApplyStoredLanguage();
+    const std::string when = std::string(" in ") + language;
+    Play("press map \n wait 0.5");
+    check("townMap", when);
+    Play("key Escape \n wait 0.5 \n press phone \n until 5 thing name:OpenBigMapButtons");
+    Play("tap @OpenBigMapButtons \n wait 0.5");
+    check("phoneMap", when);
+    Play("press phone \n wait 0.5");
+  }
 }
 
 }  // namespace
