@@ -35,6 +35,9 @@ Compass::Compass(engine::Object& object)
       pins(Pin::ForAllMarkers(Find<engine::RowTemplate>("compassPin"))),
       metres(pins.size()) {
   for (const auto& point : Find("points").Children()) points.push_back(&point->Require<Element>());
+  shown.reserve(pins.size());
+  laid.reserve(pins.size());
+  taken.reserve(2 * pins.size());
 }
 
 void Compass::LateUpdate(float) {
@@ -43,7 +46,7 @@ void Compass::LateUpdate(float) {
   for (std::size_t i = 0; i < points.size(); ++i) {
     Slide(*points[i], DeltaAngle(heading, 360.0f * i / points.size()));
   }
-  std::vector<Pin*> shown;
+  shown.clear();
   for (std::size_t i = 0; i < pins.size(); ++i) {
     Pin& pin = pins[i];
     pin.element.object.SetActive(pin.marker.isShown);
@@ -54,7 +57,7 @@ void Compass::LateUpdate(float) {
     pin.ShowDistance(metres[i]);
     shown.push_back(&pin);
   }
-  Lay(shown);
+  Lay();
 }
 
 void Compass::Slide(Element& element, float bearing) const {
@@ -64,30 +67,31 @@ void Compass::Slide(Element& element, float bearing) const {
 
 // The order is that of the places' distances, which turning on the spot does not change, so pins keep their
 // lanes while the view sweeps past them.
-void Compass::Lay(std::vector<Pin*>& shown) {
-  const auto metresTo = [this](const Pin* pin) { return metres[pin - pins.data()]; };
-  std::ranges::stable_sort(shown, {}, metresTo);
-  std::vector<Rect> discs;
-  std::vector<std::pair<Pin*, Rect>> laid;
+void Compass::Lay() {
+  const auto nearer = [this](const Pin* first, const Pin* second) {
+    return std::pair(metres[first - pins.data()], first) < std::pair(metres[second - pins.data()], second);
+  };
+  std::ranges::sort(shown, nearer);
+  laid.clear();
   for (Pin* pin : shown) {
     if (pin->element.Opacity() <= 0) continue;
     const float x = pin->element.Offset().x;
     int lane = 0;
-    const auto crowds = [&](const Rect& disc) {
-      return disc.position.y == lane * kLaneStep && std::abs(disc.Center().x - x) < kPinSpacing;
+    const auto crowds = [&](const Laid& other) {
+      return other.disc.position.y == lane * kLaneStep && std::abs(other.disc.Center().x - x) < kPinSpacing;
     };
-    while (lane < kLanes && std::ranges::any_of(discs, crowds)) ++lane;
+    while (lane < kLanes && std::ranges::any_of(laid, crowds)) ++lane;
     if (lane == kLanes) {
       pin->element.SetOpacity(0);
       continue;
     }
     pin->element.SetOffset({x, lane * kLaneStep});
-    discs.push_back({{x - kPinSize / 2, lane * kLaneStep}, Vec2(kPinSize)});
-    laid.emplace_back(pin, discs.back());
+    laid.push_back({pin, {{x - kPinSize / 2, lane * kLaneStep}, Vec2(kPinSize)}});
   }
   // A distance shows under its own disc where it covers no other disc and no distance shown before it.
-  std::vector<Rect> taken = discs;
-  for (auto& [pin, disc] : laid) {
+  taken.clear();
+  for (const Laid& each : laid) taken.push_back(each.disc);
+  for (const auto& [pin, disc] : laid) {
     const Vec2 size = pin->distanceTxt->Frame().size;
     const Rect under{{disc.Center().x - size.x / 2, disc.End().y}, size};
     const bool hasRoom =

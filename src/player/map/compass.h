@@ -18,12 +18,21 @@ class Compass : public engine::Component {
   /// Slides it to a bearing, in degrees to the right of the view, and fades it toward the ends.
   void Slide(engine::Element& element, float bearing) const;
   /// Gives each pin that shows a lane, nearest places first, and then a distance where it has room.
-  void Lay(std::vector<Pin*>& shown);
+  void Lay();
+
+  struct Laid {
+    Pin* pin;
+    engine::Rect disc;
+  };
 
   engine::Element& strip;
   std::vector<engine::Element*> points;  // evenly round the circle, from north
   std::vector<Pin> pins;
   std::vector<float> metres;  // to each pin's place
+  // Kept from frame to frame, so that laying the pins out takes no memory.
+  std::vector<Pin*> shown;
+  std::vector<Laid> laid;
+  std::vector<engine::Rect> taken;
 };
 
 }  // namespace player
