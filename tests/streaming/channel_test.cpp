@@ -3,7 +3,9 @@
 #include "computer/browser/mail_manager.h"
 #include "engine/store/key.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/text.h"
 #include "foundation/day/sleep_manager.h"
+#include "foundation/language.h"
 #include "foundation/money.h"
 #include "home/bills/bill_manager.h"
 #include "streaming/audience/blender_show_ads.h"
@@ -58,6 +60,28 @@ TEST_F(Site, ARegisteredChannelLogsInWithTheFingerAndReadsItsKey) {
   EXPECT_GE(key, 1000);
   EXPECT_LE(key, 9998);
   Play("expect text \"" + std::to_string(key) + "\" \n expect text \"Payment will be made in 3 days\"");
+}
+
+TEST_F(Site, TheDashboardShowsTheWholeKeyBeforeAnythingScrolls) {
+  Register("PixelPanda");
+  LogIn();
+  Play("tap @ConsoleBtn");
+  engine::Object& page = BlenderPage::Instance->object;
+  const auto isWithin = [](const engine::Element& inner, const engine::Element& outer) {
+    const engine::Vec2 start = inner.ToCanvas({}), end = inner.ToCanvas(inner.Frame().size);
+    constexpr float kRounding = 0.5f;
+    return glm::all(glm::greaterThanEqual(start, outer.ToCanvas({}) - kRounding)) &&
+           glm::all(glm::lessThanEqual(end, outer.ToCanvas(outer.Frame().size) + kRounding));
+  };
+  for (const char* language : {"english", "russian", "japanese"}) {
+    foundation::kLanguage.Set(language);
+    foundation::ApplyStoredLanguage();
+    Play("wait 0.1");
+    EXPECT_TRUE(
+        isWithin(page.Find<engine::Element>("streamKeyTxt"), page.Find<engine::Element>("dashboardPanel")))
+        << language;
+    EXPECT_FALSE(page.Find<engine::Text>("streamKeyTxt").IsCut()) << language;
+  }
 }
 
 TEST_F(Site, PaydayPaysEveryThirdNightFromTenOn) {

@@ -2,8 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/app/application.h"
 #include "engine/audio/audio.h"
+#include "engine/input/input.h"
 #include "engine/scene/time.h"
 #include "engine/ui/controls/toggle.h"
 #include "foundation/day/save_manager.h"
@@ -23,20 +26,21 @@ constexpr int kMenuFps = 60;
 
 MenuGameManager::MenuGameManager(engine::Object& object)
     : Component(object), settings(object.Add<Settings>()) {
+  closables.push_back({[this] { return settings.HasOpenList(); }, [this] { settings.CloseOpenList(); }});
   BindPanel(Find<Animator>("optionsPanelAnim"), "OpenOptionsPanel", "CloseOptionsPanel");
   BindPanel(Find<Animator>("areYouSureQuitPanel"), "QuitButton", "CanceQuitButton");
+  BindPanel(areYouSureNewGamePanel, "", "CancelAreYouSureNewGame");
   Find<Button>("QuitComplete").clicked.Listen([] { engine::Application::Instance->Quit(); });
   Find<Button>("StartGame").clicked.Listen(*this, &MenuGameManager::StartGame);
   Find<Button>("AreYouSureNewGame").clicked.Listen(*this, &MenuGameManager::StartNewGame);
-  Find<Button>("CancelAreYouSureNewGame").clicked.Listen([this] {
-    areYouSureNewGamePanel.SetBool("open", false);
-  });
   loadGameBtn.clicked.Listen([this] { loadGameEvent.Raise(); });
 }
 
 void MenuGameManager::BindPanel(Animator& panel, std::string_view opener, std::string_view closer) {
-  Find<Button>(opener).clicked.Listen([&panel] { panel.SetBool("open", true); });
+  if (!opener.empty()) Find<Button>(opener).clicked.Listen([&panel] { panel.SetBool("open", true); });
   Find<Button>(closer).clicked.Listen([&panel] { panel.SetBool("open", false); });
+  closables.push_back(
+      {[&panel] { return panel.GetBool("open"); }, [&panel] { panel.SetBool("open", false); }});
 }
 
 void MenuGameManager::Start() {
@@ -48,7 +52,16 @@ void MenuGameManager::Start() {
   BindVolume();
 }
 
-void MenuGameManager::Update(float) { loadGameBtn.SetInteractable(HasSavedGame()); }
+void MenuGameManager::Update(float) {
+  loadGameBtn.SetInteractable(HasSavedGame());
+  if (engine::ButtonDown("escape")) Escape();
+}
+
+void MenuGameManager::Escape() {
+  const auto open =
+      std::ranges::find_if(closables, [](const Closable& closable) { return closable.isOpen(); });
+  if (open != closables.end()) open->close();
+}
 
 void MenuGameManager::BindLanguageToggles() {
   for (const Language& language : kLanguages) {

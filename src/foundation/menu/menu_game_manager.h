@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/controls/button.h"
@@ -19,8 +22,15 @@ class MenuGameManager : public engine::Component {
   engine::Event<> loadGameEvent;
 
  private:
+  /// A row of the menu's escape order.
+  struct Closable {
+    std::function<bool()> isOpen;
+    std::function<void()> close;
+  };
+
   void Start() override;
   void Update(float dt) override;
+  void Escape();
 
   void BindLanguageToggles();
   void BindVolume();
@@ -28,7 +38,7 @@ class MenuGameManager : public engine::Component {
   void StartGame();
   void StartNewGame();
   void SaveGameCurrentSettings(std::string_view language);
-  /// The panel opens with one button, and closes with the other.
+  /// The panel opens with one button (if any), and closes with the other, as escape does.
   void BindPanel(engine::Animator& panel, std::string_view opener, std::string_view closer);
 
   Settings& settings;
@@ -36,6 +46,8 @@ class MenuGameManager : public engine::Component {
   engine::Animator& areYouSureNewGamePanel = Find<engine::Animator>("areYouSureNewGamePanel");
   engine::Slider& mainMenuVolumeSlider = Find<engine::Slider>("mainMenuVolumeSlider");
   engine::Button& loadGameBtn = Find<engine::Button>("loadGameBtn");
+  /// Escape closes the first of these that is open: the list over a panel before the panel.
+  std::vector<Closable> closables;
 };
 
 }  // namespace foundation

@@ -36,6 +36,13 @@ void Settings::OnCreate() {
   antialisingToggle.changed.Listen(*this, &Settings::SetAntiAlising);
 }
 
+bool Settings::HasOpenList() const { return qualityDropdown.IsOpen() || resolutionDropdown.IsOpen(); }
+
+void Settings::CloseOpenList() {
+  qualityDropdown.Close();
+  resolutionDropdown.Close();
+}
+
 // The size in use is always among the choices, however the window came by it.
 void Settings::ListResolutions() {
   const Display& display = *Display::Instance;

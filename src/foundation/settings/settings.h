@@ -12,6 +12,8 @@ class Settings : public engine::Component {
 
   /// Writes what the controls show.
   void StoreAll() const;
+  bool HasOpenList() const;
+  void CloseOpenList();
 
  private:
   void OnCreate() override;

@@ -12,18 +12,32 @@ namespace {
 
 using engine::DeltaAngle;
 using engine::Element;
+using engine::Rect;
+using engine::Vec2;
 
 constexpr float kHalfArc = 80;  // degrees from the middle to an end
 constexpr float kFadeDegrees = 14;
-constexpr float kDistanceWidth = 48;
+constexpr float kPinSize = 26;  // the disc's diameter, as in the screen
+constexpr float kPinSpacing = kPinSize + 4;
+constexpr float kLaneStep = kPinSize + 22;  // room for a distance under the disc above
+constexpr int kLanes = 2;
+
+bool Overlap(const Rect& first, const Rect& second) {
+  const Rect shared = first.Intersection(second);
+  return shared.size.x > 0 && shared.size.y > 0;
+}
 
 }  // namespace
 
 Compass::Compass(engine::Object& object)
     : Component(object),
       strip(Find<Element>("compass")),
-      pins(Pin::ForAllMarkers(Find<engine::RowTemplate>("compassPin"))) {
+      pins(Pin::ForAllMarkers(Find<engine::RowTemplate>("compassPin"))),
+      metres(pins.size()) {
   for (const auto& point : Find("points").Children()) points.push_back(&point->Require<Element>());
+  shown.reserve(pins.size());
+  laid.reserve(pins.size());
+  taken.reserve(2 * pins.size());
 }
 
 void Compass::LateUpdate(float) {
@@ -32,16 +46,18 @@ void Compass::LateUpdate(float) {
   for (std::size_t i = 0; i < points.size(); ++i) {
     Slide(*points[i], DeltaAngle(heading, 360.0f * i / points.size()));
   }
-  for (Pin& pin : pins) {
+  shown.clear();
+  for (std::size_t i = 0; i < pins.size(); ++i) {
+    Pin& pin = pins[i];
     pin.element.object.SetActive(pin.marker.isShown);
     if (!pin.marker.isShown) continue;
     const engine::Vec3 way = pin.marker.Position() - navigation.PlayerPosition();
     Slide(pin.element, DeltaAngle(heading, glm::degrees(std::atan2(way.x, way.z))));
-    pin.ShowDistance(glm::length(way));
+    metres[i] = glm::length(way);
+    pin.ShowDistance(metres[i]);
+    shown.push_back(&pin);
   }
-  for (const Pin& pin : pins) {
-    if (pin.marker.isShown) pin.distanceTxt->SetOpacity(IsCrowdedOut(pin) ? 0 : 1);
-  }
+  Lay();
 }
 
 void Compass::Slide(Element& element, float bearing) const {
@@ -49,14 +65,40 @@ void Compass::Slide(Element& element, float bearing) const {
   element.SetOpacity(engine::Clamp01((kHalfArc - 4 - std::abs(bearing)) / kFadeDegrees));
 }
 
-/// Where two distances would overlap, the one nearer to the middle is shown.
-bool Compass::IsCrowdedOut(const Pin& pin) const {
-  const float x = pin.element.Offset().x;
-  return std::ranges::any_of(pins, [&](const Pin& other) {
-    const float otherX = other.element.Offset().x;
-    return other.marker.isShown && std::abs(otherX - x) < kDistanceWidth &&
-           std::pair(std::abs(otherX), &other) < std::pair(std::abs(x), &pin);
-  });
+// The order is that of the places' distances, which turning on the spot does not change, so pins keep their
+// lanes while the view sweeps past them.
+void Compass::Lay() {
+  const auto nearer = [this](const Pin* first, const Pin* second) {
+    return std::pair(metres[first - pins.data()], first) < std::pair(metres[second - pins.data()], second);
+  };
+  std::ranges::sort(shown, nearer);
+  laid.clear();
+  for (Pin* pin : shown) {
+    if (pin->element.Opacity() <= 0) continue;
+    const float x = pin->element.Offset().x;
+    int lane = 0;
+    const auto crowds = [&](const Laid& other) {
+      return other.disc.position.y == lane * kLaneStep && std::abs(other.disc.Center().x - x) < kPinSpacing;
+    };
+    while (lane < kLanes && std::ranges::any_of(laid, crowds)) ++lane;
+    if (lane == kLanes) {
+      pin->element.SetOpacity(0);
+      continue;
+    }
+    pin->element.SetOffset({x, lane * kLaneStep});
+    laid.push_back({pin, {{x - kPinSize / 2, lane * kLaneStep}, Vec2(kPinSize)}});
+  }
+  // A distance shows under its own disc where it covers no other disc and no distance shown before it.
+  taken.clear();
+  for (const Laid& each : laid) taken.push_back(each.disc);
+  for (const auto& [pin, disc] : laid) {
+    const Vec2 size = pin->distanceTxt->Frame().size;
+    const Rect under{{disc.Center().x - size.x / 2, disc.End().y}, size};
+    const bool hasRoom =
+        std::ranges::none_of(taken, [&](const Rect& other) { return Overlap(under, other); });
+    pin->distanceTxt->SetOpacity(hasRoom ? 1 : 0);
+    if (hasRoom) taken.push_back(under);
+  }
 }
 
 }  // namespace player

@@ -7,6 +7,8 @@
 namespace player {
 
 /// The strip at the top of the screen, along which the winds and the marked places slide as the view turns.
+/// The places hang in a band of their own under the winds: where two would cover each other, the farther one
+/// drops to a second lane, and one that finds no room fades out until the view turns.
 class Compass : public engine::Component {
  public:
   explicit Compass(engine::Object& object);
@@ -15,11 +17,22 @@ class Compass : public engine::Component {
   void LateUpdate(float dt) override;
   /// Slides it to a bearing, in degrees to the right of the view, and fades it toward the ends.
   void Slide(engine::Element& element, float bearing) const;
-  bool IsCrowdedOut(const Pin& pin) const;
+  /// Gives each pin that shows a lane, nearest places first, and then a distance where it has room.
+  void Lay();
+
+  struct Laid {
+    Pin* pin;
+    engine::Rect disc;
+  };
 
   engine::Element& strip;
   std::vector<engine::Element*> points;  // evenly round the circle, from north
   std::vector<Pin> pins;
+  std::vector<float> metres;  // to each pin's place
+  // Kept from frame to frame, so that laying the pins out takes no memory.
+  std::vector<Pin*> shown;
+  std::vector<Laid> laid;
+  std::vector<engine::Rect> taken;
 };
 
 }  // namespace player

@@ -7,7 +7,8 @@
 namespace player {
 
 /// The whole town on a `<town-map>` of any size, with the player's arrow and every place. Those whose kind is
-/// on stand out with their names, and a tap on any place switches its kind.
+/// on stand out with their names, and a tap on any place switches its kind. Pins that would cover each other
+/// are spread apart, and every name lies whole on the sheet.
 class TownMap : public engine::Component {
  public:
   explicit TownMap(engine::Object& object);
@@ -18,6 +19,8 @@ class TownMap : public engine::Component {
   void PlacePins();
   void PlaceNames();
   engine::Vec2 OffsetOf(engine::Vec3 point) const;
+  /// Of its disc: a kind that is off is drawn smaller.
+  static float PinSize(const Pin& pin);
 
   engine::Element& sheet;
   engine::Element& playerIcon;

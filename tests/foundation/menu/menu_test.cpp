@@ -62,6 +62,39 @@ TEST_F(Menu, ANewGameWipesAllButTheMenusSettingsAndOnlyOnceConfirmed) {
   EXPECT_EQ(Display::Instance->quality, engine::Quality::high);
 }
 
+TEST_F(Menu, EscapeClosesTheOpenListThenItsPanelAndAnswersNoToAQuestion) {
+  Play(R"(
+    tap @OpenOptionsPanel
+    wait 0.3
+    tap @qualityDropdown
+    expect text "High"
+    key Escape
+    wait 0.3
+    expect no-text "High"
+    expect text "Anti-aliasing"
+    expect text "Medium"
+    key Escape
+    wait 0.3
+    expect no-text "Anti-aliasing"
+    key Escape
+    wait 0.3
+    expect text "New game"
+    set savedgamestatus string gameissaved
+    tap @StartGame
+    wait 0.3
+    expect text "Start over?"
+    key Escape
+    wait 0.3
+    expect no-text "Start over?"
+    expect key savedgamestatus == gameissaved
+    tap @QuitButton
+    wait 0.3
+    key Escape
+    wait 0.3
+    expect no-text "Going offline?"
+  )");
+}
+
 TEST_F(Menu, AnUnknownLanguageBecomesEnglishAndSpaceEndsTheLoading) {
   Play(R"(
     set language string Klingon

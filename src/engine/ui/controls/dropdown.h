@@ -18,6 +18,10 @@ class Dropdown : public Control {
   int OptionCount() const { return static_cast<int>(options.size()); }
   void SetValue(int index);
   int Value() const { return value; }
+  /// Whether its list of options is open.
+  bool IsOpen() const { return static_cast<bool>(list); }
+  /// Closes the list, choosing nothing.
+  void Close();
 
   std::string_view Kind() const override { return "dropdown"; }
   std::string ValueText() const override { return std::to_string(value); }
@@ -38,7 +42,6 @@ class Dropdown : public Control {
 
   void Open();
   void Place(Element& sheet) const;
-  void Close();
 
   std::vector<Option> options;
   int value = 0;
