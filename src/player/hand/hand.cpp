@@ -75,7 +75,7 @@ Parts& Hand::Create(const Item& item) {
 }
 
 void Hand::Replace(Parts* part) {
-  if (handedItem) handedItem->Discard();
+  if (handedItem) handedItem->PutAway();  // into the cell that the hand's item went to
   handedItem = part;
   if (!part) return;
   Hold();

@@ -31,6 +31,13 @@ class SavedBelongings : public MainSceneTest {
   }
 
   void Spawn(std::string_view item, int count) { Play(fmt::format("spawn item:{} {}", item, count)); }
+  /// How many lie or stand in the world.
+  static int Loose(std::string_view item) {
+    int count = 0;
+    for (const Parts* part : engine::FindAll<Parts>())
+      count += part->item.itemName == item && !part->IsCarried();
+    return count;
+  }
 };
 
 TEST_F(SavedBelongings, AContainerInTheHandKeepsItsContentsOverTheNight) {
@@ -64,6 +71,29 @@ TEST_F(SavedBelongings, AContainerInTheHandKeepsItsContentsOverTheNight) {
     }
     Inventory::Instance->DeleteItem(container);
     game.RunFrames(2);
+  }
+}
+
+TEST_F(SavedBelongings, WhatIsPutAwayIsWhereTheNightLeftItUntilTheNextButWhatIsEatenIsGoneAtOnce) {
+  const struct {
+    std::string_view item, taking;
+    int leftAfterAQuit;
+  } cases[] = {
+      {"toy1", "press E 2.5", 1},
+      {"toy2",
+       "press E \n wait 0.3 \n press inventory \n wait 0.3 \n tap @HandSlot \n tap @bagSlot \n wait 2.1 \n "
+       "tap @CloseBag",
+       1},
+      {"food12", "press E \n wait 0.3 \n press F", 0},
+  };
+  for (const auto& [item, taking, leftAfterAQuit] : cases) {
+    SCOPED_TRACE(item);
+    Spawn(item, 1);
+    foundation::SaveManager::Instance->Save();
+    Play(fmt::format("look-at item:{} \n {} \n wait 0.5", item, taking));
+    ASSERT_EQ(Loose(item), 0);
+    Play("restart \n continue \n wait 0.5");
+    EXPECT_EQ(Loose(item), leftAfterAQuit);
   }
 }
 
