@@ -111,7 +111,7 @@ void Hand::Throw() {
   part.object.SetPosition(start - part.object.Rotation() * middle);
   MakeElbowRoom(part.object);
   part.ColliderOn();
-  part.SaveItem();
+  part.SavePlace();
   part.body.AddForce(cam.Forward() * kThrowForcePerKilogram * part.body.Mass());
   AudioManager::Instance->PlaySound(Clip::dropItem, 0.3f);
 }

@@ -89,6 +89,12 @@ void Parts::SaveItem() {
   kDurability.Of(object.name).Set(durability);
 }
 
+void Parts::SavePlace() {
+  const bool isStored = saveSlot && saveSlot->isStored;
+  SaveItem();
+  if (isStored) saveSlot->Save();
+}
+
 void Parts::Keep() {
   SaveItem();
   if (saveSlot) saveSlot->Save();

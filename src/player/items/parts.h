@@ -42,6 +42,10 @@ class Parts : public engine::Component {
 
   /// Claims a record if it has none, and writes its own keys.
   void SaveItem();
+  /// As `SaveItem`, just after it has been put down or thrown: a record that the store holds already is
+  /// written with its keys, so that the two agree in a game left before the night. A new record waits for the
+  /// night, which also saves the cell that the item may still be stored in.
+  void SavePlace();
   /// Claims a record if it has none, and writes it whole in this frame's commit. What the player pays for is
   /// kept so, in the same commit as the payment, and so is what takes the place of something saved (the item
   /// of an opened box): the night's save would come too late for a game that is left before it.

@@ -97,6 +97,35 @@ TEST_F(SavedBelongings, WhatIsPutAwayIsWhereTheNightLeftItUntilTheNextButWhatIsE
   }
 }
 
+TEST_F(SavedBelongings, AStoredObjectPutDownOrThrownIsStoredWhereItWentAtOnce) {
+  const auto where = [] {
+    for (const Parts* part : engine::FindAll<Parts>()) {
+      if (part->item.itemName == "toy1" && !part->IsCarried()) return part->object.Position();
+    }
+    return engine::Vec3(-1000);
+  };
+  // What is thrown is stored as it leaves the hand, and falls from there in the continued game.
+  const struct {
+    std::string_view letGo;
+    float from;
+  } cases[] = {{"press Build \n turn 40 0 \n press Build", 0.05f}, {"press Throw", 2}};
+  for (const auto& [letGo, from] : cases) {
+    SCOPED_TRACE(letGo);
+    Spawn("toy1", 1);
+    foundation::SaveManager::Instance->Save();
+    const engine::Vec3 stored = where();
+    Play(fmt::format("look-at item:toy1 \n press E \n wait 0.3 \n {} \n wait 2", letGo));
+    const engine::Vec3 moved = where();
+    ASSERT_GT(glm::distance(moved, stored), 0.5f);
+    Play("restart \n continue \n wait 2");
+    EXPECT_LT(glm::distance(where(), moved), from);
+    EXPECT_GT(glm::distance(where(), stored), 0.5f) << "not where it lay at the night";
+    for (Parts* part : engine::FindAll<Parts>()) {
+      if (part->item.itemName == "toy1") part->Discard();
+    }
+  }
+}
+
 TEST_F(SavedBelongings, EveryObjectMadeHasANameThatNoOtherEverHad) {
   std::set<std::string> everyName = NamesOfAll();
   Spawn("toy1", 3);
