@@ -74,6 +74,7 @@ class ShopCart : public engine::Component {
  private:
   Orders& AddOrder(std::vector<const player::Item*> items, float price);
   void LoadOrders();
+
   engine::Text& cartCountTxt;
   engine::Text& priceTxt;
   engine::Text& creditCartMoneyTxt;

@@ -75,7 +75,7 @@ Parts& Hand::Create(const Item& item) {
 }
 
 void Hand::Replace(Parts* part) {
-  if (handedItem) handedItem->PutAway();  // into the cell that the hand's item went to
+  if (handedItem) handedItem->PutAway();  // its item is in a cell now, or used up
   handedItem = part;
   if (!part) return;
   Hold();
