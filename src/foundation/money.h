@@ -19,7 +19,9 @@ inline std::string TrailingDollars(float value, int decimals = 1) {
   return engine::Fixed(value, decimals) + "$";
 }
 
-/// Takes the whole price from one balance, or nothing when it falls short.
+/// Takes the whole price from one balance, or nothing when it falls short. What the price buys is stored in
+/// the same frame, so that the commit that takes the money keeps the purchase too: a thing handed over at
+/// once with `player::Parts::Keep`, one that comes later in a stored list, as the shops' orders are.
 inline bool TryPay(const engine::Key<float>& balance, float price) {
   if (balance.Get() < price) return false;
   balance.Add(-price);

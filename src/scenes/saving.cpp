@@ -4,6 +4,7 @@
 #include "computer/hardware/case.h"
 #include "computer/internet/fast_net_page.h"
 #include "computer/internet/internet_manager.h"
+#include "computer/internet/turbo.h"
 #include "engine/scene/stage.h"
 #include "foundation/day/save_manager.h"
 #include "foundation/needs/player_stats.h"
@@ -67,6 +68,7 @@ void Load() {
   for (auto* fridge : FindAll<home::Fridge>()) fridge->Load(fridge->object.name);
   for (auto* machine : FindAll<home::WashingMachine>()) machine->Load(machine->object.name);
   computer::InternetManager::Instance->LoadSpeed();
+  computer::TurboManager::Instance->LoadTurbo();
   PlayerStats::Instance->LoadStats();
   streaming::BlenderShowAds::Instance->LoadGame();
   computer::FastNetPage::Instance->LoadNetPackage();

@@ -11,6 +11,8 @@
 #include "engine/text/numbers.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
+#include "foundation/day/save_manager.h"
+#include "foundation/day/sleep_manager.h"
 #include "foundation/money.h"
 #include "tests/computer/desktop_test_base.h"
 
@@ -190,6 +192,30 @@ TEST_F(Internet, APackageIsBilledEveryFourthNightAndKeptBySavingAndLoading) {
   EXPECT_FALSE(Offer("home1ultra").buyBtn.IsInteractable());
   EXPECT_TRUE(Offer("home1start").buyBtn.IsInteractable());
   EXPECT_FLOAT_EQ(internet.currentDownloadSpeed, static_cast<float>(Offer("home1ultra").downloadSpeed));
+}
+
+TEST_F(Internet, APackageAndABoostBoughtAreKeptThoughTheGameIsLeftBeforeTheNight) {
+  foundation::SaveManager::Instance->Save();  // a game to continue
+  foundation::kCardMoney.Set(1000);
+  FastNetPackage& plus = Offer("home1plus");
+  const int price = plus.price;
+  const float download = static_cast<float>(plus.downloadSpeed);
+  plus.BuyBtn();
+  Boost().BuyTurboBtn();
+  const float card = foundation::kCardMoney.Get();
+  const float boosted = internet.currentDownloadSpeed;
+
+  Play("restart \n continue \n wait 0.5");
+  EXPECT_FLOAT_EQ(foundation::kCardMoney.Get(), card);
+  EXPECT_EQ(FastNetPage::Instance->NetBillPrice, price);
+  EXPECT_TRUE(TurboManager::Instance->turbo);
+  EXPECT_FLOAT_EQ(InternetManager::Instance->currentDownloadSpeed, boosted);
+
+  foundation::SleepManager::Instance->Sleep();
+  Play("until 8 key gameday == 1 \n restart \n continue \n wait 0.5");
+  EXPECT_FALSE(TurboManager::Instance->turbo) << "the boost was for one day";
+  EXPECT_FLOAT_EQ(InternetManager::Instance->currentDownloadSpeed, download);
+  EXPECT_EQ(FastNetPage::Instance->NetBillPrice, price);
 }
 
 TEST_F(Internet, LoadedSpeedsAreAtLeastTheSlowestConnection) {

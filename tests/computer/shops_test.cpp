@@ -1,7 +1,11 @@
 #include "computer/shops/carts.h"
+
+#include <set>
+
 #include "engine/scene/stage.h"
 #include "engine/store/key.h"
 #include "engine/ui/inspection.h"
+#include "foundation/day/save_manager.h"
 #include "foundation/day/sleep_manager.h"
 #include "foundation/money.h"
 #include "home/house/house_number.h"
@@ -34,6 +38,14 @@ class Shops : public MainSceneTest {
     item.itemPrice = price;
     item.itemGroup = group;
     return item;
+  }
+  static const Item& ItemCalled(std::string_view id) {
+    return *player::AllGameObjets::Instance->FindItem(id);
+  }
+  static int Loose(std::string_view id) {
+    int count = 0;
+    for (const auto* part : engine::FindAll<player::Parts>()) count += part->item.itemName == id;
+    return count;
   }
   static std::vector<home::Cardboard*> Boxes() {
     std::vector<home::Cardboard*> boxes;
@@ -132,6 +144,37 @@ TEST_F(Shops, FoodComesHalfAMinuteAfterTheFirstPaymentWithEveryOrderAndOneRing) 
   Play("wait 40");
   EXPECT_EQ(foods(), before + 4) << "each order once";
   EXPECT_FALSE(food.orderSetted);
+}
+
+TEST_F(Shops, WhatIsPaidForComesThoughTheGameIsLeftBeforeItCame) {
+  kCardMoney.Set(1000);
+  home::HouseNumber::Instance->houseNumber = 1;
+  foundation::SaveManager::Instance->Save();  // a game to continue
+  const int dishes = Loose("food5");
+  for (const char* id : {"microphone1", "toilet1"}) web.AddNewItemToCart(ItemCalled(id));
+  web.CompletePayment();
+  for (int i = 0; i < 3; ++i) food.AddNewItemToCart(ItemCalled("food5"));
+  food.CompletePayment();
+  const float paid = kCardMoney.Get();
+  Play("wait 30.3");
+  ASSERT_EQ(Loose("food5"), dishes + 1) << "the first dish is at the door";
+
+  Play("restart\ncontinue\nwait 0.5");
+  EXPECT_FLOAT_EQ(kCardMoney.Get(), paid);
+  ASSERT_EQ(ZamazorCart::Instance->allOrderList.size(), 1u) << "the order is listed again";
+  EXPECT_EQ(ZamazorCart::Instance->allOrderList[0]->orderList.size(), 2u);
+  EXPECT_EQ(Loose("food5"), dishes + 1);
+  Play("wait 31");
+  EXPECT_EQ(Loose("food5"), dishes + 3) << "the two dishes still to come, and no more";
+
+  foundation::SleepManager::Instance->Sleep();
+  Play("until 8 key gameday == 1");
+  std::multiset<std::string> delivered;
+  for (const home::Cardboard* box : Boxes()) delivered.insert(box->cardboardItem->itemName);
+  EXPECT_EQ(delivered, (std::multiset<std::string>{"microphone1", "toilet1"}));
+  Play("restart\ncontinue\nwait 31");
+  EXPECT_EQ(Boxes().size(), 2u) << "what is delivered is no longer owed";
+  EXPECT_EQ(Loose("food5"), dishes + 3);
 }
 
 TEST_F(Shops, AMicrophoneAndAToiletCompleteTheirQuests) {

@@ -1,6 +1,7 @@
 #include "vehicles/town_store.h"
 
 #include "engine/scene/stage.h"
+#include "foundation/day/save_manager.h"
 #include "foundation/day/sleep_manager.h"
 #include "foundation/money.h"
 #include "player/items/all_game_objets.h"
@@ -51,6 +52,16 @@ TEST_F(Store, CashThatIsJustEnoughBuysAProductWhichIsBackOnTheShelfTheNextDay) {
   Play("until 8 key gameday == 1\nwait 0.5");
   EXPECT_EQ(Sold(), 0);
   EXPECT_EQ(Bought("food1"), before + 1) << "the bought one stays where it was left";
+}
+
+TEST_F(Store, WhatIsBoughtIsThereWhenTheGameIsLeftBeforeTheNight) {
+  foundation::SaveManager::Instance->Save();  // a game to continue
+  foundation::kMoney.Set(100);
+  Play("teleport name:Shopkeeper\nwalk-to tag:zamazorProduct");
+  const int before = Bought("food1");
+  Play("press E\nwait 0.1\nrestart\ncontinue\nwait 0.5");
+  EXPECT_LT(foundation::kMoney.Get(), 100);
+  EXPECT_EQ(Bought("food1"), before + 1);
 }
 
 }  // namespace

@@ -54,6 +54,10 @@ void FastNetPackage::BuyBtn() {
     SetHeld(true);
     InternetManager::Instance->SetSpeeds(
         {static_cast<float>(downloadSpeed), static_cast<float>(UploadSpeed)});
+    // Kept in the payment's commit, as the night would keep it.
+    page.SaveNetPackage();
+    kCurrentDayForPayBill.Set(page.currentDayForPayBill);
+    InternetManager::Instance->SaveSpeed();
   } else {
     foundation::Warn(engine::Tr("Not enough balance on credit card"), 2);
   }

@@ -17,9 +17,11 @@ void InternetManager::SetSpeeds(Connection connection) {
   currenUploadSpeed = connection.upload + (turbo.turbo ? turbo.turboUploadBoost : 0);
 }
 
+// Without a boost, which is stored apart, since it lasts only until the night.
 void InternetManager::SaveSpeed() const {
-  kDownload.For(object.name).Set(currentDownloadSpeed);
-  kUpload.For(object.name).Set(currenUploadSpeed);
+  const TurboManager& turbo = *TurboManager::Instance;
+  kDownload.For(object.name).Set(currentDownloadSpeed - (turbo.turbo ? turbo.turboDownloadBoost : 0));
+  kUpload.For(object.name).Set(currenUploadSpeed - (turbo.turbo ? turbo.turboUploadBoost : 0));
 }
 
 void InternetManager::LoadSpeed() {

@@ -10,13 +10,18 @@ class Button;
 
 namespace computer {
 
-/// The boost that is active until the night. Not saved: the night takes it away before it saves.
+/// The boost that is active until the night. It is stored as it is bought, so that a game left before the
+/// night still has what was paid for; the night takes it away before it saves.
 class TurboManager : public engine::Component, public engine::Shared<TurboManager> {
  public:
   TurboManager(engine::Object& object, engine::Object& turboObj) : Component(object), turboObj(turboObj) {}
 
+  /// Puts a boost on top of the speeds, and stores it in the payment's commit.
+  void StartTurbo(int download, int upload);
   /// Each night: takes the active boost from the speeds.
   void ResetTurbo();
+  /// After the speeds have loaded: a stored boost goes on top of them again.
+  void LoadTurbo();
 
   bool turbo = false;
   int turboDownloadBoost = 0;

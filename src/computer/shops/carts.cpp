@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 #include "computer/desktop/computer_click.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
 #include "engine/text/numbers.h"
 #include "engine/text/translation.h"
 #include "engine/ui/image.h"
@@ -16,6 +18,7 @@
 #include "home/house/house_number.h"
 #include "home/parcels/cardboard.h"
 #include "player/items/all_game_objets.h"
+#include "player/items/parts.h"
 
 namespace computer {
 namespace {
@@ -24,6 +27,10 @@ using engine::Fixed;
 using foundation::QuestNumber;
 using foundation::TrailingDollars;
 using player::Item;
+
+// One undelivered order a line, as the ids of its items with a space between them.
+constexpr engine::Key<std::string> kZamazorOrders{"zamazororders"};
+constexpr engine::Key<std::string> kFoodOrders{"foodorders"};
 
 constexpr int kDeliveryPoints = 6;
 constexpr float kBetweenFoods = 0.2f;
@@ -48,7 +55,8 @@ void Orders::Update(float) {
   Find("greenTick").SetActive(true);
 }
 
-ShopCart::ShopCart(engine::Object& object, engine::Object& page, engine::Object& town)
+ShopCart::ShopCart(engine::Object& object, engine::Object& page, engine::Object& town,
+                   engine::Key<std::string> orders)
     : Component(object),
       cart(page.Find("cart")),
       town(town),
@@ -57,9 +65,49 @@ ShopCart::ShopCart(engine::Object& object, engine::Object& page, engine::Object&
       creditCartMoneyTxt(page.Find<engine::Text>("creditCartMoneyTxt")),
       completePaymentBtn(page.Find<engine::Button>("completePaymentBtn")),
       emptyCartTxt(page.Find("emptyCartTxt")),
-      orderObj(page.Find<engine::RowTemplate>("orderObj")) {
+      orderObj(page.Find<engine::RowTemplate>("orderObj")),
+      orders(orders) {
   cart.Add<Cart>(*this);
   completePaymentBtn.clicked.Listen(*this, &ShopCart::CompletePayment);
+  LoadOrders();
+}
+
+Orders& ShopCart::AddOrder(std::vector<const Item*> items, float price) {
+  Orders& order = orderObj.Add<Orders>(std::move(items), price);
+  order.object.SetSiblingIndex(0);  // the newest first
+  allOrderList.push_back(&order);
+  return order;
+}
+
+void ShopCart::KeepOrders() const {
+  std::string kept;
+  for (const Orders* order : allOrderList) {
+    if (order->orderCompleted) continue;
+    for (std::size_t i = order->brought; i < order->orderList.size(); ++i) {
+      kept += order->orderList[i]->itemName;
+      kept += i + 1 < order->orderList.size() ? ' ' : '\n';
+    }
+  }
+  orders.Set(kept);
+}
+
+void ShopCart::LoadOrders() {
+  std::istringstream lines(orders.Get());
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream ids(line);
+    std::vector<const Item*> items;
+    float price = 0;
+    for (std::string id; ids >> id;) {
+      const Item* item = player::AllGameObjets::Instance->FindItem(id);
+      if (!item) {
+        engine::Log("An order's item is skipped: there is no item '{:.40}'", id);
+        continue;
+      }
+      items.push_back(item);
+      price += item->itemPrice;
+    }
+    if (!items.empty()) AddOrder(std::move(items), price);
+  }
 }
 
 void ShopCart::DeleteItemInCart(const Item& item) {
@@ -79,9 +127,8 @@ void ShopCart::CompletePayment() {
     foundation::Warn(engine::Tr("Not enough balance on credit card"), WarningSeconds());
     return;
   }
-  Orders& order = orderObj.Add<Orders>(CartItems, totalPrice);
-  order.object.SetSiblingIndex(0);  // the newest first
-  allOrderList.push_back(&order);
+  AddOrder(CartItems, totalPrice);
+  KeepOrders();  // in the payment's commit
   const std::vector<const Item*> paid = std::move(CartItems);
   CartItems.clear();
   cart.Require<Cart>().ClearList();
@@ -106,6 +153,9 @@ engine::Pose ShopCart::DeliveryPoint(int spot) const {
   return town.Find(fmt::format("home{}", CurrentHome())).Find(fmt::format("delivery{}", spot)).GetPose();
 }
 
+ZamazorCart::ZamazorCart(engine::Object& object, engine::Object& page, engine::Object& town)
+    : ShopCart(object, page, town, kZamazorOrders) {}
+
 void ZamazorCart::Paid(const std::vector<const Item*>& items) {
   for (const Item* item : items) {
     if (item->itemGroup == "microphone")
@@ -122,10 +172,13 @@ void ZamazorCart::SpawnMyOrdersMethod() {
     for (const Item* item : order->orderList) home::Parcels::Instance->DeliverHome(*item, GetHomeSpawnPos());
     order->orderCompleted = true;
   }
+  KeepOrders();  // with the boxes, which are kept as they come
 }
 
 FoodCart::FoodCart(engine::Object& object, engine::Object& page, engine::Object& town)
-    : ShopCart(object, page, town) {}
+    : ShopCart(object, page, town, kFoodOrders) {
+  orderSetted = !allOrderList.empty();  // an earlier game's food comes half a minute into this one
+}
 
 void FoodCart::Paid(const std::vector<const Item*>&) {
   orderSetted = true;
@@ -153,7 +206,10 @@ engine::Routine FoodCart::Deliver() {
     for (const Item* item : order.orderList) {
       co_await Seconds(kBetweenFoods);
       const engine::Pose point = DeliveryPoint(GetHomeSpawnPos());
-      player::AllGameObjets::Instance->Spawn(*item, {point.position, engine::Quat()});
+      // The dish takes the place of its line in the order, in one commit.
+      player::AllGameObjets::Instance->Spawn(*item, {point.position, engine::Quat()}).Keep();
+      ++order.brought;
+      KeepOrders();
     }
     order.orderCompleted = broughtAny = true;
   }

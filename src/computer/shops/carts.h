@@ -5,6 +5,7 @@
 
 #include "engine/core/shared.h"
 #include "engine/scene/object.h"
+#include "engine/store/key.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/row_template.h"
@@ -23,6 +24,7 @@ class Orders : public engine::Component {
   Orders(engine::Object& object, std::vector<const player::Item*> orderList, float price);
 
   const std::vector<const player::Item*> orderList;
+  std::size_t brought = 0;  // of `orderList`, while it is being delivered
   bool orderCompleted = false;
 
  private:
@@ -31,10 +33,16 @@ class Orders : public engine::Component {
 
 /// A shop's cart, and the orders paid from it since the game started. It lives beside the screen, so that it
 /// delivers while the computer is off; its texts and rows are on the shop's page.
+///
+/// What is not yet delivered is stored under `orders`, from the payment's frame to the delivery's: the game
+/// may be left before the night, and what is paid for is never lost. A purchase that is delivered later
+/// stores itself the same way; one that hands its thing over at once keeps it with `player::Parts::Keep`.
 class ShopCart : public engine::Component {
  public:
-  /// `page` holds the cart's texts, its button and the list of orders.
-  ShopCart(engine::Object& object, engine::Object& page, engine::Object& town);
+  /// `page` holds the cart's texts, its button and the list of orders. The undelivered orders of an earlier
+  /// game come back from `orders`.
+  ShopCart(engine::Object& object, engine::Object& page, engine::Object& town,
+           engine::Key<std::string> orders);
 
   /// The total waits until the cart is shown.
   void AddNewItemToCart(const player::Item& item) { CartItems.push_back(&item); }
@@ -55,6 +63,8 @@ class ShopCart : public engine::Component {
   engine::Pose DeliveryPoint(int spot) const;
   virtual void Paid(const std::vector<const player::Item*>& items) = 0;
   virtual float WarningSeconds() const = 0;
+  /// Stores what is left to deliver: call it in the frame that pays or delivers.
+  void KeepOrders() const;
 
   void Update(float dt) override;
 
@@ -62,18 +72,22 @@ class ShopCart : public engine::Component {
   engine::Object& town;
 
  private:
+  Orders& AddOrder(std::vector<const player::Item*> items, float price);
+  void LoadOrders();
+
   engine::Text& cartCountTxt;
   engine::Text& priceTxt;
   engine::Text& creditCartMoneyTxt;
   engine::Button& completePaymentBtn;
   engine::Object& emptyCartTxt;
   engine::RowTemplate& orderObj;
+  const engine::Key<std::string> orders;
 };
 
 /// The web shop's: its goods come as parcels in the night.
 class ZamazorCart : public ShopCart, public engine::Shared<ZamazorCart> {
  public:
-  using ShopCart::ShopCart;
+  ZamazorCart(engine::Object& object, engine::Object& page, engine::Object& town);
 
   /// At night, before the save: every undelivered order, all at once, so that the save keeps every box.
   void SpawnMyOrdersMethod();

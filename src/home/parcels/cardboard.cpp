@@ -10,6 +10,7 @@
 #include "engine/text/translation.h"
 #include "home/house/house_number.h"
 #include "player/items/all_game_objets.h"
+#include "player/items/parts.h"
 #include "player/ray/actions.h"
 
 namespace home {
@@ -47,7 +48,9 @@ Cardboard& Parcels::SpawnCardboard(const player::Item& item, const engine::Pose&
   engine::Object& box = engine::Models::Instance->Get(engine::RandomPick(kBoxModels)).Copy(boxes, pose);
   box.Add<engine::Body>(kBoxMass);
   Cardboard& cardboard = box.Add<Cardboard>(item);
+  // Kept at once: it takes the place of an order, which is no longer stored once it is delivered.
   cardboard.saveSlot = cardboardSaveSlots.Claim(box, item.itemName);
+  if (cardboard.saveSlot) cardboard.saveSlot->Save();
   return cardboard;
 }
 
@@ -68,7 +71,8 @@ std::string_view OpenCardboard(engine::Object& box) {
   Cardboard& cardboard = box.Require<Cardboard>();
   if (player::Offer(foundation::Prompt::E, engine::Tr("Press to open cardboard box"))) {
     engine::Pose pose{box.Position() + engine::kUp * kItemSpawnOffSet, engine::Quat()};
-    player::AllGameObjets::Instance->Spawn(*cardboard.cardboardItem, pose);
+    // The box's record is freed at once, so its item is kept at once too.
+    player::AllGameObjets::Instance->Spawn(*cardboard.cardboardItem, pose).Keep();
     cardboard.OpenedBox();
     box.Destroy();
   }

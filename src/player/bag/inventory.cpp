@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <span>
 
+#include "engine/physics/physics.h"
 #include "engine/text/numbers.h"
 #include "engine/ui/screens.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/money.h"
 #include "foundation/skills.h"
 #include "player/bag/bag_pointer.h"
+#include "player/hand/elbow_room.h"
+#include "player/items/all_game_objets.h"
 #include "player/player_controller.h"
 #include "player/ray/player_ray.h"
 
@@ -22,7 +25,26 @@ using foundation::Clip;
 constexpr std::pair<foundation::SkillKey, std::size_t> kBagSizes[] = {
     {{"inventoryskill1"}, 5}, {{"inventoryskill2"}, 6}, {{"inventoryskill3"}, 7}, {{"inventoryskill4"}, 8}};
 
+constexpr float kDropAhead = 0.5f;  // metres before the feet
+constexpr float kDropFrom = 1;      // metres above the floor that is looked for
+
 Hand& PlayersHand() { return PlayerController::Instance->playerRay->hand; }
+
+// A lifted item that no cell can take would be lost on the pointer, which no save looks at: it falls before
+// the player's feet instead, as though it had been dropped.
+void DropAtFeet(StoredItem lifted) {
+  const engine::Object& player = PlayerController::Instance->playerObj;
+  const engine::Vec3 ahead = player.Position() + player.Forward() * kDropAhead;
+  const engine::Ray down{ahead + engine::kUp * kDropFrom, -engine::kUp};
+  const auto floor = engine::Physics::Of(player).Raycast(down, 2 * kDropFrom, WorldLayers());
+  Parts& part = AllGameObjets::Instance->Spawn(
+      *lifted.item,
+      {floor ? floor->point : ahead, engine::Euler({0, engine::EulerAngles(player.Rotation()).y, 0})});
+  part.durability = lifted.durability;
+  MakeElbowRoom(part.object);
+  part.ColliderOn();
+  part.SaveItem();
+}
 
 }  // namespace
 
@@ -110,8 +132,9 @@ Slot* Inventory::PlaceForLifted() const {
 }
 
 void Inventory::InventoryClosed() {
-  Slot* place = movingItem ? PlaceForLifted() : nullptr;
-  if (!place) return;
+  if (!movingItem) return;
+  Slot* place = PlaceForLifted();
+  if (!place) return DropAtFeet(std::exchange(movingItem, {}));
   place->SetContent(std::exchange(movingItem, {}));
   if (place == &HandSlot) PlayersHand().HandItemAdded(*HandSlot.myItem, 0.01f, false);
 }

@@ -49,7 +49,8 @@ class Inventory : public engine::Component, public engine::Shared<Inventory> {
   BagPointer& pointer;
   /// The lifted item.
   StoredItem movingItem;
-  /// Where the lifted item goes when the bag closes.
+  /// Where the lifted item goes when the bag closes. Without room there, in the bag or in the hand, it falls
+  /// at the player's feet.
   engine::Ref<Slot> lastTakedSlot;
 
  private:

@@ -126,8 +126,8 @@ void Building::Preview(const std::optional<Hit>& hit) {
 void Building::Place(const Hit& hit) {
   End();
   Parts& part = hand.LetGo();
-  part.SaveItem();
   part.BuildCompleted(Hangs(part.item, hit));
+  part.SavePlace();
   AudioManager::Instance->PlaySound(engine::RandomPick(kBuildCompletedSfx), 0.25f);
 }
 

@@ -75,7 +75,7 @@ Parts& Hand::Create(const Item& item) {
 }
 
 void Hand::Replace(Parts* part) {
-  if (handedItem) handedItem->Discard();
+  if (handedItem) handedItem->PutAway();  // its item is in a cell now, or used up
   handedItem = part;
   if (!part) return;
   Hold();
@@ -111,7 +111,7 @@ void Hand::Throw() {
   part.object.SetPosition(start - part.object.Rotation() * middle);
   MakeElbowRoom(part.object);
   part.ColliderOn();
-  part.SaveItem();
+  part.SavePlace();
   part.body.AddForce(cam.Forward() * kThrowForcePerKilogram * part.body.Mass());
   AudioManager::Instance->PlaySound(Clip::dropItem, 0.3f);
 }

@@ -64,7 +64,7 @@ void Taking::PutIntoBag(Parts& part) {
   Reset();
   Inventory::Instance->AddItem(part.item, part.durability);
   part.Tell(&ItemBehaviour::OnStowed);
-  part.Discard();
+  part.PutAway();
   AudioManager::Instance->PlaySound(Clip::takeInventory, 0.3f);
 }
 

@@ -14,7 +14,10 @@ using engine::DataNode;
 /// Reads an `<item>`, or an `<items>` whose attributes hold for all within it that do not say otherwise.
 void CollectItems(DataNode node, std::vector<Item>& items) {
   if (node.kind == "item") {
-    if (std::ranges::count(items, node.Text("id"), &Item::itemName) > 0) node.Fail("id", "is taken");
+    const std::string id = node.Text("id");
+    if (std::ranges::count(items, id, &Item::itemName) > 0) node.Fail("id", "is taken");
+    // Stored lists of items, such as the shops' orders, put a space between ids.
+    if (id.empty() || id.find_first_of(" \t\n") != std::string::npos) node.Fail("id", "must be one word");
     items.emplace_back(node);
     return;
   }

@@ -36,12 +36,13 @@ Vec3 Read(const VectorKeys& keys, std::string_view name) {
 
 void ItemSaver::Claim(Object& object, std::string_view id) {
   itemSaved = true;
+  isStored = false;
   item = object;
   _itemID = id;
 }
 
 void ItemSaver::DeletedObject() {
-  itemSaved = false;
+  itemSaved = isStored = false;
   item = nullptr;
   kInUse.Of(name).Set(0);
 }
@@ -49,6 +50,7 @@ void ItemSaver::DeletedObject() {
 void ItemSaver::Save() {
   if (!itemSaved) return;
   if (!item) return DeletedObject();
+  isStored = true;
   kInUse.Of(name).Set(kUsed);
   Write(kPosition, name, item->Position());
   Write(kAngles, name, engine::EulerAngles(item->Rotation()));
@@ -65,6 +67,7 @@ void ItemSaver::Load(const Spawn& spawn) {
   if (!object) return engine::Log("{} is skipped: there is no item '{:.40}'", name, id);
 
   Claim(*object, id);
+  isStored = true;
   object->name = kRefName.Of(name).GetOr(object->name);
   const auto kinematic = kKinematic.Of(name);
   Body* body = object->Get<Body>();

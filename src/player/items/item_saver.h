@@ -25,6 +25,8 @@ class ItemSaver {
   void Load(const Spawn& spawn);
 
   bool itemSaved = false;
+  /// Whether the store holds it in use: written since it was claimed, or loaded.
+  bool isStored = false;
   engine::Ref<engine::Object> item;
 
  private:

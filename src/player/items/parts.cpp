@@ -80,11 +80,24 @@ void Parts::Discard() {
   object.Destroy();
 }
 
+void Parts::PutAway() { object.Destroy(); }
+
 void Parts::SaveItem() {
   if (!saveSlot) saveSlot = SavedObjects::Instance->saveSlots.Claim(object, item.itemName);
   kBuilded.Of(object.name).Set(builded ? kSet : 0);
   kLocked.Of(object.name).Set(locked ? kSet : 0);
   kDurability.Of(object.name).Set(durability);
+}
+
+void Parts::SavePlace() {
+  const bool isStored = saveSlot && saveSlot->isStored;
+  SaveItem();
+  if (isStored) saveSlot->Save();
+}
+
+void Parts::Keep() {
+  SaveItem();
+  if (saveSlot) saveSlot->Save();
 }
 
 void Parts::LoadedItemObjects() {

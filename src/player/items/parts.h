@@ -34,11 +34,22 @@ class Parts : public engine::Component {
   std::string_view WhyNotStowed(Stowing stowing) const;
   /// Passes an event to its behaviours.
   void Tell(void (ItemBehaviour::*hear)()) const;
-  /// Takes it out of the game and out of the save.
+  /// Takes it out of the game and out of the save: it is used up.
   void Discard();
+  /// Takes it out of the world into a cell. Its record is freed by the night's save, which saves the cell in
+  /// its place, so that a game left before the night finds it where that save left it.
+  void PutAway();
 
   /// Claims a record if it has none, and writes its own keys.
   void SaveItem();
+  /// As `SaveItem`, just after it has been put down or thrown: a record that the store holds already is
+  /// written with its keys, so that the two agree in a game left before the night. A new record waits for the
+  /// night, which also saves the cell that the item may still be stored in.
+  void SavePlace();
+  /// Claims a record if it has none, and writes it whole in this frame's commit. What the player pays for is
+  /// kept so, in the same commit as the payment, and so is what takes the place of something saved (the item
+  /// of an opened box): the night's save would come too late for a game that is left before it.
+  void Keep();
   void LoadedItemObjects();
   void FreeRecord();
 

@@ -84,6 +84,7 @@ void PlayerRay::UseHand(const std::optional<Hit>& hit, float dt) {
   if (!handUse || !ButtonDown("F")) return;
   const Item& item = hand.handedItem->item;
   handUse->use(item, Inventory::Instance->HandSlot.durability);
+  hand.handedItem->FreeRecord();  // used up, whether or not the night comes
   Inventory::Instance->DeleteItem(item);
 }
 

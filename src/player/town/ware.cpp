@@ -8,6 +8,7 @@
 #include "foundation/hud/warning_tip_manager.h"
 #include "foundation/money.h"
 #include "player/items/all_game_objets.h"
+#include "player/items/parts.h"
 #include "player/town/item_info.h"
 
 namespace player {
@@ -32,7 +33,7 @@ void Ware::Buy(float price, float registerVolume) {
     return foundation::Warn(engine::Tr("There's no money in your pocket"));
   }
   object.SetActive(false);
-  AllGameObjets::Instance->Spawn(item, object.GetPose());
+  AllGameObjets::Instance->Spawn(item, object.GetPose()).Keep();
   foundation::AudioManager::Instance->PlaySound(foundation::Clip::cashRegister, registerVolume);
 }
 

@@ -94,7 +94,7 @@ TEST_F(Parcel, ABoxIsNamedLitAndOfferedFromTwiceTheReachEvenWhileThePlayerIsBusy
   EXPECT_FALSE(outline.IsEnabled()) << "the light goes with the look";
 }
 
-TEST_F(Parcel, AnUnopenedBoxComesBackWithItsContentAndOpensAtOnce) {
+TEST_F(Parcel, AnUnopenedBoxComesBackWithItsContentAndAnOpenedOneAsItsContent) {
   Parcels::Instance->DeliverHome(ItemOf("food5"), 1);
   Cardboard& opened = Parcels::Instance->DeliverHome(ItemOf("food6"), 3);
   Play("wait 0.5");
@@ -105,6 +105,8 @@ TEST_F(Parcel, AnUnopenedBoxComesBackWithItsContentAndOpensAtOnce) {
   auto boxes = engine::FindAll<Cardboard>();
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[0]->cardboardItem->itemName, "food5") << "known from the first frame";
+  const auto contents = [] { return Loose("food5") + Loose("food6"); };
+  const int before = contents();
   Play("walk-to tag:cardboard\npress E\nwait 0.3");
   EXPECT_EQ(engine::FindAll<Cardboard>().size(), 1u);
   EXPECT_EQ(InUse(1) + InUse(2), 20) << "the opened box frees its record at once";
@@ -112,6 +114,7 @@ TEST_F(Parcel, AnUnopenedBoxComesBackWithItsContentAndOpensAtOnce) {
 
   Play("restart\ncontinue\nwait 0.1");
   EXPECT_EQ(engine::FindAll<Cardboard>().size(), 1u) << "an opened box does not come back";
+  EXPECT_EQ(contents(), before + 1) << "but what it held does, though no night has saved it";
 }
 
 TEST_F(Parcel, BeyondTheRecordsBoxesStillWorkButAreNotKept) {

@@ -1,8 +1,10 @@
 #include "player/bag/inventory.h"
 
 #include "computer/hardware/case.h"
+#include "engine/scene/stage.h"
 #include "foundation/day/save_manager.h"
 #include "player/items/all_game_objets.h"
+#include "player/items/parts.h"
 #include "player/player_controller.h"
 #include "player/ray/player_ray.h"
 #include "tests/game_test_base.h"
@@ -92,7 +94,7 @@ TEST_F(Bag, EachWornCellTakesOnlyItsGarmentAndRefusesInWords) {
   EXPECT_THAT(Play("hover @hatSlot \n wait 0.2 \n screen"), HasSubstr("Charisma"));
 }
 
-TEST_F(Bag, ClosingPutsTheLiftedItemBackOrInTheHandOrKeepsIt) {
+TEST_F(Bag, ClosingPutsTheLiftedItemBackOrInTheHandOrAtTheFeet) {
   for (const char* id : {"toy1", "toy2", "vase1", "vase2"}) bag.AddItem(ItemCalled(id), 0);
   bag.wearSlots[0]->SetContent({&ItemCalled("cloth4"), 0});
   bag.wearSlots[1]->SetContent({&ItemCalled("cloth1"), 0});
@@ -105,15 +107,23 @@ TEST_F(Bag, ClosingPutsTheLiftedItemBackOrInTheHandOrKeepsIt) {
   EXPECT_EQ(Held(), "toy1") << "a full bag leaves the hand";
   EXPECT_EQ(InHand(), "toy1");
 
-  Play("press inventory \n wait 0.3 \n tap @torsoSlot \n tap @bagSlot:2 \n tap @CloseBag \n wait 0.2");
-  EXPECT_EQ(bag.movingItem.item, &ItemCalled("toy2")) << "with no room anywhere it stays lifted";
+  Play("press inventory \n wait 0.3 \n tap @torsoSlot \n tap @bagSlot:2 \n tap @CloseBag \n wait 1.5");
+  EXPECT_FALSE(bag.movingItem) << "nothing is left on the pointer";
+  const auto dropped = [] {
+    std::vector<const Parts*> found;
+    for (const Parts* part : engine::FindAll<Parts>()) {
+      if (part->item.itemName == "toy2" && !part->IsCarried()) found.push_back(part);
+    }
+    return found;
+  };
+  ASSERT_EQ(dropped().size(), 1u) << "with no room anywhere it falls before the feet";
+  const engine::Vec3 feet = PlayerController::Instance->playerObj.Position();
+  EXPECT_LT(glm::distance(dropped()[0]->object.Position(), feet), 1.5f);
+  EXPECT_THAT(Cells(), ElementsAre("cloth4", "cloth1", "vase1", "vase2"));
+
   foundation::SaveManager::Instance->Save();
-  for (int cell = 0; cell <= 12; ++cell) {
-    EXPECT_NE(engine::Key<std::string>("savemyslot").Numbered(cell).Get(), "toy2")
-        << "what is lifted is not saved";
-  }
-  Play("press inventory \n wait 0.3");
-  EXPECT_EQ(bag.movingItem.item, &ItemCalled("toy2"));
+  Play("wait 0.1 \n restart \n continue \n wait 0.5");
+  EXPECT_EQ(dropped().size(), 1u) << "and the night keeps it there";
 }
 
 TEST_F(Bag, AProcessorThatDoesNotFitTheBoardNeverStaysInTheCase) {

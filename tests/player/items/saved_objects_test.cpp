@@ -31,6 +31,13 @@ class SavedBelongings : public MainSceneTest {
   }
 
   void Spawn(std::string_view item, int count) { Play(fmt::format("spawn item:{} {}", item, count)); }
+  /// How many lie or stand in the world.
+  static int Loose(std::string_view item) {
+    int count = 0;
+    for (const Parts* part : engine::FindAll<Parts>())
+      count += part->item.itemName == item && !part->IsCarried();
+    return count;
+  }
 };
 
 TEST_F(SavedBelongings, AContainerInTheHandKeepsItsContentsOverTheNight) {
@@ -64,6 +71,58 @@ TEST_F(SavedBelongings, AContainerInTheHandKeepsItsContentsOverTheNight) {
     }
     Inventory::Instance->DeleteItem(container);
     game.RunFrames(2);
+  }
+}
+
+TEST_F(SavedBelongings, WhatIsPutAwayIsWhereTheNightLeftItUntilTheNextButWhatIsEatenIsGoneAtOnce) {
+  const struct {
+    std::string_view item, taking;
+    int leftAfterAQuit;
+  } cases[] = {
+      {"toy1", "press E 2.5", 1},
+      {"toy2",
+       "press E \n wait 0.3 \n press inventory \n wait 0.3 \n tap @HandSlot \n tap @bagSlot \n wait 2.1 \n "
+       "tap @CloseBag",
+       1},
+      {"food12", "press E \n wait 0.3 \n press F", 0},
+  };
+  for (const auto& [item, taking, leftAfterAQuit] : cases) {
+    SCOPED_TRACE(item);
+    Spawn(item, 1);
+    foundation::SaveManager::Instance->Save();
+    Play(fmt::format("look-at item:{} \n {} \n wait 0.5", item, taking));
+    ASSERT_EQ(Loose(item), 0);
+    Play("restart \n continue \n wait 0.5");
+    EXPECT_EQ(Loose(item), leftAfterAQuit);
+  }
+}
+
+TEST_F(SavedBelongings, AStoredObjectPutDownOrThrownIsStoredWhereItWentAtOnce) {
+  const auto where = [] {
+    for (const Parts* part : engine::FindAll<Parts>()) {
+      if (part->item.itemName == "toy1" && !part->IsCarried()) return part->object.Position();
+    }
+    return engine::Vec3(-1000);
+  };
+  // What is thrown is stored as it leaves the hand, and falls from there in the continued game.
+  const struct {
+    std::string_view letGo;
+    float from;
+  } cases[] = {{"press Build \n turn 40 0 \n press Build", 0.05f}, {"press Throw", 2}};
+  for (const auto& [letGo, from] : cases) {
+    SCOPED_TRACE(letGo);
+    Spawn("toy1", 1);
+    foundation::SaveManager::Instance->Save();
+    const engine::Vec3 stored = where();
+    Play(fmt::format("look-at item:toy1 \n press E \n wait 0.3 \n {} \n wait 2", letGo));
+    const engine::Vec3 moved = where();
+    ASSERT_GT(glm::distance(moved, stored), 0.5f);
+    Play("restart \n continue \n wait 2");
+    EXPECT_LT(glm::distance(where(), moved), from);
+    EXPECT_GT(glm::distance(where(), stored), 0.5f) << "not where it lay at the night";
+    for (Parts* part : engine::FindAll<Parts>()) {
+      if (part->item.itemName == "toy1") part->Discard();
+    }
   }
 }
 
