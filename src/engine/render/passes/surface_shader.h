@@ -64,7 +64,7 @@ Place PlaceOf(vec3 normal) {
   // A wall belongs to the side that it faces.
   vec3 point = vPosition + normal * 0.12;
   vec4 found = vec4(9.0, 9.0, 9.0, -1.0);
-  vec3 fill = vec3(0.0);
+  int entry = 0;
   float deepest = 0.0;
   int i = 0;
   do {
@@ -73,12 +73,14 @@ Place PlaceOf(vec3 normal) {
     vec3 gap = uRooms[i + 1].xyz - abs(vec3(dot(offset.xz, right), offset.y, offset.z * right.x - offset.x * right.y));
     float depth = min(gap.x, min(gap.y, gap.z));
     found = depth > deepest ? vec4(gap, uRooms[i].w) : found;
-    fill = depth > deepest ? vec3(uRooms[i + 1].w, uRooms[i + 2].zw) : fill;
+    entry = depth > deepest ? i : entry;
     deepest = max(deepest, depth);
   } while ((i += 3) < uRoomsEnd);
   vec3 near = saturate(1.15 - found.xyz * 0.7);
   near *= near * near;
   float cornered = dot(near, near.yzx);
+  // Outdoors the first room's fill is read, and counts for nothing.
+  vec3 fill = vec3(uRooms[entry + 1].w, uRooms[entry + 2].zw);
   return Place(found.w, step(0.0, found.w), 1.0 / (1.0 + 0.36 * cornered), fill);
 }
 
