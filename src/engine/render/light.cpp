@@ -10,8 +10,10 @@ Light::Light(Object& object, const DataNode& node) : SceneryMember(object) {
   range = node.Get("range", range);
   cone = node.Get("cone", cone);
   onlyAtNight = node.Get("night", onlyAtNight);
+  onlyByDay = node.Get("day", onlyByDay);
   if (range <= 0) node.Fail("range", "must be above 0");
   if (cone < 0 || cone > 180) node.Fail("cone", "must be from 0 to 180");
+  if (onlyAtNight && onlyByDay) node.Fail("day", "cannot go with night");
   SetEnabled(node.Get("enabled", true));
 }
 

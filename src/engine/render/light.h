@@ -6,7 +6,8 @@
 
 namespace engine {
 
-/// A lamp. In data: `<light color="lamplight" intensity="1" range="5" cone="60" night="true"/>`.
+/// A lamp. In data: `<light color="lamplight" intensity="1" range="5" cone="60" night="true"/>`; `day="true"`
+/// for the daylight that fills a room, which fades as the sun goes down.
 class Light : public SceneryMember<Light, &Scenery::lights>, public Animated {
  public:
   explicit Light(Object& object) : SceneryMember(object) {}
@@ -21,6 +22,7 @@ class Light : public SceneryMember<Light, &Scenery::lights>, public Animated {
   /// Above 0 it shines along its object's forward, this many degrees wide.
   float cone = 0;
   bool onlyAtNight = false;
+  bool onlyByDay = false;
 };
 
 /// Shines along its object's forward. The sky, the ambient light and the fog of its world follow its height,

@@ -3,7 +3,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/store/key.h"
 #include "engine/text/translation.h"
-#include "engine/ui/controls/button.h"
 #include "foundation/audio/audio_manager.h"
 #include "player/player_controller.h"
 #include "player/ray/actions.h"
@@ -47,8 +46,8 @@ LightManager::LightManager(engine::Object& object) : Component(object) {
   lightSlider.changed.Listen([this](float value) {
     if (currentLight) currentLight->intensity = value;
   });
-  Find<engine::Button>("TurnOnLight").clicked.Listen(*this, &LightManager::TurnOnLight);
-  Find<engine::Button>("TurnOffLight").clicked.Listen(*this, &LightManager::TurnOffLight);
+  turnOnLight.clicked.Listen(*this, &LightManager::TurnOnLight);
+  turnOffLight.clicked.Listen(*this, &LightManager::TurnOffLight);
   Find<engine::Button>("CloseLightSettingsButton").clicked.Listen(*this, [this] {
     player::PlayerController::Instance->ClosePanel(lightObj);
     Click();
@@ -59,17 +58,26 @@ void LightManager::SetLight(engine::Light& light, bool sliderUsable) {
   currentLight = light;
   lightSlider.SetValue(light.intensity);
   lightSlider.SetInteractable(sliderUsable);
+  ShowState();
   lightObj.SetActive(true);
 }
 
 void LightManager::TurnOnLight() {
   if (currentLight) currentLight->SetEnabled(true);
+  ShowState();
   Click();
 }
 
 void LightManager::TurnOffLight() {
   if (currentLight) currentLight->SetEnabled(false);
+  ShowState();
   Click();
+}
+
+void LightManager::ShowState() {
+  const bool isOn = currentLight && currentLight->IsEnabled();
+  turnOnLight.SetOn(isOn);
+  turnOffLight.SetOn(currentLight && !isOn);
 }
 
 void UseSoftbox(player::Parts& part) { OfferLight(part, true); }

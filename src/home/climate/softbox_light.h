@@ -4,6 +4,7 @@
 #include "engine/core/shared.h"
 #include "engine/render/light.h"
 #include "engine/scene/object.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"
 #include "player/items/item_behaviour.h"
 #include "player/items/parts.h"
@@ -41,7 +42,12 @@ class LightManager : public engine::Component, public engine::Shared<LightManage
   engine::Object& lightObj = Find("lightObj");
 
  private:
+  /// The button of what the light does now is the one that looks chosen.
+  void ShowState();
+
   engine::Slider& lightSlider = Find<engine::Slider>("lightSlider");
+  engine::Button& turnOnLight = Find<engine::Button>("TurnOnLight");
+  engine::Button& turnOffLight = Find<engine::Button>("TurnOffLight");
   engine::Ref<engine::Light> currentLight;
 };
 

@@ -162,6 +162,50 @@ TEST_F(Drawing, AStreetLampShinesWithinItsConeAndOnlyAtNight) {
   EXPECT_TRUE(lightsOneSide());
 }
 
+/// The light of the whole picture, from 0 for black to 1 for white.
+float Brightness(const Pixels& picture) {
+  float sum = 0;
+  for (std::size_t i = 0; i < picture.rgba.size(); ++i) sum += i % 4 == 3 ? 0 : picture.rgba[i];
+  return sum / (picture.rgba.size() * 3 / 4 * 255.0f);
+}
+
+TEST_F(Drawing, ARoomAtNightIsLitByItsLampsAndByDayByTheDaylight) {
+  Sun& sun = AddOutdoors({0.3f, 1, 0.2f});
+  AddAt<Room>({0, 1.5f, 0}, Vec3(8, 3, 8));
+  AddBox({0, 3.05f, 0}, {8.4f, 0.1f, 8.4f});
+  for (float side : {-1.0f, 1.0f}) {
+    AddBox({side * 4.05f, 1.5f, 0}, {0.1f, 3, 8.4f});
+    AddBox({0, 1.5f, side * 4.05f}, {8.4f, 3, 0.1f});
+  }
+  auto& daylight = AddAt<Light>({0, 2.4f, 0});
+  daylight.range = 7;
+  daylight.onlyByDay = true;
+  auto& lamp = AddAt<Light>({-2.5f, 1.5f, 2.5f});
+  lamp.range = 4;
+  camera.object.SetPosition({2.5f, 1.6f, -3});
+  camera.object.LookAt({-1, 0.5f, 2});
+  // Beyond the lamp's reach, in the far corner.
+  const Vec3 corner(3.4f, 0, 3.4f);
+  const auto seen = [&](bool isLampOn) {
+    lamp.SetEnabled(isLampOn);
+    const Pixels picture = Draw();
+    return std::pair(Brightness(picture), picture.ColorAt(*camera.Project(corner)).r);
+  };
+
+  const auto [dayOn, dayCornerOn] = seen(true);
+  const auto [dayOff, dayCornerOff] = seen(false);
+  EXPECT_LT(dayOn, dayOff * 1.15f) << "by day a lamp adds little";
+  EXPECT_NEAR(dayCornerOn, dayCornerOff, 0.01f) << "and nothing beyond its reach";
+
+  sun.object.LookAt(Vec3(0.3f, 1, 0.2f));
+  const auto [nightOn, nightCornerOn] = seen(true);
+  const auto [nightOff, nightCornerOff] = seen(false);
+  EXPECT_LT(nightOff, dayOff * 0.45f) << "without its lamp a room is dark at night";
+  EXPECT_GT(nightOff, 0.04f) << "but not black";
+  EXPECT_GT(nightOn, nightOff * 1.3f) << "and its lamp lights it";
+  EXPECT_GT(nightCornerOn, nightCornerOff + 0.03f) << "to the corners, by way of the walls";
+}
+
 TEST_F(Drawing, WhatIsHeldShowsThroughAWallAndKeepsItsOwnDepth) {
   AddGlowingBox(kRed, {0, 0, 2}, {9, 9, 0.1f});
   AddGlowingBox(kGreen, {0, 0, 4}).object.SetLayer("Other");

@@ -1,3 +1,4 @@
+#include "engine/render/window.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/field.h"
@@ -67,6 +68,69 @@ TEST_F(Controls, ASliderKeepsToItsRangeAndTellsEachChange) {
   slider.SetRange(0, -5);
   EXPECT_THAT(values, ElementsAre(7, 30, 9, -10, 0));
   EXPECT_EQ(Find<Progress>("b").Value(), 50);
+}
+
+/// Controls drawn with the game's own theme, on a light panel.
+class DrawnControls : public Controls {
+ protected:
+  Pixels Draw() {
+    interface.DrawScreen();
+    return window.ReadPixels();
+  }
+  /// How far an element's pixels lie from the panel's colour, on average.
+  float StandsOut(const Pixels& picture, std::string_view id) {
+    const Rect box = *PixelsOf(Find(id));
+    const Color panel = picture.ColorAt({box.End().x + 2, box.Center().y});
+    float sum = 0;
+    for (int y = box.position.y; y < box.End().y; ++y) {
+      for (int x = box.position.x; x < box.End().x; ++x) {
+        const Color seen = picture.ColorAt({x, y});
+        sum += std::abs(seen.r - panel.r) + std::abs(seen.g - panel.g) + std::abs(seen.b - panel.b);
+      }
+    }
+    return sum / (box.size.x * box.size.y);
+  }
+
+  Window window{"Test", Window::Kind::offscreen};
+};
+
+TEST_F(DrawnControls, ADisabledControlIsGreyedAndDimmedAndAnswersNoHoverOrPress) {
+  // Each as it is live and as it is disabled, with room to its right.
+  const char* controls[] = {
+      "<button id='{}' style='primary' label='Go' {}/>",
+      "<button id='{}' label='Chosen' {}/>",
+      "<toggle id='{}' on='true' {}/>",
+      "<toggle id='{}' type='chip' label='Pick' on='true' {}/>",
+      "<toggle id='{}' type='check' label='Tick' on='true' {}/>",
+      "<slider id='{}' value='0.8' width='260' {}/>",
+      "<field id='{}' value='Typed' width='260' {}/>",
+  };
+  std::string rows;
+  for (std::size_t i = 0; i < std::size(controls); ++i) {
+    rows += fmt::format("<row gap='xl'>{}{}</row>",
+                        fmt::format(fmt::runtime(controls[i]), fmt::format("live{}", i), ""),
+                        fmt::format(fmt::runtime(controls[i]), fmt::format("dead{}", i), "disabled='true'"));
+  }
+  Show(fmt::format(
+      "<column style='sheet' tone='light' anchor='top-left' size='1000 700' pad='l' gap='s'>{}</column>",
+      rows));
+  Find<Button>("live1").SetOn(true);
+  Find<Button>("dead1").SetOn(true);
+  Step(10);
+  const Pixels picture = Draw();
+  for (std::size_t i = 0; i < std::size(controls); ++i) {
+    const std::string live = fmt::format("live{}", i), dead = fmt::format("dead{}", i);
+    EXPECT_LT(StandsOut(picture, dead), StandsOut(picture, live) * 0.6f) << controls[i];
+  }
+
+  const Vec2 button = Middle("dead0");
+  Touch(Phase::hover, button, kMouseFinger);
+  Touch(Phase::down, button);
+  Step(10);
+  const Pixels touched = Draw();
+  EXPECT_FALSE(Find<Button>("dead0").Is(ControlState::hovered) ||
+               Find<Button>("dead0").Is(ControlState::pressed));
+  EXPECT_FLOAT_EQ(StandsOut(touched, "dead0"), StandsOut(picture, "dead0"));
 }
 
 TEST_F(Controls, ADropdownOpensOverClipsAndCloses) {

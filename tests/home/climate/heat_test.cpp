@@ -2,6 +2,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/stage.h"
 #include "engine/store/key.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/slider.h"
 #include "foundation/day/save_manager.h"
 #include "foundation/needs/player_stats.h"
 #include "home/climate/climate.h"
@@ -191,6 +193,29 @@ TEST_F(Heat, ALampKeepsWhetherItIsOnAndHowBrightAndGoesOutInTheHand) {
   Play("look-at item:softbox1\npress E\nwait 0.5");
   EXPECT_FALSE(again._myLight.IsEnabled()) << "out in the hand";
   EXPECT_EQ(ShadeGlow(again), 0);
+}
+
+TEST_F(Heat, TheLampPanelShowsWhetherTheLampIsOnAlsoAfterAContinue) {
+  // Each run of the game has a panel of its own.
+  const auto panel = []() -> engine::Object& { return LightManager::Instance->object; };
+  const auto chosen = [&] {
+    return std::pair(panel().Find<engine::Button>("TurnOnLight").IsOn(),
+                     panel().Find<engine::Button>("TurnOffLight").IsOn());
+  };
+  const auto open = [&] {
+    Play("walk-to item:lamp1\npress F\nwait 0.3");
+    EXPECT_FALSE(panel().Find<engine::Slider>("lightSlider").IsInteractable()) << "a lamp is not dimmed";
+  };
+  open();
+  EXPECT_EQ(chosen(), std::pair(true, false));
+  Play("tap @TurnOffLight");
+  EXPECT_EQ(chosen(), std::pair(false, true));
+  Play("tap @TurnOnLight\ntap @TurnOffLight\ntap @CloseLightSettingsButton\nwait 0.3");
+  SaveAndContinue();
+  open();
+  EXPECT_EQ(chosen(), std::pair(false, true));
+  Play("tap @TurnOnLight");
+  EXPECT_EQ(chosen(), std::pair(true, false));
 }
 
 }  // namespace

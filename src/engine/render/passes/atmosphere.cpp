@@ -18,13 +18,13 @@ struct Hour {
 // clang-format off
 constexpr Hour kHours[] = {
   {-0.26f, {.keyLight{0.07f, 0.09f, 0.16f}, .skyLight{0.06f, 0.08f, 0.18f}, .groundLight{0.04f, 0.045f, 0.09f},
-            .roomLight{0.17f, 0.15f, 0.19f}, .zenith{0.05f, 0.07f, 0.19f}, .horizon{0.15f, 0.19f, 0.34f},
+            .roomLight{0.045f, 0.06f, 0.12f}, .zenith{0.05f, 0.07f, 0.19f}, .horizon{0.15f, 0.19f, 0.34f},
             .halo{0, 0, 0}, .cloud{0.2f, 0.24f, 0.39f}, .cloudShade{0.12f, 0.15f, 0.28f}}},
   {-0.12f, {.keyLight{0.04f, 0.05f, 0.09f}, .skyLight{0.13f, 0.13f, 0.27f}, .groundLight{0.08f, 0.07f, 0.13f},
-            .roomLight{0.21f, 0.17f, 0.21f}, .zenith{0.11f, 0.13f, 0.33f}, .horizon{0.43f, 0.32f, 0.48f},
+            .roomLight{0.09f, 0.09f, 0.15f}, .zenith{0.11f, 0.13f, 0.33f}, .horizon{0.43f, 0.32f, 0.48f},
             .halo{0.42f, 0.16f, 0.03f}, .cloud{0.52f, 0.34f, 0.48f}, .cloudShade{0.22f, 0.19f, 0.37f}}},
   {kSunset, {.keyLight{0, 0, 0}, .skyLight{0.33f, 0.26f, 0.38f}, .groundLight{0.22f, 0.15f, 0.17f},
-            .roomLight{0.34f, 0.25f, 0.24f}, .zenith{0.24f, 0.28f, 0.55f}, .horizon{0.9f, 0.57f, 0.5f},
+            .roomLight{0.24f, 0.19f, 0.2f}, .zenith{0.24f, 0.28f, 0.55f}, .horizon{0.9f, 0.57f, 0.5f},
             .halo{0.55f, 0.26f, -0.05f}, .cloud{1, 0.62f, 0.52f}, .cloudShade{0.5f, 0.36f, 0.53f}}},
   {0.08f, {.keyLight{1.6f, 0.78f, 0.26f}, .skyLight{0.39f, 0.35f, 0.5f}, .groundLight{0.36f, 0.27f, 0.25f},
             .roomLight{0.48f, 0.37f, 0.3f}, .zenith{0.33f, 0.45f, 0.74f}, .horizon{0.98f, 0.75f, 0.58f},

@@ -24,6 +24,8 @@ constexpr float kBehindWalls = 4;
 /// A thing that only touches a room, as a floor touches the next room's under the wall between, reaches none
 /// of its pixels, and so is not lit by that room's lamps.
 constexpr float kTouching = 0.001f;
+/// How much of a lamp's light comes back from a room's walls, when its reach covers the whole floor.
+constexpr float kBounce = 0.16f;
 
 Vec3 Linear(Color color) { return Vec3(color.r, color.g, color.b) * Vec3(color.r, color.g, color.b); }
 
@@ -107,13 +109,19 @@ void Lighting::GatherRooms(const Scenery& scenery, const Frustum& frustum, Vec3 
 void Lighting::GatherLamps(const Scenery& scenery, const Frustum& frustum, Vec3 eye) {
   lamps.clear();
   for (const Light* light : scenery.lights) {
-    const float intensity = light->intensity * (light->onlyAtNight ? atmosphere.darkness : 1);
+    const float intensity = light->intensity * (light->onlyAtNight ? atmosphere.darkness
+                                                : light->onlyByDay ? 1 - atmosphere.darkness
+                                                                   : 1);
     const Vec3 position = light->object.Position();
     float distance = glm::distance(position, eye);
-    if (intensity <= 0 || distance > kFarthestLamp || !frustum.Touches(position, Vec3(light->range)))
-      continue;
+    if (intensity <= 0 || distance > kFarthestLamp) continue;
+    const bool isInView = frustum.Touches(position, Vec3(light->range));
+    // A lamp behind the camera still lights the room before it, by way of the walls.
+    if (!isInView && atmosphere.darkness <= 0) continue;
     const int room = RoomAt(position);
     if (room >= static_cast<int>(litRooms)) continue;
+    if (room != kOutdoors) AddFill(rooms[room], *light, intensity);
+    if (!isInView) continue;
     if (room != kOutdoors) distance += glm::min(rooms[room].distance * 2, kBehindWalls);
     lamps.push_back(
         {position, light->range, Linear(light->color) * intensity, BeamOf(*light), room, distance});
@@ -125,6 +133,13 @@ void Lighting::GatherLamps(const Scenery& scenery, const Frustum& frustum, Vec3 
   lamps.resize(std::min(lamps.size(), most));
   const float fade = glm::clamp(cutoff * 0.2f, 0.01f, kLampFade);
   for (Lamp& lamp : lamps) lamp.light *= Clamp01((cutoff - lamp.distance) / fade);
+}
+
+// By day the daylight drowns it.
+void Lighting::AddFill(Space& room, const Light& light, float intensity) const {
+  const float floor = 4 * room.extent.x * room.extent.z;
+  const float covered = glm::min(light.range * light.range / floor, 1.0f);
+  room.fill += Linear(light.color) * (intensity * covered * kBounce * atmosphere.darkness);
 }
 
 // Where margins overlap, the point is in the room that it lies deepest in.
@@ -182,7 +197,8 @@ void Lighting::SetUniforms(const gl::Program& program, const Reach& reach) const
   SetList(program, "uRooms", "uRoomsEnd", reach.rooms, kMostInDraw, [&](int index) {
     const Space& room = rooms[index];
     const Vec3 extent = room.extent + (reach.isHeld ? kHeldMargin : 0);
-    return Entry{Vec4(room.center, index), Vec4(extent, 0), Vec4(room.right, 0, 0)};
+    return Entry{Vec4(room.center, index), Vec4(extent, room.fill.r),
+                 Vec4(room.right, room.fill.g, room.fill.b)};
   });
   SetList(program, "uLamps", "uLampsEnd", reach.lamps, CurrentQuality().lampsInDraw, [&](int index) {
     const Lamp& lamp = lamps[index];

@@ -10,6 +10,7 @@ namespace engine {
 
 class Camera;
 class Frustum;
+class Light;
 class Scenery;
 class SunShadows;
 
@@ -64,6 +65,8 @@ class Lighting {
     Vec3 center;
     Vec3 extent;
     Vec2 right;  // on the ground
+    /// After dark, the light of its own lamps off its walls and ceiling, even in every corner.
+    Vec3 fill{0};
     float distance = 0;
     bool isSeen = false;
   };
@@ -79,6 +82,7 @@ class Lighting {
 
   void GatherRooms(const Scenery& scenery, const Frustum& frustum, Vec3 eye);
   void GatherLamps(const Scenery& scenery, const Frustum& frustum, Vec3 eye);
+  void AddFill(Space& room, const Light& light, float intensity) const;
   int RoomAt(Vec3 point) const;
   std::uint32_t LampsReaching(Vec3 center, Vec3 extent, std::uint32_t inRooms, bool outdoors) const;
 

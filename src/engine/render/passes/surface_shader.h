@@ -51,11 +51,12 @@ struct Place {
   float room;      // its number, or -1
   float indoors;
   float openness;  // less in a room's corners
+  vec3 fill;       // from the room's own lamps
 };
 
 // Each list holds at least one entry, which may be blank. Its loop tests at the end, since software renderers
 // run through the body of a loop once more after a test at the top has failed.
-uniform vec4 uRooms[MOST_IN_DRAW * 3];  // middle and number; half of the size; right
+uniform vec4 uRooms[MOST_IN_DRAW * 3];  // middle and number; half of the size and fill red; right and fill
 uniform vec4 uLamps[MOST_IN_DRAW * 3];  // position and 1 / range; light and room; beam
 uniform int uRoomsEnd, uLampsEnd;
 
@@ -63,6 +64,7 @@ Place PlaceOf(vec3 normal) {
   // A wall belongs to the side that it faces.
   vec3 point = vPosition + normal * 0.12;
   vec4 found = vec4(9.0, 9.0, 9.0, -1.0);
+  int entry = 0;
   float deepest = 0.0;
   int i = 0;
   do {
@@ -71,12 +73,15 @@ Place PlaceOf(vec3 normal) {
     vec3 gap = uRooms[i + 1].xyz - abs(vec3(dot(offset.xz, right), offset.y, offset.z * right.x - offset.x * right.y));
     float depth = min(gap.x, min(gap.y, gap.z));
     found = depth > deepest ? vec4(gap, uRooms[i].w) : found;
+    entry = depth > deepest ? i : entry;
     deepest = max(deepest, depth);
   } while ((i += 3) < uRoomsEnd);
   vec3 near = saturate(1.15 - found.xyz * 0.7);
   near *= near * near;
   float cornered = dot(near, near.yzx);
-  return Place(found.w, step(0.0, found.w), 1.0 / (1.0 + 0.36 * cornered));
+  // Outdoors the first room's fill is read, and counts for nothing.
+  vec3 fill = vec3(uRooms[entry + 1].w, uRooms[entry + 2].zw);
+  return Place(found.w, step(0.0, found.w), 1.0 / (1.0 + 0.36 * cornered), fill);
 }
 
 #if SHADOW_TAPS > 0
@@ -116,7 +121,7 @@ vec3 Lamplight(vec3 normal, float room) {
 
 vec3 Ambient(vec3 normal, Place place) {
   vec3 outdoors = mix(uGroundLight, uSkyLight, normal.y * 0.5 + 0.5);
-  vec3 indoors = uRoomLight * ((0.95 + 0.22 * normal.y) * place.openness);
+  vec3 indoors = (uRoomLight + place.fill) * ((0.95 + 0.22 * normal.y) * place.openness);
   // No two sides of a box are alike, so that its form shows even in the shade.
   float side = 1.03 + 0.11 * normal.x + 0.06 * normal.z - 0.22 * normal.x * normal.x;
   return mix(outdoors, indoors, place.indoors) * side;

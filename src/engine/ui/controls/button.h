@@ -14,6 +14,10 @@ class Button : public Control {
   Text& Label() const { return Part<Text>(".label"); }
   Icon& GetIcon() const { return Part<Icon>(".icon"); }
 
+  /// Shows it as the choice in force, as of two buttons that switch one thing on and off.
+  void SetOn(bool value) { SetState(ControlState::on, value); }
+  bool IsOn() const { return Is(ControlState::on); }
+
   std::string_view Kind() const override { return "button"; }
 
   Event<> clicked;
