@@ -19,26 +19,44 @@ constexpr const char* kUsage = R"(usage: onair [--store FILE] [--config FILE] [-
   --help         shows this
 )";
 
-void Play(engine::CommandLine arguments) {
+/// Tells the player why, in the game's own window, or where it cannot open one, in the system's box.
+void Refuse(engine::Launch launch, const engine::StoreUnavailable& refusal) {
+  engine::LogError("{}", refusal.what());
+  launch.storePath.clear();
+  try {
+    engine::Application application(launch);
+    scenes::StartRefusal(refusal);
+    application.Run();
+  } catch (const std::exception& error) {
+    engine::LogError("{}", error.what());
+    engine::ShowFailure(scenes::kGameTitle, refusal.what());
+  }
+}
+
+int Play(engine::CommandLine arguments) {
   engine::Launch launch{.title = scenes::kGameTitle, .seed = std::random_device()(), .onDevices = true};
   while (!arguments.IsEmpty()) {
-    if (arguments.Take("--help")) return void(std::fputs(kUsage, stdout));
+    if (arguments.Take("--help")) return std::fputs(kUsage, stdout), 0;
     if (arguments.TakeLaunchOption(launch)) continue;
     throw engine::UsageError(fmt::format("'{}' was not expected", arguments.TakePlain()));
   }
-  if (launch.storePath.empty()) launch.storePath = engine::Store::DefaultPath("onair");
-
-  engine::Application application(launch);
-  scenes::StartGame();
-  application.Run();
+  try {
+    if (launch.storePath.empty()) launch.storePath = engine::Store::DefaultPath("onair");
+    engine::Application application(launch);
+    scenes::StartGame();
+    application.Run();
+    return 0;
+  } catch (const engine::StoreUnavailable& refusal) {
+    Refuse(launch, refusal);
+    return 1;
+  }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   try {
-    Play({argc, argv});
-    return 0;
+    return Play({argc, argv});
   } catch (const engine::UsageError& error) {
     engine::LogError("{}\n{}", error.what(), kUsage);
     return 2;

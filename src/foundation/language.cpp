@@ -13,4 +13,13 @@ const Language& StoredLanguage() {
 
 void ApplyStoredLanguage() { engine::Translations::Instance->SetLanguage(StoredLanguage().code); }
 
+void ApplySystemLanguage() {
+  for (const std::string& code : engine::PreferredLanguages()) {
+    for (const Language& language : kLanguages) {
+      if (language.code == code) return engine::Translations::Instance->SetLanguage(code);
+    }
+  }
+  engine::Translations::Instance->SetLanguage(kLanguages[0].code);
+}
+
 }  // namespace foundation

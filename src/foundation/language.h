@@ -24,5 +24,7 @@ const Language& StoredLanguage();
 
 /// Has every text follow the stored language.
 void ApplyStoredLanguage();
+/// For when there is no store to read: the first of the ten that the system's user reads, or English.
+void ApplySystemLanguage();
 
 }  // namespace foundation

@@ -7,8 +7,11 @@
 #include "computer/internet/fast_net_page.h"
 #include "computer/internet/turbo.h"
 #include "computer/shops/shop_pages.h"
+#include "engine/app/application.h"
 #include "engine/scene/component_kinds.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/screens.h"
+#include "engine/ui/text.h"
 #include "foundation/ads/advertisements.h"
 #include "foundation/language.h"
 #include "foundation/menu/store_notice.h"
@@ -61,6 +64,19 @@ void StartGame() {
   stage.Lasting().Add<foundation::Advertisements>();
   AddScreen(stage.Lasting(), "menu/store_notice").Add<foundation::StoreNotice>();
   stage.LoadScene(foundation::kMenuScene);
+}
+
+void StartRefusal(const engine::StoreUnavailable& refusal) {
+  foundation::ApplySystemLanguage();
+  engine::Stage& stage = *engine::Stage::Instance;
+  stage.DefineScene("Refusal", {.build = [reason = refusal.ForPlayer()](engine::Object& root) {
+                      engine::Object& screen = AddScreen(root, "menu/refusal");
+                      screen.Find<engine::Text>("reasonTxt").SetText(reason);
+                      screen.Find<engine::Button>("QuitRefusal").clicked.Listen([] {
+                        engine::Application::Instance->Quit();
+                      });
+                    }});
+  stage.LoadScene("Refusal");
 }
 
 engine::Object& AddScreen(engine::Object& parent, std::string_view path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/stage.h"
+#include "engine/store/store.h"
 
 namespace scenes {
 
@@ -8,6 +9,9 @@ inline constexpr const char* kGameTitle = "On Air";
 
 /// Tells a new `Application` of the game's components and scenes, and has it load the first.
 void StartGame();
+/// Has a new `Application`, with a store in memory, show why the game's store cannot be used, until the
+/// player quits. It speaks the system's language, as there is no stored one to read.
+void StartRefusal(const engine::StoreUnavailable& refusal);
 
 engine::Scene MenuScene();
 engine::Scene MainScene();

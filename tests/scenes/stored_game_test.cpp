@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -177,6 +179,21 @@ walk-to group:bed
 )");
     EXPECT_TRUE(folder.Read("store.damaged-1") == bytes);
   }
+}
+
+// A pipe in the lock's place would make the opening wait for a writer, for ever.
+TEST(UnusableStore, IsToldInTheGamesOwnWindowWithItsCauseUntilThePlayerQuits) {
+  const engine::TemporaryFolder folder;
+  ASSERT_EQ(mkfifo(folder.PathOf("store.lock").c_str(), 0644), 0);
+  std::ostringstream printed;
+  playtest::Game game({.storePath = folder.PathOf("store")}, printed);
+  std::istringstream script(R"(expect text "The game cannot start"
+expect text "store.lock is in the way, and it is not a file"
+wait 5
+tap "Quit"
+)");
+  game.RunScript(script, "script");
+  EXPECT_FALSE(game.IsOpen());
 }
 
 struct Spoiling {

@@ -30,6 +30,8 @@ TEST(Donations, ARemoteAmountThatIsNoSaneNumberCountsAsNothing) {
   for (float odd : {-5.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
                     -std::numeric_limits<float>::infinity()})
     EXPECT_FLOAT_EQ(RemoteAmount(odd), 0) << odd;
+  for (float vast : {1000.5f, 1e30f, std::numeric_limits<float>::max()})
+    EXPECT_FLOAT_EQ(RemoteAmount(vast), kLargestRemoteDonation) << vast;
 }
 
 /// The alerts' window, signed in.
@@ -99,6 +101,19 @@ TEST_F(Alerts, TheDaysSurpriseIsAtLeastFifteen) {
   EXPECT_GE(engine::ParseFloat(Shown(alerts().DonateLists.size() - 1, "priceTxt").substr(1)).value_or(0), 16);
   alerts().SleepClear();
   EXPECT_TRUE(alerts().dailySupriseDonate);
+}
+
+TEST_F(Alerts, TheLargestRemoteDonationStaysASaneNumberThroughSurprisesAndTheBank) {
+  Play("set streamsuprisedonateskill int 50 \n set bankmoney float 0");
+  alerts().dailySupriseDonate = true;
+  StreamManager::Instance->liveViewerCount = 5000;
+  for (int i = 0; i < 20; ++i) {
+    alerts().GenerateDonate(false, "Rich", "", RemoteAmount(std::numeric_limits<float>::max()));
+    const auto shown = engine::ParseFloat(Shown(alerts().DonateLists.size() - 1, "priceTxt").substr(1));
+    ASSERT_TRUE(shown.has_value()) << Shown(alerts().DonateLists.size() - 1, "priceTxt");
+    EXPECT_LE(*shown, kLargestRemoteDonation * 3 + 12);
+  }
+  Play("wait 0.1 \n tap \"To my bank\" \n expect key bankmoney > 20000 \n expect key bankmoney < 61000");
 }
 
 TEST_F(Alerts, TheTotalGoesToTheBankFromTen) {

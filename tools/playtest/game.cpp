@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/log.h"
+#include "engine/store/store.h"
 #include "home/phone/phone.h"
 #include "player/player_controller.h"
 #include "scenes/scenes.h"
@@ -36,23 +38,51 @@ Game::Game(engine::Launch launch, std::ostream& out) : launch(std::move(launch))
     temporaryFolder = MakeTemporaryFolder();
     this->launch.storePath = temporaryFolder + "/store.sqlite";
   }
-  Restart();
+  try {
+    Restart();
+  } catch (...) {
+    RemoveTemporaryFolder();
+    throw;
+  }
 }
 
 Game::~Game() {
   application.reset();
+  RemoveTemporaryFolder();
+}
+
+void Game::RemoveTemporaryFolder() const {
   std::error_code ignored;
   if (!temporaryFolder.empty()) fs::remove_all(temporaryFolder, ignored);
 }
 
+// A store that cannot be used is told in the game's window, as the game itself does.
 void Game::Restart() {
-  application.emplace(launch);
-  scenes::StartGame();
+  application.reset();
+  try {
+    application.emplace(launch);
+    scenes::StartGame();
+  } catch (const engine::StoreUnavailable& refusal) {
+    engine::LogError("{}", refusal.what());
+    engine::Launch inMemory = launch;
+    inMemory.storePath.clear();
+    application.emplace(inMemory);
+    scenes::StartRefusal(refusal);
+  }
   RunFrames(kStartFrames);
 }
 
+// The frame that asks, and one in which what the game says shows.
+void Game::Quit() {
+  application->Quit();
+  RunFrames(2);
+}
+
 void Game::RunFrames(int count) {
-  for (int i = 0; i < count; ++i) application->RunFrame(kFrameSeconds);
+  for (int i = 0; i < count && application; ++i) {
+    application->RunFrame(kFrameSeconds);
+    if (application->HasQuit()) application.reset();
+  }
 }
 
 void Game::RunSeconds(float seconds) { RunFrames(FramesIn(seconds)); }
@@ -83,7 +113,9 @@ void Game::StopTheAlarm() {
 void Game::RunLine(std::string_view line) {
   Arguments arguments(line);
   if (arguments.IsEmpty()) return;
-  FindCommand(arguments.Take("a command")).run(*this, arguments);
+  const std::string name = arguments.Take("a command");
+  if (!application && name != "restart") throw Failure("the game has closed: only restart goes on");
+  FindCommand(name).run(*this, arguments);
   arguments.ExpectEnd();
 }
 

@@ -21,6 +21,9 @@ class Game {
 
   /// Quits, and starts again on the same store.
   void Restart();
+  /// Closes the window as a player does. The game may stay, to tell what it could not save.
+  void Quit();
+  bool IsOpen() const { return application.has_value(); }
 
   void RunFrames(int count = 1);
   void RunSeconds(float seconds);
@@ -47,6 +50,8 @@ class Game {
   const std::string& StorePath() const { return launch.storePath; }
 
  private:
+  void RemoveTemporaryFolder() const;
+
   engine::Launch launch;
   std::ostream& out;
   std::string temporaryFolder;

@@ -20,7 +20,9 @@ int Play(const engine::Launch& launch, const std::string& script) {
     script.empty() ? game.RunScript(std::cin, "stdin") : game.RunFile(script);
     return 0;
   } catch (const playtest::Failure& failure) {
-    game.Print("{}\nOn the screen:", failure.what());
+    game.Print("{}", failure.what());
+    if (!game.IsOpen()) return 1;
+    game.Print("On the screen:");
     playtest::PrintScreen(game);
     return 1;
   }

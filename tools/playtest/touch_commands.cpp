@@ -78,10 +78,12 @@ void Stick(Game& game, Arguments& arguments) {
 
 void Restart(Game& game, Arguments&) { game.Restart(); }
 
+void Quit(Game& game, Arguments&) { game.Quit(); }
+
 constexpr Command kCommands[] = {
-    {"wait", Wait},   {"press", Press},      {"tap", TapControl}, {"hover", Hover},
-    {"slide", Slide}, {"drag", DragControl}, {"type", Type},      {"key", Key},
-    {"stick", Stick}, {"restart", Restart},  {"monkey", Monkey},  {"way-out", WayOut},
+    {"wait", Wait},        {"press", Press},    {"tap", TapControl}, {"hover", Hover}, {"slide", Slide},
+    {"drag", DragControl}, {"type", Type},      {"key", Key},        {"stick", Stick}, {"restart", Restart},
+    {"monkey", Monkey},    {"way-out", WayOut}, {"quit", Quit},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "engine/animation/animations.h"
 #include "engine/app/config.h"
@@ -106,6 +107,16 @@ void Application::RunFrame(float realSeconds) {
   });
   services->audio.Update(Time::Instance->RealDelta());
   services->store.Commit();
+  if (std::exchange(isQuitWanted, false)) QuitIfSaved();
+}
+
+void Application::QuitIfSaved() {
+  Store& store = services->store;
+  if (store.Flush() || std::exchange(isToldOfUnsaved, true)) {
+    hasQuit = true;
+  } else {
+    store.ReportUnsavedAtClose();
+  }
 }
 
 void Application::OpenWindow() {
@@ -128,7 +139,8 @@ void Application::Run() {
   Window& window = *services->window;
   WindowEvents events;
   Clock::time_point lastStart = Clock::now();
-  while (!isQuitting && events.Pump(services->input, window.Size(), window.PixelsPerPoint())) {
+  while (!hasQuit) {
+    if (!events.Pump(services->input, window.Size(), window.PixelsPerPoint())) Quit();
     const Clock::time_point start = Clock::now();
     window.FollowDisplay();
     RunFrame(Duration(start - std::exchange(lastStart, start)).count());

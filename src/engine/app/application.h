@@ -34,14 +34,21 @@ class Application : public Shared<Application> {
 
   /// Runs and draws frames by the clock, until the window is closed or the game quits.
   void Run();
-  void Quit() { isQuitting = true; }
+  /// Closes the game at the frame's end, once all is saved. What cannot be saved is told to the player first,
+  /// and then a second request closes it.
+  void Quit() { isQuitWanted = true; }
+  bool HasQuit() const { return hasQuit; }
 
  private:
   struct Services;
 
+  void QuitIfSaved();
+
   Launch launch;
   std::unique_ptr<Services> services;
-  bool isQuitting = false;
+  bool isQuitWanted = false;
+  bool isToldOfUnsaved = false;
+  bool hasQuit = false;
 };
 
 }  // namespace engine

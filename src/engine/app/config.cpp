@@ -7,6 +7,9 @@
 namespace engine {
 namespace {
 
+// Well above what a real file holds: <config>, a section of each kind, and a few settings in each.
+constexpr XmlLimits kLimits{.bytes = 64 * 1024, .depth = 2, .attributes = 16};
+
 std::string ReadAddress(const DataNode& section) {
   std::string address = section.Text("address", "");
   if (!address.empty() && !address.starts_with("http://") && !address.starts_with("https://")) {
@@ -19,7 +22,7 @@ std::string ReadAddress(const DataNode& section) {
 
 Config::Config(const std::string& path) {
   if (path.empty()) return;
-  const DataNode root = LoadXmlFile(path, path);
+  const DataNode root = LoadXmlFile(path, path, kLimits);
   root.ExpectKind("config");
   for (const DataNode& section : root.children) {
     if (root.FindChild(section.kind) != &section)

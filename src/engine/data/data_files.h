@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,9 +22,17 @@ DataNode LoadData(std::string_view path);
 /// The root elements of all XML files in and below a folder of `data/`, in the order of their paths.
 std::vector<DataNode> LoadDataFolder(std::string_view folder);
 
-/// The root element of an XML file anywhere. Errors call it `shownName`.
-DataNode LoadXmlFile(const std::string& path, std::string_view shownName);
+/// The most that a file may hold. A file from outside the game has tight ones, so that a hostile one is
+/// refused at once. The depth is also kept within what the stack can take.
+struct XmlLimits {
+  std::size_t bytes = std::numeric_limits<std::size_t>::max();
+  int depth = 256;                                                   // the root is at 1
+  std::size_t attributes = std::numeric_limits<std::size_t>::max();  // of one element
+};
 
-DataNode ParseXml(std::string_view xml, std::string_view shownName = "text");
+/// The root element of an XML file anywhere. Errors call it `shownName`.
+DataNode LoadXmlFile(const std::string& path, std::string_view shownName, const XmlLimits& limits = {});
+
+DataNode ParseXml(std::string_view xml, std::string_view shownName = "text", const XmlLimits& limits = {});
 
 }  // namespace engine

@@ -4,12 +4,14 @@
 #include <SDL_filesystem.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
 #include <utility>
 
 #include "engine/core/log.h"
 #include "engine/store/store_file.h"
+#include "engine/text/translation.h"
 
 namespace engine {
 namespace {
@@ -29,9 +31,17 @@ bool AreSame(const Store::Value& first, const Store::Value& second) {
 
 }  // namespace
 
+StoreUnavailable::StoreUnavailable(std::string_view reason, std::string file, std::string detail)
+    : runtime_error(FillPlaceholders(reason, std::array{file, detail})),
+      reason(reason),
+      file(std::move(file)),
+      detail(std::move(detail)) {}
+
+std::string StoreUnavailable::ForPlayer() const { return Tr(reason, file, detail); }
+
 std::string Store::DefaultPath(const std::string& programName) {
   const std::unique_ptr<char, void (*)(void*)> folder(SDL_GetPrefPath("", programName.c_str()), SDL_free);
-  if (!folder) throw StoreUnavailable(fmt::format("There is no folder to save in: {}", SDL_GetError()));
+  if (!folder) throw StoreUnavailable(TrLater("There is no folder to save in: {1}"), "", SDL_GetError());
   return fmt::format("{}store.sqlite", folder.get());
 }
 
@@ -41,12 +51,13 @@ Store::Store(const std::string& path) : file(std::make_unique<StoreFile>(path)) 
   StoreFile::Contents contents = file->Load();
   entries.reserve(contents.rows.size());
   for (auto& [key, value] : contents.rows) entries.insert_or_assign(std::move(key), Entry{std::move(value)});
-  if (contents.wasDamaged) troubles.push_back(Trouble::damagedFileSetAside);
+  if (contents.wasDamaged) Tell(Trouble::damagedFileSetAside);
 }
 
 Store::~Store() {
-  framesUntilRetry = 0;
-  if (std::uncaught_exceptions() == 0) Commit();
+  if (std::uncaught_exceptions() == 0 && !Flush()) {
+    LogError("What was left to save is lost: {}", file->LastFailure());
+  }
 }
 
 const Store::Value* Store::Find(std::string_view key) const {
@@ -72,13 +83,16 @@ void Store::DeleteAll() {
 }
 
 void Store::SyncAtCommit() {
+  if (!file) return;
   syncIsDue = true;
   framesUntilRetry = 0;
 }
 
 void Store::Commit() {
-  if (!file || (unwritten.empty() && !deletionIsUnwritten && !syncIsDue)) return;
+  if (IsWritten()) return;
   if (framesUntilRetry > 0 && --framesUntilRetry > 0) return;
+  // Writing on would go into a file that nobody can open again.
+  if (!file->IsInPlace() && !WriteAllAgain()) return PutOffWriting();
   committing.Raise();
   if (!WriteChanges() || (syncIsDue && !file->Sync())) return PutOffWriting();
   syncIsDue = false;
@@ -97,13 +111,46 @@ bool Store::WriteChanges() {
   return true;
 }
 
-void Store::PutOffWriting() {
-  if (retryInterval == 0) {
-    LogError("The store cannot be written: {}", file->LastFailure());
-    troubles.push_back(Trouble::cannotWrite);
+bool Store::Flush() {
+  framesUntilRetry = 0;
+  Commit();
+  return IsWritten();
+}
+
+bool Store::IsWritten() const { return !file || (unwritten.empty() && !deletionIsUnwritten && !syncIsDue); }
+
+void Store::ReportUnsavedAtClose() {
+  LogError("The game closes, and what it could not write is not saved: {}", file->LastFailure());
+  Tell(Trouble::unsavedAtClose);
+}
+
+bool Store::WriteAllAgain() {
+  for (auto& entry : entries) {
+    if (!std::exchange(entry.second.isUnwritten, true)) unwritten.push_back(&entry);
   }
+  deletionIsUnwritten = true;
+  syncIsDue = true;
+  if (!file->Reopen()) return false;
+  LogError("The store's file had gone, and is written again in full");
+  Tell(Trouble::writtenAgain);
+  return true;
+}
+
+void Store::Tell(Trouble trouble) {
+  if (std::ranges::find(troubles, trouble) != troubles.end()) return;
+  // The game is about to close, so it goes before all else.
+  troubles.insert(trouble == Trouble::unsavedAtClose ? troubles.begin() : troubles.end(), trouble);
+}
+
+void Store::PutOffWriting() {
+  if (retryInterval == 0) LogError("The store cannot be written: {}", file->LastFailure());
+  Tell(Trouble::cannotWrite);
   retryInterval = std::clamp(retryInterval * 2, kFirstRetryInterval, kLongestRetryInterval);
   framesUntilRetry = retryInterval;
+}
+
+std::optional<Store::Trouble> Store::NextTrouble() const {
+  return troubles.empty() ? std::nullopt : std::optional(troubles.front());
 }
 
 std::optional<Store::Trouble> Store::TakeTrouble() {

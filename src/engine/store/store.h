@@ -19,7 +19,17 @@ class StoreFile;
 /// The store's file cannot be used. The message is for the player.
 class StoreUnavailable : public std::runtime_error {
  public:
-  using runtime_error::runtime_error;
+  /// The reason is an English text to translate, in which {0} stands for the file and {1} for what the
+  /// system said.
+  StoreUnavailable(std::string_view reason, std::string file, std::string detail = "");
+
+  /// In the player's language.
+  std::string ForPlayer() const;
+
+ private:
+  std::string reason;
+  std::string file;
+  std::string detail;
 };
 
 /// Everything that outlives the program, by key. It answers from memory; what a frame changed reaches the
@@ -28,7 +38,12 @@ class Store : public Shared<Store> {
  public:
   using Value = std::variant<int, float, std::string>;
 
-  enum class Trouble { damagedFileSetAside, cannotWrite };
+  enum class Trouble {
+    damagedFileSetAside,
+    cannotWrite,     // told again at each failed attempt after the player has seen it
+    writtenAgain,    // the file or its folder had gone, and everything is written anew
+    unsavedAtClose,  // the game is closing with what it could not write
+  };
 
   /// A file in the program's own part of the user's data folder. Throws `StoreUnavailable` if there is none.
   static std::string DefaultPath(const std::string& programName);
@@ -54,9 +69,16 @@ class Store : public Shared<Store> {
   void SyncAtCommit();
   /// Ends the frame's transaction. What cannot be written is kept, and tried again.
   void Commit();
+  /// Tries at once what is left to write, and tells whether all of it is on the disk.
+  bool Flush();
+  /// Nothing is waiting to be written: a store in memory alone always is.
+  bool IsWritten() const;
+  /// For when the game closes with writes pending: the player is told.
+  void ReportUnsavedAtClose();
 
-  /// What the player should be told, once.
+  /// What the player should be told, once; the next without taking it.
   std::optional<Trouble> TakeTrouble();
+  std::optional<Trouble> NextTrouble() const;
 
   /// Heard before a commit writes, while the store holds what the disk is to hold.
   Event<> committing;
@@ -69,6 +91,9 @@ class Store : public Shared<Store> {
 
   bool WriteChanges();
   void PutOffWriting();
+  /// After the file has gone: everything is to be written into a new one.
+  bool WriteAllAgain();
+  void Tell(Trouble trouble);
 
   StringMap<Entry> entries;
   std::unique_ptr<StoreFile> file;

@@ -1,6 +1,7 @@
 #include "engine/store/store_file.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +10,7 @@
 #include <limits>
 
 #include "engine/core/log.h"
+#include "engine/text/translation.h"
 
 namespace engine {
 namespace {
@@ -63,6 +65,12 @@ int Bind(sqlite3_stmt* statement, int place, std::string_view text) {
   return sqlite3_bind_text64(statement, place, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
+std::optional<std::pair<unsigned long, unsigned long>> IdentityOf(const std::string& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return std::nullopt;
+  return std::pair<unsigned long, unsigned long>(status.st_dev, status.st_ino);
+}
+
 std::string UnusedNameBeside(const std::string& path) {
   for (int number = 1;; ++number) {
     std::string name = fmt::format("{}.damaged-{}", path, number);
@@ -90,19 +98,28 @@ StoreFile::Contents StoreFile::Load() {
   } catch (const StoreUnavailable&) {
     throw;
   } catch (const std::runtime_error& error) {
-    throw StoreUnavailable(fmt::format("{} cannot be used: {}", path, error.what()));
+    throw StoreUnavailable(TrLater("The game cannot save in {0}: {1}"), path, error.what());
   }
 }
 
 void StoreFile::Lock() {
   path = fs::weakly_canonical(fs::absolute(path));
-  if (fs::exists(path) && !fs::is_regular_file(path)) throw std::runtime_error("it is not a file");
+  if (fs::exists(path) && !fs::is_regular_file(path)) {
+    throw StoreUnavailable(TrLater("The game cannot save in {0}: it is not a file."), path);
+  }
   fs::create_directories(fs::path(path).parent_path());
+  const std::string lockPath = path + ".lock";
+  const auto lockIsNoFile = [&] {
+    return StoreUnavailable(TrLater("The game cannot save in {0}: {1} is in the way, and it is not a file."),
+                            path, lockPath);
+  };
+  if (fs::exists(fs::symlink_status(lockPath)) && !fs::is_regular_file(lockPath)) throw lockIsNoFile();
   try {
-    lock.emplace(path + ".lock");
+    lock.emplace(lockPath);
   } catch (const std::system_error& error) {
+    if (error.code() == std::errc::invalid_argument) throw lockIsNoFile();
     if (error.code() != std::errc::operation_would_block) throw;
-    throw StoreUnavailable(fmt::format("The game is already running with {}. Close that copy first.", path));
+    throw StoreUnavailable(TrLater("The game is already running with {0}. Close that copy first."), path);
   }
 }
 
@@ -114,6 +131,36 @@ void StoreFile::Open() {
   Check(result);
   // A lone user keeps the log's index in memory. Otherwise it is a file, for which a full disk has no room.
   Execute("PRAGMA locking_mode = EXCLUSIVE");
+  // SQLite quietly opens such a file for reading alone, and the first save would fail.
+  if (sqlite3_db_readonly(database.get(), "main") == 1) {
+    throw StoreUnavailable(TrLater("The game cannot save in {0}: the file is read-only."), path);
+  }
+  identity = IdentityOf(path);
+}
+
+void StoreFile::Close() {
+  put.reset();
+  if (database) sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  database.reset();
+  lock.reset();
+  identity.reset();
+}
+
+bool StoreFile::IsInPlace() const { return identity && IdentityOf(path) == identity; }
+
+bool StoreFile::Reopen() {
+  try {
+    Close();
+    const auto isThere = [&](const char* ending) { return fs::exists(fs::symlink_status(path + ending)); };
+    if (std::ranges::any_of(kFileEndings, isThere)) MoveAside();
+    Lock();
+    Open();
+    return true;
+  } catch (const std::exception& error) {
+    lastFailure = error.what();
+    identity.reset();
+    return false;
+  }
 }
 
 std::optional<StoreFile::Rows> StoreFile::ReadRows() {
@@ -139,11 +186,15 @@ void StoreFile::SetAside() {
   // Closing would otherwise copy the log into the damaged file.
   sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   database.reset();
+  MoveAside();
+}
+
+void StoreFile::MoveAside() {
   const std::string name = UnusedNameBeside(path);
   for (const char* ending : kFileEndings) {
-    if (fs::exists(path + ending)) fs::rename(path + ending, name + ending);
+    if (fs::exists(fs::symlink_status(path + ending))) fs::rename(path + ending, name + ending);
   }
-  LogError("{} is damaged, and was set aside as {}", path, name);
+  LogError("{} could not be used, and was set aside as {}", path, name);
 }
 
 // With a write-ahead log a commit outlasts the process without waiting for the disk.

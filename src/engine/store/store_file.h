@@ -40,6 +40,11 @@ class StoreFile {
   /// Waits until all that was written would outlast a power cut.
   bool Sync();
 
+  /// Whether the file that it writes is still the one at its path: it may have been deleted or replaced.
+  bool IsInPlace() const;
+  /// Makes a new, empty file at the path, with its folder, and sets aside whatever took the old one's place.
+  bool Reopen();
+
   const std::string& LastFailure() const { return lastFailure; }
 
  private:
@@ -51,6 +56,9 @@ class StoreFile {
 
   void Lock();
   void Open();
+  /// Without copying the log into the file, which may no longer be ours.
+  void Close();
+  void MoveAside();
   /// None when the file is damaged.
   std::optional<Rows> ReadRows();
   void SetAside();
@@ -64,6 +72,7 @@ class StoreFile {
   std::string path;
   std::string lastFailure;
   std::optional<FileLock> lock;
+  std::optional<std::pair<unsigned long, unsigned long>> identity;  // the opened file's device and inode
   std::unique_ptr<sqlite3, Closer> database;
   Statement put;
 };

@@ -1,9 +1,13 @@
 #include "engine/text/translation.h"
 
+#include <SDL_locale.h>
+#include <SDL_stdinc.h>
+
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "engine/data/data_files.h"
 #include "engine/text/po_file.h"
@@ -49,6 +53,15 @@ std::string_view Translations::Translate(std::string_view english) const {
   if (!current) return english;
   const auto entry = current->find(english);
   return entry == current->end() ? english : entry->second;
+}
+
+std::vector<std::string> PreferredLanguages() {
+  std::vector<std::string> codes;
+  const std::unique_ptr<SDL_Locale, void (*)(void*)> locales(SDL_GetPreferredLocales(), SDL_free);
+  for (const SDL_Locale* locale = locales.get(); locale && locale->language; ++locale) {
+    codes.emplace_back(locale->language);
+  }
+  return codes;
 }
 
 std::string_view Tr(std::string_view english) {

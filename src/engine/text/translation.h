@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "engine/core/event.h"
 #include "engine/core/shared.h"
@@ -35,6 +36,9 @@ class Translations : public Shared<Translations> {
   StringMap<Catalogue> catalogues;  // kept, so that what `Tr` has handed out outlives a change of language
   const Catalogue* current = nullptr;
 };
+
+/// The codes of the languages that the system's user reads, the best first: "de", "zh".
+std::vector<std::string> PreferredLanguages();
 
 /// The text in the player's language, or the English that was passed when there is no translation.
 std::string_view Tr(std::string_view english);

@@ -24,8 +24,10 @@ engine::Routine SleepManager::SleepNum() {
 
   aboutToSave.Raise();
   SaveManager::Instance->Save();
-  savedAnim.SetTrigger("saved");
   QuestManager::Instance->CompleteQuest(QuestNumber::sleep);
+  // The save reaches the disk with the frame's commit, or does not.
+  co_await NextFrame();
+  (engine::Store::Instance->IsWritten() ? savedAnim : unsavedAnim).SetTrigger("saved");
   co_await Seconds(1);
 
   sleepPanel.SetActive(false);

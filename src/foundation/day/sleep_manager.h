@@ -38,6 +38,7 @@ class SleepManager : public engine::Component, public engine::Shared<SleepManage
 
   engine::Object& sleepPanel = Find("sleepPanel");
   engine::Animator& savedAnim = Find<engine::Animator>("savedAnim");
+  engine::Animator& unsavedAnim = Find<engine::Animator>("unsavedAnim");
   bool isSleeping = false;
 };
 

@@ -1,5 +1,6 @@
 #include "streaming/donations/donate_manager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "computer/desktop/panel_stats.h"
@@ -65,7 +66,9 @@ TipBand TipFor(int viewers) {
   return {11, 8, 5};
 }
 
-float RemoteAmount(float price) { return std::isfinite(price) && price > 0 ? price : 0; }
+float RemoteAmount(float price) {
+  return std::isfinite(price) && price > 0 ? std::min(price, kLargestRemoteDonation) : 0;
+}
 
 void DonateOrSub::OnCreate() {
   Find<engine::Button>("readBtn").clicked.Listen(*this, &DonateOrSub::ReadButton);

@@ -95,7 +95,11 @@ struct TipBand {
 };
 TipBand TipFor(int viewers);
 
-/// The amount of a remote donation: what is not a sane number counts as nothing.
+/// Ten times the most that a viewer gives; a surprise and a tip still come on top.
+inline constexpr float kLargestRemoteDonation = 1000;
+
+/// The amount of a remote donation: what is not a sane number counts as nothing, and a larger one is cut to
+/// the largest.
 float RemoteAmount(float price);
 
 }  // namespace streaming

@@ -1,5 +1,7 @@
 #include "engine/app/config.h"
 
+#include <fmt/core.h>
+
 #include "tests/engine/stage_test_base.h"
 #include "tests/engine/temporary_folder.h"
 
@@ -28,6 +30,8 @@ TEST(Config, TheExampleLoadsAndNamesNoService) {
 }
 
 TEST(Config, AMistakeIsNamedWithItsFileAndLine) {
+  std::string manyAttributes;
+  for (char name = 'a'; name < 'a' + 17; ++name) manyAttributes += fmt::format(" {}=\"\"", name);
   const struct {
     std::string section, reason;
   } cases[] = {
@@ -38,6 +42,9 @@ TEST(Config, AMistakeIsNamedWithItsFileAndLine) {
       {"<feedback/><feedback/>", "given twice"},
       {"<adverts/>", "<adverts> means nothing here"},
       {"<feedback address=>", "attribute"},
+      {"<feedback><address/></feedback>", "<address> lies deeper than the 2 levels"},
+      {"<advertising" + manyAttributes + "/>", "<advertising> has more than the 16 attributes"},
+      {"<!--" + std::string(64 * 1024, '-') + "-->", "longer than the 65536 bytes"},
   };
   const TemporaryFolder folder;
   for (const auto& [section, reason] : cases) {

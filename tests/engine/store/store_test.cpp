@@ -3,10 +3,16 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "engine/store/key.h"
 #include "tests/engine/temporary_folder.h"
@@ -46,6 +52,12 @@ class StoreOnDisk : public testing::Test {
     sqlite3_open(path.c_str(), &database);
     EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
     sqlite3_close(database);
+  }
+
+  /// Copies a file that has been synced, and returns the copy's path.
+  std::string CopyOf(std::string_view name) const {
+    folder.Write("copy-wal", "");
+    return folder.Write("copy", folder.Read(name));
   }
 
   /// Copies files that are in use, as a crash would leave them, and returns the copy's path.
@@ -170,10 +182,26 @@ TEST_F(StoreOnDisk, ASecondCopyIsRefusedUnderAnyName) {
   EXPECT_EQ(Store::Instance.Get(), &store);
 }
 
-TEST_F(StoreOnDisk, APathThatCannotHoldAFileIsRefused) {
-  for (const std::string& bad : {folder.PathOf(""), folder.Write("file", "") + "/store"}) {
-    EXPECT_THAT([&] { Store store(bad); }, ThrowsMessage<StoreUnavailable>(HasSubstr("cannot be used")));
+TEST_F(StoreOnDisk, AFileThatCannotBeUsedIsRefusedAtOnceWithItsCause) {
+  std::filesystem::create_directory(folder.PathOf("lockIsAFolder.lock"));
+  ASSERT_EQ(mkfifo(folder.PathOf("lockIsAPipe.lock").c_str(), 0644), 0);
+  std::vector<std::pair<std::string, std::string>> cases = {
+      {folder.PathOf(""), "it is not a file"},
+      {folder.Write("file", "") + "/store", "Not a directory"},
+      {folder.PathOf("lockIsAFolder"), "lockIsAFolder.lock is in the way, and it is not a file"},
+      {folder.PathOf("lockIsAPipe"), "lockIsAPipe.lock is in the way, and it is not a file"},
+  };
+  // Root writes whatever the permissions say, but not into an unchangeable file.
+  const std::string readOnly = folder.Write("readOnly", "");
+  chmod(readOnly.c_str(), 0444);
+  const std::string unchangeable = "chattr +i " + readOnly + " 2>/dev/null";
+  if (getuid() != 0 || system(unchangeable.c_str()) == 0)
+    cases.emplace_back(readOnly, "the file is read-only");
+
+  for (const auto& [bad, cause] : cases) {
+    EXPECT_THAT([&] { Store store(bad); }, ThrowsMessage<StoreUnavailable>(HasSubstr(cause))) << bad;
   }
+  if (getuid() == 0 && system(("chattr -i " + readOnly + " 2>/dev/null").c_str()) != 0) return;
 }
 
 TEST_F(StoreOnDisk, EachDamagedFileIsSetAsideUntouched) {
@@ -229,13 +257,21 @@ TEST_F(StoreOnDisk, AFullDiskIsReportedOnceAndTheWritesAreTriedAgain) {
   EXPECT_EQ(store.TakeTrouble(), Store::Trouble::cannotWrite);
   EXPECT_EQ(store.TakeTrouble(), std::nullopt);
   EXPECT_EQ(kScore.Get(), 500);
+  EXPECT_FALSE(store.IsWritten());
   {
     const Store copy(Snapshot());
     EXPECT_EQ(kTitle.Get(), "before");
     EXPECT_FALSE(kScore.Exists() || kCount.Numbered(0).Exists());
   }
+  {
+    // Once told, the player is told again at the next attempt that fails.
+    const FullDisk disk(32 * 1024);
+    EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(store.TakeTrouble(), Store::Trouble::cannotWrite);
+  }
 
   for (int frame = 0; frame < 2000; ++frame) store.Commit();
+  EXPECT_TRUE(store.IsWritten());
   const Store copy(Snapshot());
   EXPECT_FALSE(kTitle.Exists());
   EXPECT_EQ(kScore.Get(), 500);
@@ -252,6 +288,57 @@ TEST_F(StoreOnDisk, StartsOnAFullDiskAndWritesAtTheEndIfItCan) {
     EXPECT_EQ(store.TakeTrouble(), Store::Trouble::cannotWrite);
     EXPECT_EQ(kCount.Get(), run + 1);
   }
+}
+
+TEST_F(StoreOnDisk, AFileOrFolderThatGoesInPlayIsWrittenAgainWholeAtTheNextCommit) {
+  path = folder.PathOf("saves/store");
+  const std::function<void()> losses[] = {
+      [&] { std::filesystem::remove_all(folder.PathOf("saves")); },
+      [&] { std::filesystem::remove(path); },
+      [&] { std::filesystem::rename(folder.Write("other", "someone else's"), path); },
+  };
+  for (const auto& lose : losses) {
+    Store store(path);
+    SetCells(100, 1);
+    kTitle.Set("kept");
+    store.Commit();
+    lose();
+    EXPECT_TRUE(store.IsWritten());
+    kCount.Numbered(0).Set(2);
+    store.SyncAtCommit();
+    store.Commit();
+    EXPECT_TRUE(store.IsWritten());
+    EXPECT_EQ(store.TakeTrouble(), Store::Trouble::writtenAgain);
+    EXPECT_EQ(store.TakeTrouble(), std::nullopt);
+
+    const Store copy(CopyOf("saves/store"));
+    EXPECT_EQ(kTitle.Get(), "kept");
+    EXPECT_EQ(kCount.Numbered(0).Get(), 2);
+    EXPECT_EQ(kCount.Numbered(99).Get(), 1);
+  }
+  // The deleted file left its log, which is set aside as well.
+  EXPECT_EQ(folder.Read("saves/store.damaged-2"), "someone else's");
+}
+
+TEST_F(StoreOnDisk, AFolderThatCannotBeMadeAgainIsAFailedWrite) {
+  path = folder.PathOf("saves/store");
+  Store store(path);
+  kTitle.Set("kept");
+  store.Commit();
+  std::filesystem::remove_all(folder.PathOf("saves"));
+  folder.Write("saves", "a file where the folder was");
+  kCount.Set(1);
+  EXPECT_FALSE(store.Flush());
+  EXPECT_EQ(store.TakeTrouble(), Store::Trouble::cannotWrite);
+
+  std::filesystem::remove(folder.PathOf("saves"));
+  EXPECT_TRUE(store.Flush());
+  EXPECT_EQ(store.TakeTrouble(), Store::Trouble::writtenAgain);
+  store.SyncAtCommit();
+  store.Commit();
+  const Store copy(CopyOf("saves/store"));
+  EXPECT_EQ(kTitle.Get(), "kept");
+  EXPECT_EQ(kCount.Get(), 1);
 }
 
 }  // namespace
