@@ -67,6 +67,24 @@ TEST_F(Bank, ATransferMovesWhatItsSliderShowsAndNeedsADollar) {
   EXPECT_TRUE(Button("transferToCardBtn").IsInteractable());
 }
 
+TEST_F(Bank, ATransferMovesCentsUpToAllOfItsBalance) {
+  SetBalances(917.35f, 300, 80);
+  Play("tap @Account \n wait 0.5 \n slide @sendMoneyAccountSlider 917.35");
+  EXPECT_EQ(Slider("sendMoneyAccountSlider").Value(), kMoney.Get()) << "all of it";
+  EXPECT_THAT(Play("screen"), testing::HasSubstr(R"(@transferAccountMoneyTxt "917.35$")"));
+  Play("tap @transferAccountBtn");
+  EXPECT_EQ(kMoney.Get(), 0);
+  EXPECT_FLOAT_EQ(kBankMoney.Get(), 997.35f);
+
+  const std::pair<float, bool> cases[] = {{0.5f, false}, {0.99f, false}, {1, true}, {12.34f, true}};
+  for (const auto& [value, canMove] : cases) {
+    Slider("sendMoneyWalletSlider").SetValue(value);
+    game.RunFrames();
+    EXPECT_FLOAT_EQ(Slider("sendMoneyWalletSlider").Value(), value);
+    EXPECT_EQ(Button("transferWalletBtn").IsInteractable(), canMove) << value;
+  }
+}
+
 TEST_F(Bank, ALoanPaysOutAtOnceAndRunsUntilItsDaysAreBilled) {
   EXPECT_FLOAT_EQ(BankPage::Installment(1000, 10), 220);
   Slider("moneySlider").SetValue(1000);

@@ -124,6 +124,28 @@ TEST_F(Studio, TheAudienceComesAndIsShownWhileLive) {
   Play("tap @stopStreamButton \n expect no-text \"viewers\"");
 }
 
+TEST_F(Studio, TheAudienceStandsStillWhileTheGameIsPaused) {
+  Unlock();
+  BlenderShowAds& channel = *BlenderShowAds::Instance;
+  channel.totalFollowers = 3000;
+  Play("tap @startStreamButton \n wait 12");
+  StreamManager& audience = *StreamManager::Instance;
+  audience.BosstFollower(500);
+  Play("press pause \n wait 0.1");
+  const std::string screen = Play("screen");
+  const auto figures = [&] {
+    return std::tuple(channel.totalFollowers, channel.totalSubs, audience.liveViewerCount,
+                      StreamStats::Instance->streamMinute, needs().energy);
+  };
+  const auto paused = figures();
+  Play("wait 60");
+  EXPECT_EQ(figures(), paused) << "followers, subscribers, viewers, the stream's minutes and energy";
+  EXPECT_EQ(Play("screen"), screen);
+
+  Play("tap @ClosePausePanel \n wait 1");
+  EXPECT_GT(channel.totalFollowers, std::get<0>(paused)) << "and go on when it is resumed";
+}
+
 class StudioWithWebcam : public Studio {
  protected:
   StudioWithWebcam() : Studio("microphone1 webcam1") {}

@@ -53,7 +53,7 @@ class ExtractTexts(unittest.TestCase):
         )
         self.assertIn("#: src/home/shop/sale.h data/screens/home/fridge.xml\nmsgid", templates["home"])
 
-    def test_the_check_minds_broken_files_missing_translations_placeholders_glyphs_and_two_translations(self):
+    def test_the_check_minds_broken_files_missing_and_empty_translations_placeholders_glyphs_and_two_translations(self):
         header = 'msgid ""\nmsgstr "Content-Type: text/plain; charset=UTF-8\\n"\n\n'
         self.write("data/fonts.xml", FONTS)
         whole = {"Sleep after {0} hours": "Schlaf nach {0} Stunden", "Asleep": "Schläft", "50% off…": "50 % Rabatt…", "Fridge": "Kühlschrank",
@@ -67,6 +67,10 @@ class ExtractTexts(unittest.TestCase):
 
         faults = (
             ('msgid "Fridge"\nmsgstr ""\n', "data/locale/de/home.po: 'Fridge' is not translated"),
+            (
+                'msgid "Fridge"\nmsgstr "Kühlschrank"\n\nmsgid "Day {0}"\nmsgstr ""\n',
+                "data/locale/de/fridge.po:7: 'Day {0}' has an empty translation",
+            ),
             ('#, fuzzy\nmsgid "Fridge"\nmsgstr "Kühl"\n', "data/locale/de/home.po: 'Fridge' is not translated"),
             ('msgid "Fridge"\nmsgstr "Kühlschrank {0}"\n', "data/locale/de/fridge.po:4: the placeholders of"),
             ('msgid "Fridge"\nmsgstr "冰箱"\n', "data/locale/de/fridge.po:4: no font has U+51B0 冰 U+7BB1 箱"),

@@ -209,6 +209,21 @@ struct Totals {
 
 constexpr double kMegabyte = 1 << 20;
 
+#ifdef __SANITIZE_ADDRESS__
+// AddressSanitizer's allocator keeps its own books, and leaves the C library's empty.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+/// What the heap holds in use.
+std::size_t HeapBytes() {
+#ifdef __SANITIZE_ADDRESS__
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  const struct mallinfo2 heap = mallinfo2();  // from the arenas, and mapped alone
+  return heap.uordblks + heap.hblkhd;
+#endif
+}
+
 std::size_t CountObjects(const engine::Object& object) {
   std::size_t count = 1;
   for (const auto& child : object.Children()) count += CountObjects(*child);
@@ -251,11 +266,10 @@ void Measure(Game& game, Arguments& arguments) {
 
 void Memory(Game& game, Arguments&) {
   engine::Stage& stage = *engine::Stage::Instance;
-  const struct mallinfo2 heap = mallinfo2();  // in use: from the arenas, and mapped alone
   std::size_t keys = 0;
   engine::Store::Instance->ForEach([&](std::string_view, const engine::Store::Value&) { ++keys; });
   game.Print("rss_mb={:.1f} heap_mb={:.2f} objects={} store_keys={} store_kb={:.0f}", ResidentMegabytes(),
-             static_cast<double>(heap.uordblks + heap.hblkhd) / kMegabyte,
+             static_cast<double>(HeapBytes()) / kMegabyte,
              CountObjects(stage.Root()) + CountObjects(stage.Lasting()), keys,
              FileKilobytes(game.StorePath()));
 }

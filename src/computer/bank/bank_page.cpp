@@ -112,7 +112,7 @@ void BankPage::Update(float) {
   totalMoneyWallet.SetText(TrailingDollars(kMoney.Get()));
   totalMoneyCard.SetText(TrailingDollars(kCardMoney.Get()));
   for (Transfer* each : {&account, &wallet, &card, &cardToAccount}) {
-    each->text.SetText(TrailingDollars(each->slider.Value()));
+    each->text.SetText(TrailingDollars(each->slider.Value(), 2));  // they move cents
     each->button.SetInteractable(each->slider.Value() >= 1);
   }
   moneyTxt.SetText("$" + engine::Plain(moneySlider.Value()));

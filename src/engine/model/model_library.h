@@ -26,6 +26,8 @@ class ModelLibrary {
 
   /// The same blueprint for all uses that read alike.
   std::shared_ptr<const Blueprint> Compile(const DataNode& use, bool isMirrored = false);
+  /// That of the signs of what has been compiled: a new one starts afresh.
+  std::string_view Language() const { return compiledLanguage; }
 
   /// Counts the models that are open within each other, for as long as it lives.
   class Nesting {

@@ -21,6 +21,7 @@ std::vector<DataNode> LoadModelFiles() {
 struct Models::Parts {
   ModelLibrary library;
   std::map<std::pair<std::shared_ptr<const Blueprint>, int>, Picture> pictures;  // by model and size
+  std::string picturesLanguage;
 };
 
 Models::Models() : Models(LoadModelFiles()) {}
@@ -48,6 +49,11 @@ Template Models::Get(const DataNode& use) {
 
 Picture Models::PictureOf(const DataNode& use, int pixels) {
   const auto blueprint = parts->library.Compile(use);
+  // A picture keeps its model, so those lettered in another language would outlive the models themselves.
+  if (parts->picturesLanguage != parts->library.Language()) {
+    parts->pictures.clear();
+    parts->picturesLanguage = parts->library.Language();
+  }
   Picture& picture = parts->pictures[{blueprint, pixels}];
   if (!picture)
     picture = StudioPicture(blueprint->ShownMeshes(glm::mat4_cast(Euler(blueprint->pictureTurn))),

@@ -61,6 +61,8 @@ void PlayerRay::Update(float dt) {
   // does one thing.
   const auto* action = hit ? ActionFor(actions.fromAfar, hit->tag) : nullptr;
   Interact(canAct ? aimed : nullptr, canAct && !action, dt);
+  // Only now, since what is in view has F first: one press does one thing, the one that its button names.
+  if (canAct) UseHandItem();
 
   if (action) {
     crosshair.Hover(hit->object.Get(), (*action)(*hit->object));
@@ -73,13 +75,16 @@ void PlayerRay::Update(float dt) {
 
 const HandUse* PlayerRay::UseOfHand() const {
   if (!hand.IsReady() || building.buildableItem) return nullptr;
+  if (foundation::TipManager::Instance->IsShowing(foundation::Prompt::F)) return nullptr;
   return ActionFor(actions.inHand, hand.handedItem->item.itemGroup);
 }
 
 void PlayerRay::UseHand(const std::optional<Hit>& hit, float dt) {
   if (ButtonDown("Throw") && !building.buildableItem) return hand.Throw();
   building.Step(hit, dt);
+}
 
+void PlayerRay::UseHandItem() {
   const HandUse* handUse = UseOfHand();
   if (!handUse || !ButtonDown("F")) return;
   const Item& item = hand.handedItem->item;

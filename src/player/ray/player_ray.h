@@ -20,7 +20,7 @@ class PlayerRay : public engine::Component {
 
   /// The belonging that the buttons act on in this frame, or none.
   const Parts* AimedPart() const { return aimedPart.Get(); }
-  /// What F would do with the hand's item, or none.
+  /// What F would do with the hand's item, or none: none while what is in view offers F.
   const HandUse* UseOfHand() const;
 
   engine::Object& cam;
@@ -36,7 +36,10 @@ class PlayerRay : public engine::Component {
   void Start() override { taking.SetHandSeped(); }
   void Update(float dt) override;
 
+  /// Throws or places it.
   void UseHand(const std::optional<engine::Hit>& hit, float dt);
+  /// Eats or swallows it.
+  void UseHandItem();
   /// Without a belonging in view, the one before the feet.
   void Interact(engine::Object* aimed, bool atFeetToo, float dt);
   void InteractPart(Parts& part, float dt);

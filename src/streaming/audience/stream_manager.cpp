@@ -91,13 +91,16 @@ void StreamManager::Update(float dt) {
   }
 
   BlenderShowAds& channel = Channel();
+  // While the game is paused, its frames go on with no time in them, and the audience stands still.
+  const bool isPaused = dt <= 0;
+  if (!isPaused) channel.totalFollowers = MoveFollowers(channel.totalFollowers, targetFollowers, dt);
   liveViewerTxt.SetText(CompactCount(liveViewerCount));
-  channel.totalFollowers = MoveFollowers(channel.totalFollowers, targetFollowers, dt);
   totalfollowers.SetText(CompactCount(channel.totalFollowers));
   subCountTxt.SetText(CompactCount(channel.totalSubs));
   toxicSlider.SetValue(toxicCount);
   toxicCountTxt.SetText("%" + engine::Fixed(toxicCount, 1));
 
+  if (isPaused) return;
   if (checkSub) {
     subTimer = 0;
     checkSub = false;

@@ -162,6 +162,15 @@ TEST_F(ModelsTest, NamedUsesShareTheirMeshesAndTheRestAreMerged) {
   EXPECT_THAT(it.GetBelow<Light>()->object.Position(), IsNear(Vec3(9, 1, 0), 1e-5f));
 }
 
+TEST_F(ModelsTest, APictureIsDrawnOnceAndLetGoWithItsModelWhenTheLanguageChanges) {
+  Build(R"(<box size="1"/> <label text="Fridge" size="0.2" fit="1" at="0 0 0.51"/>)");
+  const Picture english = models->PictureOf("it");
+  EXPECT_EQ(models->PictureOf("it"), english);
+  translations.SetLanguage("de");
+  EXPECT_NE(models->PictureOf("it"), english) << "lettered in German";
+  EXPECT_EQ(english.use_count(), 1) << "nothing but this test holds the English one and its meshes";
+}
+
 TEST_F(ModelsTest, AMirroredObjectHasMirroredShapesButLetteringStillReads) {
   Object& it =
       Build(R"(<door name="Door" at="2 0 0" turn="0 90 0" mirror="x"/> <label raw="L" size="1" mirror="x"/>)",

@@ -133,6 +133,21 @@ TEST_F(DrawnControls, ADisabledControlIsGreyedAndDimmedAndAnswersNoHoverOrPress)
   EXPECT_FLOAT_EQ(StandsOut(touched, "dead0"), StandsOut(picture, "dead0"));
 }
 
+TEST_F(Controls, ASliderWithAStepOfItsOwnStopsOnItAndAtTheTop) {
+  ShowColumn("<slider id='a' max='917.354' step='0.01'/>");
+  Slider& slider = Find<Slider>("a");
+  const std::pair<float, float> cases[] = {
+      {0.5f, 0.5f},       {0.004f, 0},         {123.456f, 123.46f},
+      {917.34f, 917.34f}, {917.35f, 917.354f}, {1000, 917.354f},
+  };
+  for (const auto& [wanted, value] : cases) {
+    slider.SetValue(wanted);
+    EXPECT_FLOAT_EQ(slider.Value(), value) << wanted;
+  }
+  Drag(slider.PointOf(100), {2000, 0}, 1);
+  EXPECT_EQ(slider.Value(), slider.Max());
+}
+
 TEST_F(Controls, ADropdownOpensOverClipsAndCloses) {
   ShowColumn(
       "<stack clip='true'><dropdown id='a'><repeat count='20'><option>No "

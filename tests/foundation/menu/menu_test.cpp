@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/render/display.h"
 #include "engine/scene/time.h"
 #include "engine/store/store.h"
@@ -129,6 +131,38 @@ TEST_F(Menu, TheChosenLanguageSpeaksThroughTheWholeGame) {
     until 1 text "Tovrin! Это был выстрел?"
     until 4 text "Нет-нет. Я чинил тостер."
   )");
+}
+
+TEST_F(Menu, RoundsOfAnotherLanguageANewGameAndTheMenuLeaveTheHeapAsItWas) {
+  const auto round = [&](std::string_view language) {
+    const std::string printed = Play(fmt::format(R"(
+      tap @OpenOptionsPanel
+      wait 0.3
+      tap @{}Toggle
+      tap @CloseOptionsPanel
+      wait 0.3
+      new-game
+      wait 1
+      press pause
+      wait 0.3
+      tap @MainMenuBtn
+      wait 0.3
+      tap @ConfirmMainMenu
+      until 10 thing name:MenuCamera
+      wait 0.5
+      memory
+    )",
+                                                 language));
+    return std::stod(printed.substr(printed.find("heap_mb=") + 8));
+  };
+  // The first visit to a language reads its catalogue, and perhaps opens a font, which are kept.
+  constexpr std::string_view kLanguages[] = {"german", "russian", "english"};
+  for (const std::string_view language : kLanguages) round(language);
+  const double before = round(kLanguages[0]);
+  double after = before;
+  for (int i = 1; i <= 12; ++i) after = round(kLanguages[i % std::size(kLanguages)]);
+  EXPECT_GT(before, 0);
+  EXPECT_NEAR(after, before, 1) << "megabytes of heap, before and after twelve rounds";
 }
 
 using PauseMenu = MainSceneTest;

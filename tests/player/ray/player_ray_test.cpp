@@ -1,6 +1,7 @@
 #include "player/ray/player_ray.h"
 
 #include "engine/render/mesh_renderer.h"
+#include "foundation/day/time_manager.h"
 #include "player/desk/table.h"
 #include "player/items/all_game_objets.h"
 #include "player/player_controller.h"
@@ -57,6 +58,27 @@ TEST_F(Ray, WhileSomethingIsPlacedNothingElseIsNamedOrOffered) {
 
   Play("press Cancel \n wait 0.2");
   EXPECT_THAT(Play("screen"), HasSubstr("Squeaky Iron Bed")) << "the bed is there again";
+}
+
+TEST_F(Ray, OnePressOfFDoesOneThingAndItsButtonNamesIt) {
+  foundation::TimeManager::Instance->awakeTime = 0;  // so that the bed refuses, and the game goes on
+  Play("spawn item:food1 \n look-at item:food1 \n press E \n wait 0.5 \n look-at group:bed");
+  ASSERT_TRUE(controller.playerRay->hand.IsReady());
+  std::string screen = Play("screen");
+  EXPECT_THAT(screen, HasSubstr("Press to Sleep"));
+  EXPECT_THAT(screen, Not(HasSubstr("\"Eat\""))) << "F sleeps here, so its button does not say that it eats";
+  Play("press F");
+  EXPECT_THAT(Play("screen"), HasSubstr("I can sleep after"));
+  ASSERT_TRUE(controller.playerRay->hand.handedItem) << "the apple is still in the hand";
+  Play("wait 3.5");
+
+  Play("turn 0 -80");
+  screen = Play("screen");
+  EXPECT_THAT(screen, Not(HasSubstr("Press to Sleep")));
+  EXPECT_THAT(screen, HasSubstr("@caption \"Eat\""));
+  Play("press F \n wait 0.1");
+  EXPECT_THAT(engine::Audio::Instance->RecentSounds(), testing::Contains("eat"));
+  EXPECT_THAT(Play("screen"), Not(HasSubstr("I can sleep after")));
 }
 
 TEST_F(Ray, ASmallThingOnTheDeskIsEasyToAimAt) {

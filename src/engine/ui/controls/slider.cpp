@@ -8,9 +8,10 @@
 namespace engine {
 
 Slider::Slider(Object& object, const DataNode& node)
-    : Control(object, node), isWhole(node.Get("whole", false)) {
+    : Control(object, node), isWhole(node.Get("whole", false)), step(node.Get("step", 0.0f)) {
   const float least = node.Get("min", 0.0f), most = node.Get("max", 1.0f);
   if (most < least) node.Fail("max", "is below min");
+  if (!(step >= 0)) node.Fail("step", "is below 0");
   value = node.Get("value", least);
   SetRange(least, most);
 }
@@ -25,6 +26,8 @@ void Slider::SetValue(float wanted) {
   if (std::isnan(wanted)) return;
   // A whole step never passes the end of the range: a balance of 9.6 cannot give 10.
   if (isWhole) wanted = std::min(std::round(wanted), std::floor(max));
+  // A finer step stops at the top too, so that all of a balance of 917.354 can be chosen.
+  if (step > 0 && !isWhole) wanted = wanted < max - step / 2 ? std::round(wanted / step) * step : max;
   wanted = std::clamp(wanted, min, max) + 0.0f;
   filled.SetWidth({InverseLerp(min, max, wanted), true});
   if (std::exchange(value, wanted) != wanted) changed.Raise(wanted);

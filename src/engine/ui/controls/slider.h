@@ -4,7 +4,7 @@
 
 namespace engine {
 
-/// A number within a range, which may move in whole steps.
+/// A number within a range, which may move in whole steps or in steps of its own (`step="0.01"`).
 class Slider : public Control {
  public:
   Slider(Object& object, const DataNode& node);
@@ -35,6 +35,7 @@ class Slider : public Control {
   Element& track = Part(".track");
   Element& filled = Part(".filled");
   bool isWhole = false;
+  float step = 0;  // none: it moves freely
   float min = 0;
   float max = 1;
   float value = 0;
