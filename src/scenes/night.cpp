@@ -2,6 +2,7 @@
 
 #include "computer/internet/fast_net_page.h"
 #include "computer/internet/turbo.h"
+#include "computer/photos/zorn_hub_page.h"
 #include "computer/shops/carts.h"
 #include "foundation/ads/advertisements.h"
 #include "foundation/day/sleep_manager.h"
@@ -44,6 +45,7 @@ void FellAsleep() {
   computer::ZamazorCart::Instance->SpawnMyOrdersMethod();
   TimeManager::Instance->awakeTime = 0;
   TimeManager::Instance->time = TimeManager::kMorning;
+  computer::ZornHubPage::DownSlepp();
   streaming::BlenderShowAds::Instance->Payment();
   computer::TurboManager::Instance->ResetTurbo();
   streaming::ZoutubePage::Instance->NextDay();

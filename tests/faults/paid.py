@@ -82,6 +82,19 @@ continue
 expect key money == 97
 expect thing item:food1
 """),
+    "photo-membership": ("""\
+desktop
+set cardmoney float 1000
+tap @browserIcon
+tap @zornhubBookmark
+until 30 text "Welcome to ZornHub"
+tap @EnterSite
+tap @BuySevenDays
+""", """\
+continue
+expect key cardmoney == 950
+expect key zornhubtotalday == 7
+"""),
 }
 
 

@@ -12,6 +12,7 @@ namespace engine {
 namespace {
 
 constexpr float kIconToFont = 1.3f;
+constexpr int kModelPixels = 192;  // across a model's picture, unless the screen asks for more
 
 constexpr Named<Image::Scaling> kScalings[] = {{"contain", Image::Scaling::contain},
                                                {"cover", Image::Scaling::cover},
@@ -49,7 +50,9 @@ Image::Image(Object& object, const DataNode& node)
       scaling(node.Choice("scaling", kScalings, Scaling::contain)),
       isLive(node.Get("live", false)) {
   if (node.Has("emoji")) SetEmoji(node.Text("emoji"));
-  if (node.Has("model")) picture = Models::Instance->PictureOf(ModelName(node));
+  if (node.Has("model"))
+    picture = Models::Instance->PictureOf(Models::Instance->UseOf(ModelName(node)),
+                                          node.Get("pixels", kModelPixels));
 }
 
 void Image::SetPicture(Picture value) {
