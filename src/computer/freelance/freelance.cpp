@@ -62,14 +62,12 @@ engine::Routine CodeShowing::NextLetter() {
   charRoutine = false;
 }
 
-namespace {
-
-std::vector<std::string> ReadSamples(const engine::DataNode& samples) {
+std::vector<std::string> CodingFreelance::ReadSamples(const engine::DataNode& samples) {
   std::vector<std::string> all;
   for (const engine::DataNode& sample : samples.children) {
     sample.ExpectKind("sample");
     std::string text(engine::Trimmed(sample.content));
-    if (text.size() < CodingFreelance::kShortestSample) {
+    if (text.size() < kShortestSample) {
       sample.Fail("a code sample needs at least 220 characters, so that a key of six fits in it");
     }
     all.push_back(std::move(text));
@@ -77,8 +75,6 @@ std::vector<std::string> ReadSamples(const engine::DataNode& samples) {
   if (all.empty()) samples.Fail("there is no code sample");
   return all;
 }
-
-}  // namespace
 
 CodingFreelance::CodingFreelance(engine::Object& object, const engine::DataNode& samples)
     : Component(object),
@@ -163,6 +159,7 @@ engine::Routine CodingFreelance::CheckNextJob() {
   finishJob.SetActive(true);
   if (corretJobNumber == 0) {
     noMoneyObj.SetActive(true);
+    jobFinishMoneyTxt.SetText(foundation::Dollars(0, 2));  // not the last gig's pay
     co_return;
   }
   noMoneyObj.SetActive(false);

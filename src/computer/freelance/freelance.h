@@ -61,7 +61,7 @@ class CodeShowing : public engine::Component {
 /// as "Code " and the key. The pay goes by the keys found.
 class CodingFreelance : public engine::Component {
  public:
-  /// `samples` is a `<code-samples speed="0.02">` of `<sample>`s; one too short to hold a key is refused.
+  /// `samples` is a `<code-samples speed="0.01">` of `<sample>`s.
   CodingFreelance(engine::Object& object, const engine::DataNode& samples);
 
   void JobStarted(int pay);
@@ -79,6 +79,8 @@ class CodingFreelance : public engine::Component {
 
   /// What all five found pays, and what fewer do: 4 give 75 %, 3 65 %, 2 45 %, 1 25 %.
   static float PayFor(int keysFound, float price);
+  /// The `<sample>`s' texts. One too short to hold a key of six is refused.
+  static std::vector<std::string> ReadSamples(const engine::DataNode& samples);
   /// The key's characters put into the sample, each before a place drawn from its band.
   static std::string HideKey(std::string sample, std::string_view key);
 
