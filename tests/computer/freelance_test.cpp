@@ -95,6 +95,21 @@ TEST_F(Freelance, AKeyMustStartWithCodeAndNoKeyPaysNothing) {
   EXPECT_FLOAT_EQ(kCardMoney.Get(), before);
 }
 
+TEST_F(Freelance, AGigGoesOnAfterThePageWasAway) {
+  TakeFirstOffer();
+  HandIn("Code " + game_.currentCode);
+  page.object.SetActive(false);
+  Play("wait 2");
+  page.object.SetActive(true);
+  Play("tap \"Got it\"\nwait 1.2");
+  EXPECT_EQ(game_.jobNumber, 2) << "the verdict's pause has ended";
+  EXPECT_EQ(game_.corretJobNumber, 1);
+  const std::string shown = page.object.Find<engine::Text>("codeShowingTxt").GetText();
+  Play("wait 0.5");
+  EXPECT_GT(page.object.Find<engine::Text>("codeShowingTxt").GetText().size(), shown.size())
+      << "still typing";
+}
+
 TEST_F(Freelance, TheMasterSkillAddsTenToFortyNineDollars) {
   engine::Key<int>("freelancermasterskill").Set(5);
   const int fee = TakeFirstOffer();

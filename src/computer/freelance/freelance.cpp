@@ -45,6 +45,9 @@ void CodeShowing::LetterToLetter(std::string_view text) {
   charRoutine = false;
 }
 
+// A routine ends while its page is away, and would leave the typing waiting for it.
+void CodeShowing::OnShow() { charRoutine = letter.IsPending(); }
+
 void CodeShowing::Update(float) {
   if (!charLetter || charRoutine) return;
   charRoutine = true;
@@ -99,7 +102,13 @@ std::string CodingFreelance::HideKey(std::string sample, std::string_view key) {
   return sample;
 }
 
-void CodingFreelance::OnShow() { tutorial.SetActive(true); }
+// A gig that was under way as the page went away goes on: the entry fee is paid for it.
+void CodingFreelance::OnShow() {
+  tutorial.SetActive(true);
+  if ((accessGranted.IsActive() || accessDenied.IsActive()) && !nextJob.IsPending()) {
+    nextJob = StartRoutine(CheckNextJob());
+  }
+}
 
 void CodingFreelance::JobStarted(int pay) {
   jobNumber = 1;
@@ -197,11 +206,6 @@ void Jobs::BackJobListToCoding() {
   jobs.SetActive(true);
   codingJobs.SetActive(false);
   ComputerClickSfx();
-}
-
-void Jobs::OnHide() {
-  jobs.SetActive(true);
-  codingJobs.SetActive(false);
 }
 
 void Jobs::ShowMoney() { moneyTxt.SetText(foundation::Dollars(foundation::kCardMoney.Get(), 2)); }

@@ -45,6 +45,8 @@ class CodeShowing : public engine::Component {
   const float speed;  // seconds a character
 
  private:
+  /// Goes on where it was, after the page was away.
+  void OnShow() override;
   void Update(float dt) override;
   engine::Routine NextLetter();
 
@@ -127,8 +129,6 @@ class Jobs : public engine::Component, public engine::Shared<Jobs> {
  private:
   void Start() override { SetAllJobs(); }
   void OnShow() override { ShowMoney(); }
-  /// A game under way is lost on leaving the site.
-  void OnHide() override;
   void Update(float) override { ShowMoney(); }
   void ShowMoney();
 
