@@ -11,6 +11,7 @@
 #include "computer/browser/web_browser_manager.h"
 #include "computer/desktop/monitor_canvas_obj.h"
 #include "computer/desktop/panel_stats.h"
+#include "computer/freelance/freelance.h"
 #include "computer/internet/fast_net_page.h"
 #include "computer/internet/speed_test_page.h"
 #include "computer/photos/zorn_hub_page.h"
@@ -142,6 +143,7 @@ void AddSites() {
   AddSite<computer::ZamazorPage>("computer/sites/zamazor");
   AddSite<computer::FoodShopPage>("computer/sites/food");
   AddSite<computer::ZornHubPage>("computer/sites/zornhub");
+  AddSite<computer::Jobs>("computer/sites/freelance", engine::LoadData("texts/code_samples.xml"));
   engine::Object& bills = AddSite<home::BillPage>("home/bills").object;
   bills.Add<home::BillManager>();
   bills.Add<home::Tax>();

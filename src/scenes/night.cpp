@@ -1,5 +1,6 @@
 // What every feature does as an hour and as a night go by. The order of the lines matters.
 
+#include "computer/freelance/freelance.h"
 #include "computer/internet/fast_net_page.h"
 #include "computer/internet/turbo.h"
 #include "computer/photos/zorn_hub_page.h"
@@ -48,6 +49,7 @@ void FellAsleep() {
   computer::ZornHubPage::DownSlepp();
   streaming::BlenderShowAds::Instance->Payment();
   computer::TurboManager::Instance->ResetTurbo();
+  computer::Jobs::Instance->SetAllJobs();
   streaming::ZoutubePage::Instance->NextDay();
   PlayerStats::Instance->Sleep();
   streaming::StreamManager::Instance->CheckSleep();

@@ -4,6 +4,7 @@
 #include "computer/desktop/computer_click.h"
 #include "computer/desktop/computer_hover_manager.h"
 #include "computer/desktop/panel_stats.h"
+#include "computer/freelance/freelance.h"
 #include "computer/internet/fast_net_page.h"
 #include "computer/internet/turbo.h"
 #include "computer/shops/shop_pages.h"
@@ -33,6 +34,7 @@ namespace {
 /// The game's components that models and screens can name.
 void DefineKinds(engine::ComponentKinds& kinds) {
   kinds.Define<computer::ComputerInfo>("help");
+  kinds.Define<computer::CodingJob>("coding-job");
   kinds.Define<computer::FastNetPackage>("net-package");
   kinds.Define<computer::PanelStats>("panel-stats");
   kinds.Define<computer::ShopShelf>("shop-shelf");
