@@ -2,6 +2,8 @@
 
 #include "computer/desktop/applications.h"
 
+#include <string>
+
 #include "computer/apps/apps_manager.h"
 #include "computer/apps/computer_panel.h"
 #include "computer/apps/music_player.h"
@@ -11,11 +13,15 @@
 #include "computer/browser/web_browser_manager.h"
 #include "computer/desktop/monitor_canvas_obj.h"
 #include "computer/desktop/panel_stats.h"
+#include "computer/homes/real_estate.h"
+#include "computer/homes/zuber_app.h"
 #include "computer/internet/fast_net_page.h"
 #include "computer/internet/speed_test_page.h"
 #include "computer/shops/shop_pages.h"
 #include "engine/data/data_files.h"
+#include "engine/model/models.h"
 #include "engine/text/translation.h"
+#include "engine/ui/image.h"
 #include "foundation/quests/quest_manager.h"
 #include "home/bills/bill_manager.h"
 #include "scenes/computer.h"
@@ -109,12 +115,46 @@ void AddStreamLap(const Application& application) {
   screen.object.Add<streaming::RemoteDonateManager>();
 }
 
-/// The town's billboards, and the agency that rents them to the channel.
-void AddBillboards() {
+engine::Object& SceneRootOfTheComputer() {
   engine::Object* root = &computer::MonitorCanvasObj::Instance->object;
   while (root->Parent()) root = root->Parent();
+  return *root;
+}
+
+/// The town's billboards, and the agency that rents them to the channel.
+void AddBillboards() {
+  engine::Object* root = &SceneRootOfTheComputer();
   root->Find("Managers").Add<streaming::BilboardManager>(root->Find("town"));
   AddSite<streaming::Bilboardco>("streaming/bilboardco");
+}
+
+/// A home's picture, sharp enough to be shown large.
+void ShowHome(engine::Object& image, int home) {
+  constexpr int kPixels = 448;
+  engine::Models& models = *engine::Models::Instance;
+  image.Require<engine::Image>().SetPicture(
+      models.PictureOf(models.UseOf("home" + std::to_string(home)), kPixels));
+}
+
+/// The estate agent, whose purchases open the town's homes.
+void AddRealEstate() {
+  engine::Object& page = AddSite<computer::RealEstatePage>("computer/sites/realestate").object;
+  page.Add<computer::RealEstateManager>(SceneRootOfTheComputer().Find("town"),
+                                        engine::LoadData("tuning/real_estate.xml"));
+  for (int house = 1; house <= computer::kHousesForSale; ++house) {
+    engine::Object& photo = page.Find("photo" + std::to_string(house));
+    ShowHome(photo, house + 1);
+    photo.Add<computer::RealEstateHomePhotos>(page.Find("bigObj"));
+  }
+}
+
+/// The ride application, with a picture of each home that it goes to.
+void AddZuber() {
+  engine::Object& window = AddApplication({"computer/zuber", TrLater("Ride to one of your homes")});
+  for (int home = 1; home <= computer::ZuberApp::kHomes; ++home) {
+    ShowHome(window.Find("house" + std::to_string(home) + "/picture"), home);
+  }
+  window.Add<computer::ZuberApp>(SceneRootOfTheComputer().Find("town"));
 }
 
 }  // namespace
@@ -131,6 +171,7 @@ void AddApplications() {
              foundation::QuestNumber::installStudio});
   AddStreamLap({"streaming/streamlap", TrLater("See every donation and subscription of your stream"),
                 "streamlapdownload"});
+  AddZuber();
 }
 
 void AddSites() {
@@ -147,6 +188,7 @@ void AddSites() {
       .object.Add<streaming::Streams>(engine::LoadData("texts/streamers.xml"));
   AddSite<streaming::ZoutubePage>("streaming/zoutube").object.Add<streaming::VideoSavedManager>();
   AddSite<streaming::WorkersPage>("streaming/moderators");
+  AddRealEstate();
   AddBillboards();
 }
 
