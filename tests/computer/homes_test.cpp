@@ -7,6 +7,7 @@
 #include "foundation/day/sleep_manager.h"
 #include "foundation/money.h"
 #include "home/house/door.h"
+#include "player/map/hud_navigation_manager.h"
 #include "player/player_controller.h"
 #include "tests/computer/desktop_test_base.h"
 
@@ -21,6 +22,13 @@ std::vector<home::Door*> FrontDoorsOf(std::string_view home) {
     if (door.object.name == "frontDoor") doors.push_back(&door);
   });
   return doors;
+}
+
+bool MarkedOnTheMap(std::string_view kind) {
+  for (const player::MarkerKind& each : player::HudNavigationManager::Instance->kinds) {
+    if (each.name == kind) return each.isOn;
+  }
+  return false;
 }
 
 bool AllLocked(std::string_view home) {
@@ -73,6 +81,8 @@ TEST_F(RealEstate, ABoughtHouseIsAppliedAgainFromItsKeyAlone) {
   EXPECT_FALSE(AllLocked("home2"));
   EXPECT_FALSE(page.BuyButton(1).IsInteractable());
   EXPECT_TRUE(page.object.Find("owned1Obj").IsActive());
+  EXPECT_TRUE(MarkedOnTheMap("house2"));
+  EXPECT_FALSE(MarkedOnTheMap("house3"));
   EXPECT_TRUE(AllLocked("home3"));
   EXPECT_TRUE(page.BuyButton(2).IsInteractable());
   EXPECT_FALSE(page.object.Find("owned2Obj").IsActive());
