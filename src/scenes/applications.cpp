@@ -115,17 +115,18 @@ void AddStreamLap(const Application& application) {
   screen.object.Add<streaming::RemoteDonateManager>();
 }
 
-engine::Object& SceneRootOfTheComputer() {
-  engine::Object* root = &computer::MonitorCanvasObj::Instance->object;
-  while (root->Parent()) root = root->Parent();
-  return *root;
-}
-
 /// The town's billboards, and the agency that rents them to the channel.
 void AddBillboards() {
-  engine::Object* root = &SceneRootOfTheComputer();
+  engine::Object* root = &computer::MonitorCanvasObj::Instance->object;
+  while (root->Parent()) root = root->Parent();
   root->Find("Managers").Add<streaming::BilboardManager>(root->Find("town"));
   AddSite<streaming::Bilboardco>("streaming/bilboardco");
+}
+
+engine::Object& Town() {
+  engine::Object* root = &computer::MonitorCanvasObj::Instance->object;
+  while (root->Parent()) root = root->Parent();
+  return root->Find("town");
 }
 
 /// A home's picture, sharp enough to be shown large.
@@ -139,8 +140,7 @@ void ShowHome(engine::Object& image, int home) {
 /// The estate agent, whose purchases open the town's homes.
 void AddRealEstate() {
   engine::Object& page = AddSite<computer::RealEstatePage>("computer/sites/realestate").object;
-  page.Add<computer::RealEstateManager>(SceneRootOfTheComputer().Find("town"),
-                                        engine::LoadData("tuning/real_estate.xml"));
+  page.Add<computer::RealEstateManager>(Town(), engine::LoadData("tuning/real_estate.xml"));
   for (int house = 1; house <= computer::kHousesForSale; ++house) {
     engine::Object& photo = page.Find("photo" + std::to_string(house));
     ShowHome(photo, house + 1);
@@ -154,7 +154,7 @@ void AddZuber() {
   for (int home = 1; home <= computer::ZuberApp::kHomes; ++home) {
     ShowHome(window.Find("house" + std::to_string(home) + "/picture"), home);
   }
-  window.Add<computer::ZuberApp>(SceneRootOfTheComputer().Find("town"));
+  window.Add<computer::ZuberApp>(Town());
 }
 
 }  // namespace
@@ -164,6 +164,7 @@ void AddApplications() {
   AddInBackground<computer::AppsManager>({"computer/installer", TrLater("Install new applications")});
   Add<computer::Wallpapers>({"computer/wallpapers", TrLater("Change the picture on your desktop")});
   Add<computer::WebBrowserManager>({"computer/browser", TrLater("Browse the web and read your mail")});
+  AddZuber();
 
   // To be installed
   Add<computer::MusicPlayer>({"computer/music", TrLater("Music to work and stream to"), "spotirydownload"});
@@ -171,7 +172,6 @@ void AddApplications() {
              foundation::QuestNumber::installStudio});
   AddStreamLap({"streaming/streamlap", TrLater("See every donation and subscription of your stream"),
                 "streamlapdownload"});
-  AddZuber();
 }
 
 void AddSites() {
