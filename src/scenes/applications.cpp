@@ -164,7 +164,6 @@ void AddApplications() {
   AddInBackground<computer::AppsManager>({"computer/installer", TrLater("Install new applications")});
   Add<computer::Wallpapers>({"computer/wallpapers", TrLater("Change the picture on your desktop")});
   Add<computer::WebBrowserManager>({"computer/browser", TrLater("Browse the web and read your mail")});
-  AddZuber();
 
   // To be installed
   Add<computer::MusicPlayer>({"computer/music", TrLater("Music to work and stream to"), "spotirydownload"});
@@ -172,6 +171,9 @@ void AddApplications() {
              foundation::QuestNumber::installStudio});
   AddStreamLap({"streaming/streamlap", TrLater("See every donation and subscription of your stream"),
                 "streamlapdownload"});
+
+  // Comes with the computer; its icon follows those of the installed ones, which keep their places
+  AddZuber();
 }
 
 void AddSites() {
