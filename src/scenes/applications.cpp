@@ -2,6 +2,8 @@
 
 #include "computer/desktop/applications.h"
 
+#include <string>
+
 #include "computer/apps/apps_manager.h"
 #include "computer/apps/computer_panel.h"
 #include "computer/apps/music_player.h"
@@ -12,12 +14,16 @@
 #include "computer/desktop/monitor_canvas_obj.h"
 #include "computer/desktop/panel_stats.h"
 #include "computer/freelance/freelance.h"
+#include "computer/homes/real_estate.h"
+#include "computer/homes/zuber_app.h"
 #include "computer/internet/fast_net_page.h"
 #include "computer/internet/speed_test_page.h"
 #include "computer/photos/zorn_hub_page.h"
 #include "computer/shops/shop_pages.h"
 #include "engine/data/data_files.h"
+#include "engine/model/models.h"
 #include "engine/text/translation.h"
+#include "engine/ui/image.h"
 #include "foundation/quests/quest_manager.h"
 #include "home/bills/bill_manager.h"
 #include "scenes/computer.h"
@@ -119,6 +125,40 @@ void AddBillboards() {
   AddSite<streaming::Bilboardco>("streaming/bilboardco");
 }
 
+engine::Object& Town() {
+  engine::Object* root = &computer::MonitorCanvasObj::Instance->object;
+  while (root->Parent()) root = root->Parent();
+  return root->Find("town");
+}
+
+/// A home's picture, sharp enough to be shown large.
+void ShowHome(engine::Object& image, int home) {
+  constexpr int kPixels = 448;
+  engine::Models& models = *engine::Models::Instance;
+  image.Require<engine::Image>().SetPicture(
+      models.PictureOf(models.UseOf("home" + std::to_string(home)), kPixels));
+}
+
+/// The estate agent, whose purchases open the town's homes.
+void AddRealEstate() {
+  engine::Object& page = AddSite<computer::RealEstatePage>("computer/sites/realestate").object;
+  page.Add<computer::RealEstateManager>(Town(), engine::LoadData("tuning/real_estate.xml"));
+  for (int house = 1; house <= computer::kHousesForSale; ++house) {
+    engine::Object& photo = page.Find("photo" + std::to_string(house));
+    ShowHome(photo, house + 1);
+    photo.Add<computer::RealEstateHomePhotos>(page.Find("bigObj"));
+  }
+}
+
+/// The ride application, with a picture of each home that it goes to.
+void AddZuber() {
+  engine::Object& window = AddApplication({"computer/zuber", TrLater("Ride to one of your homes")});
+  for (int home = 1; home <= computer::ZuberApp::kHomes; ++home) {
+    ShowHome(window.Find("house" + std::to_string(home) + "/picture"), home);
+  }
+  window.Add<computer::ZuberApp>(Town());
+}
+
 }  // namespace
 
 void AddApplications() {
@@ -133,6 +173,9 @@ void AddApplications() {
              foundation::QuestNumber::installStudio});
   AddStreamLap({"streaming/streamlap", TrLater("See every donation and subscription of your stream"),
                 "streamlapdownload"});
+
+  // Comes with the computer; its icon follows those of the installed ones, which keep their places
+  AddZuber();
 }
 
 void AddSites() {
@@ -151,6 +194,7 @@ void AddSites() {
       .object.Add<streaming::Streams>(engine::LoadData("texts/streamers.xml"));
   AddSite<streaming::ZoutubePage>("streaming/zoutube").object.Add<streaming::VideoSavedManager>();
   AddSite<streaming::WorkersPage>("streaming/moderators");
+  AddRealEstate();
   AddBillboards();
 }
 

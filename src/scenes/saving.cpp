@@ -2,6 +2,7 @@
 
 #include "computer/apps/wallpapers.h"
 #include "computer/hardware/case.h"
+#include "computer/homes/real_estate.h"
 #include "computer/internet/fast_net_page.h"
 #include "computer/internet/internet_manager.h"
 #include "computer/internet/turbo.h"
@@ -76,6 +77,7 @@ void Load() {
   streaming::VideoSavedManager::Instance->LoadVideo();
   streaming::AverageViewer::Instance->LoadAverageViewer();
   for (auto* trunk : FindAll<vehicles::CarTrunk>()) trunk->LoadCarTrunk();
+  computer::RealEstateManager::Instance->CheckBuyButtonsStatus();
   player::PlayerController::Instance->LoadPlayer();
   home::HouseNumber::Instance->Load();
   home::BillManager::Instance->LoadBills();
