@@ -13,6 +13,7 @@
 #include "computer/desktop/panel_stats.h"
 #include "computer/internet/fast_net_page.h"
 #include "computer/internet/speed_test_page.h"
+#include "computer/jobs/job_king.h"
 #include "computer/shops/shop_pages.h"
 #include "engine/data/data_files.h"
 #include "engine/text/translation.h"
@@ -140,6 +141,7 @@ void AddSites() {
   AddSite<computer::BankPage>("computer/sites/bank");
   AddSite<computer::ZamazorPage>("computer/sites/zamazor");
   AddSite<computer::FoodShopPage>("computer/sites/food");
+  AddSite<computer::JobKing>("computer/sites/jobking");
   engine::Object& bills = AddSite<home::BillPage>("home/bills").object;
   bills.Add<home::BillManager>();
   bills.Add<home::Tax>();

@@ -2,6 +2,7 @@
 
 #include "computer/internet/fast_net_page.h"
 #include "computer/internet/turbo.h"
+#include "computer/jobs/job_king.h"
 #include "computer/shops/carts.h"
 #include "foundation/ads/advertisements.h"
 #include "foundation/day/sleep_manager.h"
@@ -36,6 +37,7 @@ using foundation::TimeManager;
 void OneHourPassed() {
   streaming::Streams::Instance->SetStreamerList();
   streaming::Streams::Instance->ListedHighViewerToLow();
+  computer::JobKing::Instance->CheckJobTimer();
   PlayerStats::Instance->OneHourPassed();
 }
 
@@ -49,6 +51,8 @@ void FellAsleep() {
   streaming::ZoutubePage::Instance->NextDay();
   PlayerStats::Instance->Sleep();
   streaming::StreamManager::Instance->CheckSleep();
+  computer::JobKing::Instance->jobChange = true;
+  computer::JobKing::Instance->JobkingSleepMethod();
   PlayerStats::Instance->WeightChange();
   foundation::SunSettings::Instance->SetLightPosZero();
   home::Tax::Instance->DailyCheck();

@@ -6,6 +6,7 @@
 #include "computer/desktop/panel_stats.h"
 #include "computer/internet/fast_net_page.h"
 #include "computer/internet/turbo.h"
+#include "computer/jobs/job_king.h"
 #include "computer/shops/shop_pages.h"
 #include "engine/scene/component_kinds.h"
 #include "engine/ui/screens.h"
@@ -36,6 +37,7 @@ void DefineKinds(engine::ComponentKinds& kinds) {
   kinds.Define<computer::Silent>("silent");
   kinds.Define<computer::TurboBoost>("turbo-boost");
   kinds.Define<computer::ChangeWebSiteTheme>("site-theme");
+  kinds.Define<computer::Work>("work-offer");
   kinds.Define<computer::Url>("url");
   kinds.Define<home::Door>("door-lock");
   kinds.Define<player::Slot>("cell");
