@@ -43,7 +43,7 @@ constexpr Key<int> kJobKingId{"jobkingid"};
 
 /// By work place number; 0 is the unemployed.
 constexpr std::array<std::string_view, 7> kJobSprites = {
-    "account-search", "pizza", "cart", "taxi", "silverware-fork-knife", "car-connected", "truck-delivery"};
+    "account-search", "pizza", "cart", "taxi", "silverware-variant", "car-connected", "truck-delivery"};
 /// By work place number, from 1.
 constexpr std::array<std::string_view, 6> kWorkplaceTags = {"jobpizza",  "jobcashier", "jobtaxi",
                                                             "jobwaiter", "ubarjob",    "jobdelivery"};
