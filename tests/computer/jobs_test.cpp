@@ -60,6 +60,7 @@ TEST_F(Jobs, OffersKeepToTheirRangesAndShowTheWholeShiftsEnergy) {
   ASSERT_EQ(board.works.size(), 6u);
   for (int night = 0; night < 200; ++night) {
     board.JobkingSleepMethod();
+    board.RollOffers();
     for (const Work* work : board.works) {
       EXPECT_GE(work->jobmoney, 30);
       EXPECT_LE(work->jobmoney, 49);
@@ -181,6 +182,8 @@ TEST_F(JobsOverNight, TheHeldJobAndItsDaysReminderComeBackAfterANightAndAContinu
   Work& pizza = *JobKing::Instance->works.at(0);
   pizza.jobStartTime = 14;
   pizza.jobMaxTime = 17;
+  pizza.jobmoney = 40;
+  pizza.jobEnergy = 6;
   pizza.GetToWork();
   Play(
       "walk-to group:bed\npress F\nuntil 2 text \"Good night\"\nuntil 8 text \"Game "

@@ -122,8 +122,17 @@ void JobKing::QuitJob() {
 }
 
 void JobKing::JobkingSleepMethod() {
-  for (Work* work : works) work->RandomStatsForJobs();
+  offersRolled = false;
+  if (object.IsActiveInTree()) RollOffers();
   messagesSended = false;
+}
+
+// The day's offers are drawn as the page first shows them, so that a day without a look at the board takes
+// nothing from the chance of the rest of the game.
+void JobKing::RollOffers() {
+  if (offersRolled) return;
+  offersRolled = true;
+  for (Work* work : works) work->RandomStatsForJobs();
 }
 
 void JobKing::CheckJobTimer() {

@@ -54,6 +54,8 @@ class JobKing : public engine::Component, public engine::Shared<JobKing> {
   void JobkingSleepMethod();
   /// Each hour: the phone's reminder of a shift that starts within about three hours.
   void CheckJobTimer();
+  /// The day's offers, drawn once a day as the page first shows.
+  void RollOffers();
   void SaveJob() const;
   void LoadJob();
 
@@ -69,8 +71,10 @@ class JobKing : public engine::Component, public engine::Shared<JobKing> {
   bool jobChange = true;
   bool messagesSended = false;
   std::vector<Work*> works;
+  bool offersRolled = false;
 
  private:
+  void OnShow() override { RollOffers(); }
   void ShowUnemployed();
   void ShowHeldJob();
 
