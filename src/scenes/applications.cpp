@@ -18,6 +18,7 @@
 #include "computer/homes/zuber_app.h"
 #include "computer/internet/fast_net_page.h"
 #include "computer/internet/speed_test_page.h"
+#include "computer/jobs/job_king.h"
 #include "computer/photos/zorn_hub_page.h"
 #include "computer/shops/shop_pages.h"
 #include "engine/data/data_files.h"
@@ -187,6 +188,7 @@ void AddSites() {
   AddSite<computer::FoodShopPage>("computer/sites/food");
   AddSite<computer::ZornHubPage>("computer/sites/zornhub");
   AddSite<computer::Jobs>("computer/sites/freelance", engine::LoadData("texts/code_samples.xml"));
+  AddSite<computer::JobKing>("computer/sites/jobking");
   engine::Object& bills = AddSite<home::BillPage>("home/bills").object;
   bills.Add<home::BillManager>();
   bills.Add<home::Tax>();

@@ -3,6 +3,7 @@
 #include "computer/freelance/freelance.h"
 #include "computer/internet/fast_net_page.h"
 #include "computer/internet/turbo.h"
+#include "computer/jobs/job_king.h"
 #include "computer/photos/zorn_hub_page.h"
 #include "computer/shops/carts.h"
 #include "foundation/ads/advertisements.h"
@@ -38,6 +39,7 @@ using foundation::TimeManager;
 void OneHourPassed() {
   streaming::Streams::Instance->SetStreamerList();
   streaming::Streams::Instance->ListedHighViewerToLow();
+  computer::JobKing::Instance->CheckJobTimer();
   PlayerStats::Instance->OneHourPassed();
 }
 
@@ -53,6 +55,8 @@ void FellAsleep() {
   streaming::ZoutubePage::Instance->NextDay();
   PlayerStats::Instance->Sleep();
   streaming::StreamManager::Instance->CheckSleep();
+  computer::JobKing::Instance->jobChange = true;
+  computer::JobKing::Instance->JobkingSleepMethod();
   PlayerStats::Instance->WeightChange();
   foundation::SunSettings::Instance->SetLightPosZero();
   home::Tax::Instance->DailyCheck();

@@ -2,6 +2,7 @@
 
 #include "computer/bank/atm_panel.h"
 #include "computer/hardware/equipment.h"
+#include "computer/jobs/job_king.h"
 #include "engine/text/translation.h"
 #include "foundation/talk/mad_tovrin.h"
 #include "home/climate/climate.h"
@@ -41,6 +42,12 @@ player::RayActions AllRayActions() {
       {"dealer", player::UseDealer},
       {"atm", computer::UseAtm},
       {std::string(vehicles::kZamazorProduct), vehicles::BuyZamazorProduct},
+      {"jobpizza", computer::UseWorkplace},
+      {"jobcashier", computer::UseWorkplace},
+      {"jobtaxi", computer::UseWorkplace},
+      {"jobwaiter", computer::UseWorkplace},
+      {"ubarjob", computer::UseWorkplace},
+      {"jobdelivery", computer::UseWorkplace},
   };
   actions.fromAfar = {
       {"cardboard", home::OpenCardboard},

@@ -6,6 +6,7 @@
 #include "computer/internet/fast_net_page.h"
 #include "computer/internet/internet_manager.h"
 #include "computer/internet/turbo.h"
+#include "computer/jobs/job_king.h"
 #include "engine/scene/stage.h"
 #include "foundation/day/save_manager.h"
 #include "foundation/needs/player_stats.h"
@@ -52,6 +53,7 @@ void Save() {
   streaming::VideoSavedManager::Instance->SavedVideo();
   streaming::AverageViewer::Instance->SaveAverageViewer();
   for (auto* trunk : FindAll<vehicles::CarTrunk>()) trunk->SaveCarTrunk();
+  computer::JobKing::Instance->SaveJob();
   player::PlayerController::Instance->SavePlayer();
   home::HouseNumber::Instance->Save();
   home::BillManager::Instance->SaveBills();
@@ -78,6 +80,7 @@ void Load() {
   streaming::AverageViewer::Instance->LoadAverageViewer();
   for (auto* trunk : FindAll<vehicles::CarTrunk>()) trunk->LoadCarTrunk();
   computer::RealEstateManager::Instance->CheckBuyButtonsStatus();
+  computer::JobKing::Instance->LoadJob();
   player::PlayerController::Instance->LoadPlayer();
   home::HouseNumber::Instance->Load();
   home::BillManager::Instance->LoadBills();

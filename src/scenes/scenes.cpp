@@ -7,6 +7,7 @@
 #include "computer/freelance/freelance.h"
 #include "computer/internet/fast_net_page.h"
 #include "computer/internet/turbo.h"
+#include "computer/jobs/job_king.h"
 #include "computer/shops/shop_pages.h"
 #include "engine/app/application.h"
 #include "engine/scene/component_kinds.h"
@@ -41,6 +42,7 @@ void DefineKinds(engine::ComponentKinds& kinds) {
   kinds.Define<computer::Silent>("silent");
   kinds.Define<computer::TurboBoost>("turbo-boost");
   kinds.Define<computer::ChangeWebSiteTheme>("site-theme");
+  kinds.Define<computer::Work>("work-offer");
   kinds.Define<computer::Url>("url");
   kinds.Define<home::Door>("door-lock");
   kinds.Define<player::Slot>("cell");
