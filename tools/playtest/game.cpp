@@ -72,17 +72,16 @@ void Game::Restart() {
   RunFrames(kStartFrames);
 }
 
-// The frame that asks, and one in which what the game says shows.
+// The frame that asks, and one in which what the game says shows. Only this command ends the game: a quit
+// that the game's own buttons ask for is let pass, so that the monkey plays on.
 void Game::Quit() {
   application->Quit();
   RunFrames(2);
+  if (application && application->HasQuit()) application.reset();
 }
 
 void Game::RunFrames(int count) {
-  for (int i = 0; i < count && application; ++i) {
-    application->RunFrame(kFrameSeconds);
-    if (application->HasQuit()) application.reset();
-  }
+  for (int i = 0; i < count && application; ++i) application->RunFrame(kFrameSeconds);
 }
 
 void Game::RunSeconds(float seconds) { RunFrames(FramesIn(seconds)); }
