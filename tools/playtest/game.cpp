@@ -72,16 +72,17 @@ void Game::Restart() {
   RunFrames(kStartFrames);
 }
 
-// The frame that asks, and one in which what the game says shows. Only this command ends the game: a quit
-// that the game's own buttons ask for is let pass, so that the monkey plays on.
+// The frame that asks, and one in which what the game says shows.
 void Game::Quit() {
   application->Quit();
   RunFrames(2);
-  if (application && application->HasQuit()) application.reset();
 }
 
 void Game::RunFrames(int count) {
-  for (int i = 0; i < count && application; ++i) application->RunFrame(kFrameSeconds);
+  for (int i = 0; i < count && application; ++i) {
+    application->RunFrame(kFrameSeconds);
+    if (application->HasQuit()) application.reset();
+  }
 }
 
 void Game::RunSeconds(float seconds) { RunFrames(FramesIn(seconds)); }

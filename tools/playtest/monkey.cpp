@@ -24,6 +24,19 @@ constexpr const char* kKeys[] = {"W", "A",   "S",     "D",      "E",      "F",  
 constexpr const char* kTexts[] = {"a",   "1234", "-1",     "99999999999", " ",
                                   "<b>", "{0}",  "привет", "你好",        "🙂"};
 
+std::string LowerCase(std::string_view text) {
+  std::string lower(text);
+  std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  return lower;
+}
+
+// The game's own Quit buttons end the program, which a player at play never means to do.
+bool IsQuitter(const engine::ShownElement& element) {
+  return LowerCase(element.id).find("quit") != std::string::npos;
+}
+
+constexpr int kTriesForAPixel = 100;
+
 /// Plays with two thumbs and a keyboard, and no sense. Its chance is its own, apart from the game's.
 class MonkeyPlayer {
  public:
@@ -53,13 +66,31 @@ class MonkeyPlayer {
   int Below(std::size_t count) { return static_cast<int>(chance() % count); }
   float Fraction() { return static_cast<float>(Below(1000)) / 1000; }
 
-  Vec2 SomePixel() { return Vec2{Fraction(), Fraction()} * Vec2(engine::Display::Instance->size); }
+  // A point on no Quit button.
+  Vec2 SomePixel() {
+    const auto quitters = Quitters();
+    Vec2 pixel;
+    for (int tries = 0; tries < kTriesForAPixel; ++tries) {
+      pixel = Vec2{Fraction(), Fraction()} * Vec2(engine::Display::Instance->size);
+      if (std::ranges::none_of(quitters, [&](const engine::Rect& box) { return box.Contains(pixel); })) break;
+    }
+    return pixel;
+  }
 
   Vec2 SomeControl() {
     auto shown = engine::ListShown();
-    std::erase_if(
-        shown, [](const auto& element) { return !element.isInView || element.listener != element.element; });
+    std::erase_if(shown, [](const auto& element) {
+      return !element.isInView || element.listener != element.element || IsQuitter(element);
+    });
     return shown.empty() ? SomePixel() : shown[Below(shown.size())].pixels.Center();
+  }
+
+  static std::vector<engine::Rect> Quitters() {
+    std::vector<engine::Rect> boxes;
+    for (const auto& element : engine::ListShown()) {
+      if (element.isInView && IsQuitter(element)) boxes.push_back(element.pixels);
+    }
+    return boxes;
   }
 
   // It stays down while the other thumb acts, in the corner where a joystick would be.
@@ -86,12 +117,6 @@ bool CanWalk() {
   return controller && controller->CanWalk();
 }
 
-std::string LowerCase(std::string_view text) {
-  std::string lower(text);
-  std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
-  return lower;
-}
-
 // The rank of a control among the ways back, or the end for any other.
 std::size_t RankOf(const engine::ShownElement& shown) {
   const std::string id = LowerCase(shown.id);
@@ -105,7 +130,8 @@ std::vector<engine::ShownElement> Choices(const std::vector<const engine::Elemen
   auto shown = engine::ListShown();
   std::ranges::reverse(shown);  // the front first
   std::erase_if(shown, [](const auto& element) {
-    return element.listener != element.element || !engine::PixelToTouch(*element.element);
+    return element.listener != element.element || IsQuitter(element) ||
+           !engine::PixelToTouch(*element.element);
   });
   const auto timesTried = [&](const auto& element) { return std::ranges::count(tried, element.element); };
   std::ranges::stable_sort(
