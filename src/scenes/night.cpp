@@ -1,5 +1,6 @@
 // What every feature does as an hour and as a night go by. The order of the lines matters.
 
+#include "computer/coins/crypto_exchange.h"
 #include "computer/internet/fast_net_page.h"
 #include "computer/internet/turbo.h"
 #include "computer/shops/carts.h"
@@ -44,6 +45,7 @@ void FellAsleep() {
   computer::ZamazorCart::Instance->SpawnMyOrdersMethod();
   TimeManager::Instance->awakeTime = 0;
   TimeManager::Instance->time = TimeManager::kMorning;
+  for (computer::Coin* coin : computer::CryptoExchange::Instance->allCoins) coin->CoinExchange();
   streaming::BlenderShowAds::Instance->Payment();
   computer::TurboManager::Instance->ResetTurbo();
   streaming::ZoutubePage::Instance->NextDay();
