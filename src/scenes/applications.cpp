@@ -11,6 +11,7 @@
 #include "computer/bank/bank_page.h"
 #include "computer/browser/mail_manager.h"
 #include "computer/browser/web_browser_manager.h"
+#include "computer/coins/crypto_exchange.h"
 #include "computer/desktop/monitor_canvas_obj.h"
 #include "computer/desktop/panel_stats.h"
 #include "computer/freelance/freelance.h"
@@ -184,6 +185,7 @@ void AddSites() {
   AddSite<computer::FastNetPage>("computer/sites/fastnet");
   AddSite<computer::SpeedTestPage>("computer/sites/speedtest");
   AddSite<computer::BankPage>("computer/sites/bank");
+  AddSite<computer::CryptoExchange>("computer/sites/coinloop");
   AddSite<computer::ZamazorPage>("computer/sites/zamazor");
   AddSite<computer::FoodShopPage>("computer/sites/food");
   AddSite<computer::ZornHubPage>("computer/sites/zornhub");

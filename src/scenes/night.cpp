@@ -1,5 +1,6 @@
 // What every feature does as an hour and as a night go by. The order of the lines matters.
 
+#include "computer/coins/crypto_exchange.h"
 #include "computer/freelance/freelance.h"
 #include "computer/internet/fast_net_page.h"
 #include "computer/internet/turbo.h"
@@ -48,6 +49,7 @@ void FellAsleep() {
   computer::ZamazorCart::Instance->SpawnMyOrdersMethod();
   TimeManager::Instance->awakeTime = 0;
   TimeManager::Instance->time = TimeManager::kMorning;
+  for (computer::Coin* coin : computer::CryptoExchange::Instance->allCoins) coin->CoinExchange();
   computer::ZornHubPage::DownSlepp();
   streaming::BlenderShowAds::Instance->Payment();
   computer::TurboManager::Instance->ResetTurbo();

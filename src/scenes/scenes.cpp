@@ -1,6 +1,7 @@
 #include "scenes/scenes.h"
 
 #include "computer/browser/web_browser_manager.h"
+#include "computer/coins/crypto_exchange.h"
 #include "computer/desktop/computer_click.h"
 #include "computer/desktop/computer_hover_manager.h"
 #include "computer/desktop/panel_stats.h"
@@ -34,11 +35,13 @@ namespace {
 
 /// The game's components that models and screens can name.
 void DefineKinds(engine::ComponentKinds& kinds) {
+  kinds.Define<computer::Coin>("coin");
   kinds.Define<computer::ComputerInfo>("help");
   kinds.Define<computer::CodingJob>("coding-job");
   kinds.Define<computer::FastNetPackage>("net-package");
   kinds.Define<computer::PanelStats>("panel-stats");
   kinds.Define<computer::ShopShelf>("shop-shelf");
+  kinds.Define<computer::SellCoin>("sell-coin");
   kinds.Define<computer::Silent>("silent");
   kinds.Define<computer::TurboBoost>("turbo-boost");
   kinds.Define<computer::ChangeWebSiteTheme>("site-theme");
