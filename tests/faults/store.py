@@ -4,7 +4,8 @@ is told the truth.
 
     tests/faults/store.py [--build DIR] CASE...
 
-CASE is deleted (the store's folder is deleted in play) or full (the disk fills up, for two nights and a quit).
+CASE is deleted (the store's folder is deleted in play), full (the disk fills up, for two nights and a quit) or
+refilled (the disk fills, has room again, and fills again: each close with writes pending is told).
 """
 
 import argparse
@@ -120,7 +121,23 @@ def full(playtest, folder):
         raise Failure("the file changed on a full disk")
 
 
-CASES = {"deleted": deleted, "full": full}
+def refilled(playtest, folder):
+    store = folder / "store.sqlite"
+    game = Game(playtest, store)
+    game.run("new-game\nwait 1")
+    for mark in range(2):
+        _, largest = resource.prlimit(game.process.pid, resource.RLIMIT_FSIZE)
+        resource.prlimit(game.process.pid, resource.RLIMIT_FSIZE, (0, largest))
+        game.run(f'set faultmark int {mark + 1}\nuntil 1 text "cannot be saved"\ntap @CloseNotice\n'
+                 'quit\nexpect text "Close again to quit anyway"\ntap @CloseNotice')
+        resource.prlimit(game.process.pid, resource.RLIMIT_FSIZE, (largest, largest))
+        game.run("wait 40")
+        if saved_rows(store).get("faultmark") != mark + 1:
+            raise Failure("what waited was not written once the disk had room")
+    game.end("quit")
+
+
+CASES = {"deleted": deleted, "full": full, "refilled": refilled}
 
 
 def main():

@@ -107,6 +107,8 @@ void Application::RunFrame(float realSeconds) {
   });
   services->audio.Update(Time::Instance->RealDelta());
   services->store.Commit();
+  // Once all is written again, a later close with writes pending is told anew.
+  if (isToldOfUnsaved && services->store.IsWritten()) isToldOfUnsaved = false;
   if (std::exchange(isQuitWanted, false)) QuitIfSaved();
 }
 

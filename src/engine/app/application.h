@@ -35,7 +35,7 @@ class Application : public Shared<Application> {
   /// Runs and draws frames by the clock, until the window is closed or the game quits.
   void Run();
   /// Closes the game at the frame's end, once all is saved. What cannot be saved is told to the player first,
-  /// and then a second request closes it.
+  /// and then a second request closes it, unless all has been written in between.
   void Quit() { isQuitWanted = true; }
   bool HasQuit() const { return hasQuit; }
 
