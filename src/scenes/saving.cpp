@@ -79,8 +79,8 @@ void Load() {
   streaming::VideoSavedManager::Instance->LoadVideo();
   streaming::AverageViewer::Instance->LoadAverageViewer();
   for (auto* trunk : FindAll<vehicles::CarTrunk>()) trunk->LoadCarTrunk();
-  computer::RealEstateManager::Instance->CheckBuyButtonsStatus();
   computer::JobKing::Instance->LoadJob();
+  computer::RealEstateManager::Instance->CheckBuyButtonsStatus();
   player::PlayerController::Instance->LoadPlayer();
   home::HouseNumber::Instance->Load();
   home::BillManager::Instance->LoadBills();
