@@ -23,9 +23,7 @@
 #include "computer/photos/zorn_hub_page.h"
 #include "computer/shops/shop_pages.h"
 #include "engine/data/data_files.h"
-#include "engine/model/models.h"
 #include "engine/text/translation.h"
-#include "engine/ui/image.h"
 #include "foundation/quests/quest_manager.h"
 #include "home/bills/bill_manager.h"
 #include "scenes/computer.h"
@@ -133,31 +131,18 @@ engine::Object& Town() {
   return root->Find("town");
 }
 
-/// A home's picture, sharp enough to be shown large.
-void ShowHome(engine::Object& image, int home) {
-  constexpr int kPixels = 448;
-  engine::Models& models = *engine::Models::Instance;
-  image.Require<engine::Image>().SetPicture(
-      models.PictureOf(models.UseOf("home" + std::to_string(home)), kPixels));
-}
-
 /// The estate agent, whose purchases open the town's homes.
 void AddRealEstate() {
   engine::Object& page = AddSite<computer::RealEstatePage>("computer/sites/realestate").object;
   page.Add<computer::RealEstateManager>(Town(), engine::LoadData("tuning/real_estate.xml"));
   for (int house = 1; house <= computer::kHousesForSale; ++house) {
-    engine::Object& photo = page.Find("photo" + std::to_string(house));
-    ShowHome(photo, house + 1);
-    photo.Add<computer::RealEstateHomePhotos>(page.Find("bigObj"));
+    page.Find("photo" + std::to_string(house)).Add<computer::RealEstateHomePhotos>(page.Find("bigObj"));
   }
 }
 
 /// The ride application, with a picture of each home that it goes to.
 void AddZuber() {
   engine::Object& window = AddApplication({"computer/zuber", TrLater("Ride to one of your homes")});
-  for (int home = 1; home <= computer::ZuberApp::kHomes; ++home) {
-    ShowHome(window.Find("house" + std::to_string(home) + "/picture"), home);
-  }
   window.Add<computer::ZuberApp>(Town());
 }
 

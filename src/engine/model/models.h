@@ -17,6 +17,8 @@ namespace engine {
 /// Compiling needs `Palette`, `Layers`, `ComponentKinds`, `Translations` and, for lettering, `Fonts`.
 class Models : public Shared<Models> {
  public:
+  static constexpr int kPicturePixels = 192;  // across a picture, unless its user asks for more
+
   Models();
   /// With the definitions of these `<models>` alone.
   explicit Models(std::vector<DataNode> files);
@@ -32,7 +34,7 @@ class Models : public Shared<Models> {
 
   /// The model seen from the front, above and a little aside, on a clear ground. Drawn at its first use.
   Picture PictureOf(std::string_view name) { return PictureOf(UseOf(name)); }
-  Picture PictureOf(const DataNode& use, int pixels = 192);
+  Picture PictureOf(const DataNode& use, int pixels = kPicturePixels);
 
   /// Around all of its shapes that show, in its own space.
   Bounds BoundsOf(const DataNode& use);

@@ -12,7 +12,6 @@ namespace engine {
 namespace {
 
 constexpr float kIconToFont = 1.3f;
-constexpr int kModelPixels = 192;  // across a model's picture, unless the screen asks for more
 
 constexpr Named<Image::Scaling> kScalings[] = {{"contain", Image::Scaling::contain},
                                                {"cover", Image::Scaling::cover},
@@ -52,7 +51,7 @@ Image::Image(Object& object, const DataNode& node)
   if (node.Has("emoji")) SetEmoji(node.Text("emoji"));
   if (node.Has("model"))
     picture = Models::Instance->PictureOf(Models::Instance->UseOf(ModelName(node)),
-                                          node.Get("pixels", kModelPixels));
+                                          node.Get("pixels", Models::kPicturePixels));
 }
 
 void Image::SetPicture(Picture value) {
