@@ -7,4 +7,4 @@ pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET
   sdl2 glesv2 stb bullet freetype2 openal sqlite3 pugixml libcurl nlohmann_json)
 
 add_library(platform_libraries INTERFACE)
-target_link_libraries(platform_libraries INTERFACE PkgConfig::PLATFORM Recast Detour Threads::Threads)
+target_link_libraries(platform_libraries INTERFACE PkgConfig::PLATFORM Recast Detour DetourCrowd Threads::Threads)

@@ -14,6 +14,7 @@
 #include "engine/input/input.h"
 #include "engine/input/window_events.h"
 #include "engine/model/models.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/physics/physics.h"
 #include "engine/render/display.h"
 #include "engine/render/render_kinds.h"
@@ -45,6 +46,7 @@ struct EngineKinds : ComponentKinds {
     DefineRenderKinds(*this);
     DefineAudioKinds(*this);
     DefineAnimationKinds(*this);
+    DefineNavigationKinds(*this);
     DefineTouchControlKinds(*this);
   }
 };

@@ -50,6 +50,8 @@ class NavMesh {
   void Invalidate(const Bounds& changed);
 
  private:
+  friend class Crowds;
+
   const NavOptions options;
   std::unique_ptr<NavTiles> tiles;
 };

@@ -15,7 +15,10 @@ class NavTiles {
   NavTiles(Physics& physics, const NavOptions& options);
 
   const dtNavMesh& Mesh() const { return mesh; }
+  /// For the crowds that walk on it.
+  dtNavMesh& Mesh() { return mesh; }
   const dtNavMeshQuery& Query() const { return query; }
+  dtNavMeshQuery& Query() { return query; }
 
   /// Adds the tiles that reach into the bounds and are not baked.
   void ListMissing(const Bounds& bounds, std::vector<TileIndex>& missing) const;
