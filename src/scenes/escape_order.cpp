@@ -4,6 +4,7 @@
 #include "home/food/fridge.h"
 #include "home/laundry/washing_machine_manager.h"
 #include "home/phone/phone.h"
+#include "home/trash/trash.h"
 #include "player/bag/inventory.h"
 #include "player/dealer/dealer_panel.h"
 #include "player/map/map_panel.h"
@@ -33,6 +34,7 @@ void BindEscapeOrder() {
   engine::Object& lights = home::LightManager::Instance->lightObj;
   engine::Object& climate = home::ClimateManager::Instance->climateObj;
   home::PhoneManager& phone = *home::PhoneManager::Instance;
+  home::TrashPanel& trash = *home::TrashPanel::Instance;
 
   // Of the panels that are open, a press closes the one that comes first here.
   controller.panels = std::vector<Panel>{
@@ -61,6 +63,12 @@ void BindEscapeOrder() {
       {.object = dealer.dealerPanelObj,
        .close = [&dealer] { dealer.Close(); },
        .waitsFor = {&handProgressBar}},
+      {.object = trash.trashPanelObj,
+       .close =
+           [&] {
+             trash.PanelIsClosed();
+             controller.ClosePanel(trash.trashPanelObj);
+           }},
       {.object = handProgressBar},
   };
 }

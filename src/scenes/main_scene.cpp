@@ -1,3 +1,4 @@
+#include "engine/data/data_files.h"
 #include "engine/model/models.h"
 #include "engine/render/camera.h"
 #include "foundation/ads/ad_moments.h"
@@ -15,6 +16,7 @@
 #include "home/parcels/cardboard.h"
 #include "home/phone/phone.h"
 #include "home/phone/phone_apps.h"
+#include "home/trash/trash.h"
 #include "player/bag/inventory.h"
 #include "player/dealer/dealer_panel.h"
 #include "player/items/all_game_objets.h"
@@ -50,6 +52,7 @@ void AddHome(Object& root) {
   managers.Add<home::Parcels>(root);
   AddScreen(root, "home/climate").Add<home::ClimateManager>();
   AddScreen(root, "home/light").Add<home::LightManager>();
+  AddScreen(root, "home/trash").Add<home::TrashPanel>(engine::LoadData("tuning/trash.xml"));
 
   Object& phone = AddScreen(root, "home/phone");
   // The alarm and the flashlight work whether their apps are shown or not.

@@ -16,6 +16,7 @@
 #include "home/bills/bill_manager.h"
 #include "home/climate/world_climate.h"
 #include "home/food/food_and_cloth.h"
+#include "home/trash/trash.h"
 #include "player/dealer/dealer_panel.h"
 #include "player/town/ware.h"
 #include "scenes/day.h"
@@ -66,6 +67,7 @@ void FellAsleep() {
   home::BillManager::Instance->CheckCurrentBill();
   home::BillManager::Instance->CheckBillStatus();
   player::DealerPanel::Instance->Sleeped();
+  home::TrashPanel::Instance->DailyResetTrashPanel();
   home::GetAllFoodAndCloth();
 }
 

@@ -125,6 +125,12 @@ void PlayerStats::WeightChange() {
   kCalorieBalance.Set(0);
 }
 
+void PlayerStats::AddTrashEffectToClots() {
+  for (player::Slot* worn : player::Inventory::Instance->wearSlots) {
+    if (worn->myItem) player::Worsen(worn->durability, 1);
+  }
+}
+
 void PlayerStats::SaveStats() const {
   for (const auto& stat : kSavedStats) stat.key.Set(this->*stat.field);
   kDynamicWeight.Set(dynamicWeight);

@@ -23,6 +23,8 @@ class PlayerStats : public engine::Component, public engine::Shared<PlayerStats>
   void RefillGamblingMotivation();
   /// Adds the day's calories to the balance that is carried from night to night, and that to the weight.
   void WeightChange();
+  /// A point of dirt on every garment worn, as a bin is searched. None gets dirtier than the worst.
+  void AddTrashEffectToClots();
 
   void SaveStats() const;
   void LoadStats();
