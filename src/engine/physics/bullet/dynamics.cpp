@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/bullet/axles.h"
 #include "engine/physics/physics.h"
 
 namespace engine {
@@ -42,7 +43,7 @@ float SpeedOf(const Motion& motion) {
 float DistanceFrom(const btTransform& pose, const Motion& motion) {
   const btTransform& now = motion.proxy->pose;
   const btMatrix3x3 turn = now.getBasis() - pose.getBasis();
-  const btVector3& center = motion.proxy->compound->CenterOfMass();
+  const btVector3 center = motion.CenterOfMass();
   return now(center).distance(pose(center)) +
          std::max({turn[0].length(), turn[1].length(), turn[2].length()}) * RadiusOf(motion);
 }
@@ -56,7 +57,7 @@ void Integrate(Motion& motion, float dt) {
   btTransform next;
   rigid.predictIntegratedTransform(dt, next);
   rigid.setWorldTransform(next);
-  motion.proxy->pose = next * Translation(-motion.proxy->compound->CenterOfMass());
+  motion.proxy->pose = next * Translation(-motion.CenterOfMass());
 
   const float keptSpin = motion.pressures.empty() ? 1 : 1 - kRollingDrag * dt;
   rigid.setAngularVelocity(Limited(rigid.getAngularVelocity() * keptSpin, kTopSpin));
@@ -86,7 +87,8 @@ void Dynamics::WakeTouching(const Proxy& proxy) {
 
 void Dynamics::Restart(Proxy& proxy) {
   Motion& motion = *proxy.motion;
-  motion.rigid.setWorldTransform(proxy.pose * Translation(proxy.compound->CenterOfMass()));
+  motion.rigid.setWorldTransform(proxy.pose * Translation(motion.CenterOfMass()));
+  motion.Weigh(motion.mass);
   motion.restPose = motion.stillPose = motion.lastPose = proxy.pose;
   motion.awakeSeconds = motion.stillSeconds = motion.travel = 0;
   motion.hasLeft = false;
@@ -113,6 +115,9 @@ void Dynamics::Advance(float dt, std::vector<Proxy*>& moved) {
   for (Motion* motion : awake) {
     motion->rigid.setLinearVelocity(motion->rigid.getLinearVelocity() + ToBullet(kGravity) * dt);
     motion->travel = SpeedOf(*motion) * dt;
+  }
+  for (Motion* motion : awake) {
+    if (motion->axles) motion->axles->Roll(space, dt);
   }
   for (std::size_t i = 0; i < awake.size(); ++i) GatherContacts(*awake[i], dt);
   solver.Solve(awake, dt);

@@ -3,6 +3,7 @@
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/physics/bullet/compound.h"
@@ -10,6 +11,7 @@
 namespace engine {
 
 class Simulation;
+struct Axles;
 struct Proxy;
 
 /// The moving side of a `Body`.
@@ -21,12 +23,20 @@ struct Motion {
     float force;
   };
 
-  explicit Motion(float mass) : mass(mass) {}
+  explicit Motion(float mass);
+  ~Motion();
+
+  /// Relative to its proxy.
+  btVector3 CenterOfMass() const;
+  /// Gives the rigid body that mass, with the spread of its collider.
+  void Weigh(float solved);
 
   const float mass;
   bool kinematic = false;
   Proxy* proxy = nullptr;                  // of its object's first solid collider, while both are shown
   btRigidBody rigid{1, nullptr, nullptr};  // stands at the centre of mass
+  std::optional<btVector3> centerOfMass;   // else that of its collider
+  std::unique_ptr<Axles> axles;            // once it has wheels
 
   bool awake = false;
   float awakeSeconds = 0;

@@ -19,8 +19,6 @@ constexpr float kDeepestCharacterOverlap = 0.005f;
 constexpr float kLeastShareOfLoad = 1.0f / 3;
 constexpr float kCarryingNormalY = 0.7f;
 constexpr float kSamePointDistance = 0.005f;
-// Long thin things would spin wildly about their length.
-constexpr float kLeastInertiaShare = 0.2f;
 
 bool IsAwake(const Motion* motion) { return motion && motion->awake; }
 
@@ -50,14 +48,6 @@ struct ClippedCorners : btDiscreteCollisionDetectorInterface::Result {
   const Gap& gap;
   float nearest = BT_LARGE_FLOAT;
 };
-
-btVector3 InertiaOfOneKilogram(const Compound& compound) {
-  const btVector3 size = Grown(compound.Extent(), kSamePointDistance).Lengths();
-  const btVector3 square = size * size / 12;
-  btVector3 inertia(square.y() + square.z(), square.x() + square.z(), square.x() + square.y());
-  inertia.setMax(btVector3(1, 1, 1) * inertia[inertia.maxAxis()] * kLeastInertiaShare);
-  return inertia;
-}
 
 }  // namespace
 
@@ -164,11 +154,7 @@ void Solver::WeighBodies(std::span<Motion* const> awake) {
     const Motion& load = normalY > 0 ? *patch.first : *patch.second;
     carrier.solvedMass = std::max(carrier.solvedMass, load.mass * kLeastShareOfLoad);
   }
-  for (Motion* motion : awake) {
-    motion->rigid.setMassProps(motion->solvedMass,
-                               InertiaOfOneKilogram(*motion->proxy->compound) * motion->solvedMass);
-    motion->rigid.updateInertiaTensor();
-  }
+  for (Motion* motion : awake) motion->Weigh(motion->solvedMass);
 }
 
 // Only the weight of things at rest is recalled: to repeat a blow would throw the body back.
