@@ -46,6 +46,7 @@ class Body : public Component {
  private:
   friend class Collider;
   friend class Wheel;
+  friend struct Link;
 
   Axles& AxlesOf();
 

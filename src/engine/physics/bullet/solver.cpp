@@ -113,7 +113,7 @@ void Solver::FillPatch(Patch& patch, const PlacedConvex& first, const PlacedConv
   }
 }
 
-void Solver::Solve(std::span<Motion* const> awake, float dt) {
+void Solver::Solve(std::span<Motion* const> awake, std::span<btTypedConstraint* const> joints, float dt) {
   WeighBodies(awake);
   manifolds.clear();
   for (Patch& patch : patches) {
@@ -131,7 +131,8 @@ void Solver::Solve(std::span<Motion* const> awake, float dt) {
   settings.m_numIterations = std::clamp(kPatchIterationsInBudget / (static_cast<int>(patches.size()) + 1),
                                         kFewestIterations, kMostIterations);
   solver.solveGroup(bodies.data(), static_cast<int>(bodies.size()), manifolds.data(),
-                    static_cast<int>(manifolds.size()), nullptr, 0, settings, nullptr, nullptr);
+                    static_cast<int>(manifolds.size()), const_cast<btTypedConstraint**>(joints.data()),
+                    static_cast<int>(joints.size()), settings, nullptr, nullptr);
 
   for (const Patch& patch : patches) {
     for (int i = 0; i < patch.manifold.getNumContacts(); ++i) {
