@@ -35,8 +35,10 @@ void Body::AddForceAtPosition(Vec3 newtons, Vec3 point) { AddImpulseAtPosition(n
 
 void Body::AddImpulseAtPosition(Vec3 impulse, Vec3 point) {
   if (IsKinematic() || !motion->proxy || impulse == Vec3()) return;
-  WakeUp();
   Proxy& proxy = *motion->proxy;
+  // A collider that has just been shown takes its shape here.
+  proxy.simulation->CurrentSpace();
+  WakeUp();
   if (!proxy.compound) return AddImpulse(impulse);
   btRigidBody& rigid = motion->rigid;
   if (!motion->awake) {

@@ -152,7 +152,9 @@ void Joint::SetRestAngles(Vec3 degrees) {
   if (Body* own = link->own.Get()) own->WakeUp();
 }
 
+// Each time it is shown, it holds the bodies as they stand then.
 void Joint::OnShow() {
+  link->constraint.reset();
   Enlist(*link, link->Own());
   Enlist(*link, link->Other());
 }
