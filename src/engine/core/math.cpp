@@ -51,6 +51,19 @@ Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
   return distance <= maxStep ? to : from + (to - from) * (maxStep / distance);
 }
 
+Quat FromToRotation(Vec3 from, Vec3 to) {
+  from = Normalized(from);
+  to = Normalized(to);
+  const float cosine = glm::dot(from, to);
+  if (cosine < -0.9999f) {
+    // Half a turn, about any axis across the way.
+    const Vec3 across = std::abs(from.x) < 0.9f ? glm::cross(from, kRight) : glm::cross(from, kUp);
+    return glm::angleAxis(glm::pi<float>(), Normalized(across));
+  }
+  const Vec3 axis = glm::cross(from, to);
+  return glm::normalize(Quat(1 + cosine, axis.x, axis.y, axis.z));
+}
+
 Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
   const float angle = AngleBetween(from, to);
   return angle <= maxDegrees ? to : Slerp(from, to, maxDegrees / angle);

@@ -88,6 +88,8 @@ Quat Euler(Vec3 degrees);
 /// The angles that `Euler` takes, each from 0 up to 360.
 Vec3 EulerAngles(Quat rotation);
 Quat LookRotation(Vec3 forward, Vec3 up = kUp);
+/// The least turn that takes one direction onto another.
+Quat FromToRotation(Vec3 from, Vec3 to);
 float AngleBetween(Quat first, Quat second);
 /// The same direction, from 0 up to 360.
 float WrapAngle(float degrees);

@@ -1,5 +1,6 @@
 #include "engine/physics/body.h"
 
+#include "engine/physics/bullet/axles.h"
 #include "engine/physics/bullet/simulation.h"
 #include "engine/scene/time.h"
 
@@ -10,6 +11,7 @@ Body::Body(Object& object, float mass) : Component(object), motion(std::make_uni
 Body::Body(Object& object, const DataNode& node) : Body(object, node.Get("mass", 1.0f)) {
   if (Mass() <= 0) node.Fail("mass", "must be more than 0");
   SetKinematic(node.Get("kinematic", false));
+  if (node.Has("center-of-mass")) SetCenterOfMass(node.Get<Vec3>("center-of-mass"));
 }
 
 Body::~Body() = default;
@@ -29,12 +31,72 @@ void Body::AddForce(Vec3 newtons) { AddImpulse(newtons * kFixedStep); }
 
 void Body::AddImpulse(Vec3 impulse) { SetVelocity(Velocity() + impulse / Mass()); }
 
+void Body::AddForceAtPosition(Vec3 newtons, Vec3 point) { AddImpulseAtPosition(newtons * kFixedStep, point); }
+
+void Body::AddImpulseAtPosition(Vec3 impulse, Vec3 point) {
+  if (IsKinematic() || !motion->proxy || impulse == Vec3()) return;
+  Proxy& proxy = *motion->proxy;
+  // A collider that has just been shown takes its shape here.
+  proxy.simulation->CurrentSpace();
+  WakeUp();
+  if (!proxy.compound) return AddImpulse(impulse);
+  btRigidBody& rigid = motion->rigid;
+  if (!motion->awake) {
+    rigid.setWorldTransform(proxy.pose * Translation(motion->CenterOfMass()));
+    motion->Weigh(motion->mass);
+  }
+  rigid.applyImpulse(ToBullet(impulse), ToBullet(point) - rigid.getCenterOfMassPosition());
+}
+
+void Body::AddTorque(Vec3 newtonMetres) {
+  if (IsKinematic() || !motion->proxy || newtonMetres == Vec3()) return;
+  WakeUp();
+  motion->rigid.applyTorqueImpulse(ToBullet(newtonMetres * kFixedStep));
+}
+
 Vec3 Body::Velocity() const { return FromBullet(motion->rigid.getLinearVelocity()); }
 
 void Body::SetVelocity(Vec3 value) {
   if (IsKinematic() || value == Velocity()) return;
   motion->rigid.setLinearVelocity(ToBullet(value));
+  WakeUp();
+}
+
+Vec3 Body::AngularVelocity() const { return FromBullet(motion->rigid.getAngularVelocity()); }
+
+void Body::SetAngularVelocity(Vec3 value) {
+  if (IsKinematic() || value == AngularVelocity()) return;
+  motion->rigid.setAngularVelocity(ToBullet(value));
+  WakeUp();
+}
+
+Vec3 Body::VelocityAt(Vec3 point) const {
+  return Velocity() + glm::cross(AngularVelocity(), point - CenterOfMass());
+}
+
+void Body::SetCenterOfMass(Vec3 local) {
+  motion->centerOfMass = ToBullet(local);
+  if (motion->awake)
+    motion->rigid.setWorldTransform(motion->proxy->pose * Translation(*motion->centerOfMass));
+}
+
+Vec3 Body::CenterOfMass() const {
+  const Proxy* proxy = motion->proxy;
+  if (!proxy || !proxy->compound) {
+    return motion->centerOfMass ? object.ToWorld(FromBullet(*motion->centerOfMass)) : object.Position();
+  }
+  // Where the object has just been put, the proxy follows only at the next step.
+  const btTransform pose = proxy->isStale ? ToBullet(object.GetPose()) : proxy->pose;
+  return FromBullet(pose(motion->CenterOfMass()));
+}
+
+void Body::WakeUp() {
   if (Proxy* proxy = motion->proxy) proxy->simulation->Wake(*proxy);
+}
+
+Axles& Body::AxlesOf() {
+  if (!motion->axles) motion->axles = std::make_unique<Axles>(*motion);
+  return *motion->axles;
 }
 
 bool Body::IsSleeping() const {

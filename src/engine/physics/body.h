@@ -6,9 +6,11 @@
 
 namespace engine {
 
+struct Axles;
 struct Motion;
 
-/// Lets forces move its object's first solid `Collider`. In data: `<body mass="2" kinematic="true"/>`.
+/// Lets forces move its object's first solid `Collider`. In data:
+/// `<body mass="2" kinematic="true" center-of-mass="0 0.3 0"/>`.
 class Body : public Component {
  public:
   explicit Body(Object& object, float mass = 1);
@@ -23,12 +25,30 @@ class Body : public Component {
   /// Acts for the length of the next fixed step.
   void AddForce(Vec3 newtons);
   void AddImpulse(Vec3 impulse);
+  /// Also turns it, unless the point is in line with its centre of mass.
+  void AddForceAtPosition(Vec3 newtons, Vec3 point);
+  void AddImpulseAtPosition(Vec3 impulse, Vec3 point);
+  void AddTorque(Vec3 newtonMetres);
   Vec3 Velocity() const;
   void SetVelocity(Vec3 value);
+  /// Radians a second about each axis of the world, through the centre of mass.
+  Vec3 AngularVelocity() const;
+  void SetAngularVelocity(Vec3 value);
+  /// How fast a point that is fixed to it moves.
+  Vec3 VelocityAt(Vec3 point) const;
+  /// Relative to its object. Unless it is set, the middle of what its collider holds.
+  void SetCenterOfMass(Vec3 local);
+  /// In the world.
+  Vec3 CenterOfMass() const;
   bool IsSleeping() const;
+  void WakeUp();
 
  private:
   friend class Collider;
+  friend class Wheel;
+  friend struct Link;
+
+  Axles& AxlesOf();
 
   void OnShow() override;
   void OnHide() override;

@@ -2,6 +2,7 @@
 
 #include "engine/physics/body.h"
 #include "engine/physics/bullet/simulation.h"
+#include "engine/physics/wheel.h"
 #include "engine/scene/component_kinds.h"
 
 namespace engine {
@@ -85,6 +86,9 @@ void Physics::FixedStep(float dt) { simulation->Step(dt); }
 
 void Physics::Blend(float stepFraction) { simulation->Blend(stepFraction); }
 
-void DefinePhysicsKinds(ComponentKinds& kinds) { kinds.Define<Body>("body"); }
+void DefinePhysicsKinds(ComponentKinds& kinds) {
+  kinds.Define<Body>("body");
+  kinds.Define<Wheel>("wheel");
+}
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/bullet/axles.h"
+#include "engine/physics/bullet/link.h"
 #include "engine/physics/physics.h"
 
 namespace engine {
@@ -42,7 +44,7 @@ float SpeedOf(const Motion& motion) {
 float DistanceFrom(const btTransform& pose, const Motion& motion) {
   const btTransform& now = motion.proxy->pose;
   const btMatrix3x3 turn = now.getBasis() - pose.getBasis();
-  const btVector3& center = motion.proxy->compound->CenterOfMass();
+  const btVector3 center = motion.CenterOfMass();
   return now(center).distance(pose(center)) +
          std::max({turn[0].length(), turn[1].length(), turn[2].length()}) * RadiusOf(motion);
 }
@@ -56,7 +58,7 @@ void Integrate(Motion& motion, float dt) {
   btTransform next;
   rigid.predictIntegratedTransform(dt, next);
   rigid.setWorldTransform(next);
-  motion.proxy->pose = next * Translation(-motion.proxy->compound->CenterOfMass());
+  motion.proxy->pose = next * Translation(-motion.CenterOfMass());
 
   const float keptSpin = motion.pressures.empty() ? 1 : 1 - kRollingDrag * dt;
   rigid.setAngularVelocity(Limited(rigid.getAngularVelocity() * keptSpin, kTopSpin));
@@ -86,16 +88,28 @@ void Dynamics::WakeTouching(const Proxy& proxy) {
 
 void Dynamics::Restart(Proxy& proxy) {
   Motion& motion = *proxy.motion;
-  motion.rigid.setWorldTransform(proxy.pose * Translation(proxy.compound->CenterOfMass()));
+  motion.rigid.setWorldTransform(proxy.pose * Translation(motion.CenterOfMass()));
+  motion.Weigh(motion.mass);
   motion.restPose = motion.stillPose = motion.lastPose = proxy.pose;
   motion.awakeSeconds = motion.stillSeconds = motion.travel = 0;
   motion.hasLeft = false;
-  if (!std::exchange(motion.awake, true)) awake.push_back(&motion);
+  if (std::exchange(motion.awake, true)) return;
+  awake.push_back(&motion);
+  for (const Link* link : motion.links) {
+    Motion* partner = link->PartnerOf(motion);
+    if (partner && partner->proxy && partner->proxy->leaf && partner->proxy->IsDynamic() && !partner->awake) {
+      Restart(*partner->proxy);
+    }
+  }
 }
 
 void Dynamics::Drop(Motion& motion) {
   if (std::exchange(motion.awake, false)) std::erase(awake, &motion);
   motion.pressures.clear();
+  // What it held, or held on to it, is let go.
+  for (const Link* link : motion.links) {
+    if (Motion* partner = link->PartnerOf(motion); partner && partner->proxy) Wake(*partner->proxy);
+  }
 }
 
 int Dynamics::BeginStep(float dt) {
@@ -114,8 +128,12 @@ void Dynamics::Advance(float dt, std::vector<Proxy*>& moved) {
     motion->rigid.setLinearVelocity(motion->rigid.getLinearVelocity() + ToBullet(kGravity) * dt);
     motion->travel = SpeedOf(*motion) * dt;
   }
+  for (Motion* motion : awake) {
+    if (motion->axles) motion->axles->Roll(space, dt);
+  }
   for (std::size_t i = 0; i < awake.size(); ++i) GatherContacts(*awake[i], dt);
-  solver.Solve(awake, dt);
+  GatherJoints(dt);
+  solver.Solve(awake, constraints, dt);
 
   for (std::size_t i = 0, count = awake.size(); i < count; ++i) {
     Motion& motion = *awake[i];
@@ -141,6 +159,34 @@ void Dynamics::GatherContacts(Motion& motion, float dt) {
   });
 }
 
+// Each joint is solved once: by its own body, or by the other when its own is not awake.
+void Dynamics::GatherJoints(float dt) {
+  constraints.clear();
+  for (Motion* motion : awake) {
+    for (Link* link : motion->links) {
+      const Motion* own = link->Own();
+      if (own != motion && own && own->awake) continue;
+      if (link->Prepare(dt)) constraints.push_back(link->constraint.get());
+    }
+  }
+}
+
+// Bodies held together by joints sleep together, once all of them have been still long enough.
+bool Dynamics::MaySleep(const Motion& motion) {
+  if (motion.stillSeconds < kSecondsToSleep) return false;
+  if (motion.links.empty()) return true;
+  group.assign(1, &motion);
+  for (std::size_t i = 0; i < group.size(); ++i) {
+    for (const Link* link : group[i]->links) {
+      const Motion* partner = link->PartnerOf(*group[i]);
+      if (!partner || !partner->awake || std::ranges::find(group, partner) != group.end()) continue;
+      if (partner->stillSeconds < kSecondsToSleep) return false;
+      group.push_back(partner);
+    }
+  }
+  return true;
+}
+
 bool Dynamics::HasStirred(Motion& motion, float dt) {
   motion.awakeSeconds += dt;
   motion.stillSeconds += dt;
@@ -156,7 +202,7 @@ bool Dynamics::HasStirred(Motion& motion, float dt) {
 void Dynamics::EndStep(std::vector<Proxy*>& moved) {
   for (Motion* motion : awake) {
     Proxy& proxy = *motion->proxy;
-    if (motion->stillSeconds >= kSecondsToSleep || proxy.pose.getOrigin().y() < kLowestHeight) {
+    if (MaySleep(*motion) || proxy.pose.getOrigin().y() < kLowestHeight) {
       PutToSleep(*motion);
       moved.push_back(&proxy);
     }

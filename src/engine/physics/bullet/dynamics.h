@@ -32,12 +32,17 @@ class Dynamics {
 
  private:
   void GatherContacts(Motion& motion, float dt);
+  void GatherJoints(float dt);
+  bool MaySleep(const Motion& motion);
   bool HasStirred(Motion& motion, float dt);
   void PutToSleep(Motion& motion);
 
   Space& space;
   Solver solver;
   std::vector<Motion*> awake;
+  // Kept between steps for their capacity.
+  std::vector<btTypedConstraint*> constraints;
+  std::vector<const Motion*> group;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/physics/bullet/compound.h"
@@ -10,6 +11,8 @@
 namespace engine {
 
 class Simulation;
+struct Axles;
+struct Link;
 struct Proxy;
 
 /// The moving side of a `Body`.
@@ -21,12 +24,21 @@ struct Motion {
     float force;
   };
 
-  explicit Motion(float mass) : mass(mass) {}
+  explicit Motion(float mass);
+  ~Motion();
+
+  /// Relative to its proxy.
+  btVector3 CenterOfMass() const;
+  /// Gives the rigid body that mass, with the spread of its collider.
+  void Weigh(float solved);
 
   const float mass;
   bool kinematic = false;
   Proxy* proxy = nullptr;                  // of its object's first solid collider, while both are shown
   btRigidBody rigid{1, nullptr, nullptr};  // stands at the centre of mass
+  std::optional<btVector3> centerOfMass;   // else that of its collider
+  std::unique_ptr<Axles> axles;            // once it has wheels
+  std::vector<Link*> links;                // of the joints that hold it
 
   bool awake = false;
   float awakeSeconds = 0;
@@ -74,13 +86,19 @@ struct Proxy {
   bool isMovingObject = false;
 };
 
-/// Whether their layers collide, and neither is part of the other.
+bool AreJoined(const Motion& first, const Motion& second);
+
+/// Whether their layers collide, neither is part of the other, and no joint holds them together.
 inline bool CanMeet(const Proxy& first, const Proxy& second) {
   const auto carries = [](const Proxy& carrier, const Proxy& part) {
     return carrier.IsMover() && part.object.IsWithin(carrier.object);
   };
+  const auto joined = [](const Proxy& one, const Proxy& another) {
+    return one.motion && another.motion && !one.motion->links.empty() &&
+           AreJoined(*one.motion, *another.motion);
+  };
   return first.collidingLayers.Has(second.layer) && &first.object != &second.object &&
-         !carries(first, second) && !carries(second, first);
+         !carries(first, second) && !carries(second, first) && !joined(first, second);
 }
 
 /// Visits the pairs of their pieces whose extents lie within the limit of each other.

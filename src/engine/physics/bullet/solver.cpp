@@ -19,8 +19,6 @@ constexpr float kDeepestCharacterOverlap = 0.005f;
 constexpr float kLeastShareOfLoad = 1.0f / 3;
 constexpr float kCarryingNormalY = 0.7f;
 constexpr float kSamePointDistance = 0.005f;
-// Long thin things would spin wildly about their length.
-constexpr float kLeastInertiaShare = 0.2f;
 
 bool IsAwake(const Motion* motion) { return motion && motion->awake; }
 
@@ -50,14 +48,6 @@ struct ClippedCorners : btDiscreteCollisionDetectorInterface::Result {
   const Gap& gap;
   float nearest = BT_LARGE_FLOAT;
 };
-
-btVector3 InertiaOfOneKilogram(const Compound& compound) {
-  const btVector3 size = Grown(compound.Extent(), kSamePointDistance).Lengths();
-  const btVector3 square = size * size / 12;
-  btVector3 inertia(square.y() + square.z(), square.x() + square.z(), square.x() + square.y());
-  inertia.setMax(btVector3(1, 1, 1) * inertia[inertia.maxAxis()] * kLeastInertiaShare);
-  return inertia;
-}
 
 }  // namespace
 
@@ -123,7 +113,7 @@ void Solver::FillPatch(Patch& patch, const PlacedConvex& first, const PlacedConv
   }
 }
 
-void Solver::Solve(std::span<Motion* const> awake, float dt) {
+void Solver::Solve(std::span<Motion* const> awake, std::span<btTypedConstraint* const> joints, float dt) {
   WeighBodies(awake);
   manifolds.clear();
   for (Patch& patch : patches) {
@@ -141,7 +131,8 @@ void Solver::Solve(std::span<Motion* const> awake, float dt) {
   settings.m_numIterations = std::clamp(kPatchIterationsInBudget / (static_cast<int>(patches.size()) + 1),
                                         kFewestIterations, kMostIterations);
   solver.solveGroup(bodies.data(), static_cast<int>(bodies.size()), manifolds.data(),
-                    static_cast<int>(manifolds.size()), nullptr, 0, settings, nullptr, nullptr);
+                    static_cast<int>(manifolds.size()), const_cast<btTypedConstraint**>(joints.data()),
+                    static_cast<int>(joints.size()), settings, nullptr, nullptr);
 
   for (const Patch& patch : patches) {
     for (int i = 0; i < patch.manifold.getNumContacts(); ++i) {
@@ -164,11 +155,7 @@ void Solver::WeighBodies(std::span<Motion* const> awake) {
     const Motion& load = normalY > 0 ? *patch.first : *patch.second;
     carrier.solvedMass = std::max(carrier.solvedMass, load.mass * kLeastShareOfLoad);
   }
-  for (Motion* motion : awake) {
-    motion->rigid.setMassProps(motion->solvedMass,
-                               InertiaOfOneKilogram(*motion->proxy->compound) * motion->solvedMass);
-    motion->rigid.updateInertiaTensor();
-  }
+  for (Motion* motion : awake) motion->Weigh(motion->solvedMass);
 }
 
 // Only the weight of things at rest is recalled: to repeat a blow would throw the body back.

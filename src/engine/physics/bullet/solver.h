@@ -19,8 +19,8 @@ class Solver {
 
   /// Notes where a body that is awake could meet another proxy within the reach. False when nowhere.
   bool AddContacts(const Proxy& body, const Proxy& other, float reach);
-  /// Solves the noted contacts, and forgets them.
-  void Solve(std::span<Motion* const> awake, float dt);
+  /// Solves the noted contacts, and forgets them, together with the joints.
+  void Solve(std::span<Motion* const> awake, std::span<btTypedConstraint* const> joints, float dt);
 
  private:
   /// Up to four points at which two pieces meet.

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <variant>
+
+#include "engine/scene/object.h"
+
+namespace engine {
+
+class Body;
+struct Link;
+
+/// Holds the `Body` of its object to another body, or to its place in the world, at the object's origin:
+/// one of Bullet's constraints, solved together with the contacts. Bodies held together never meet, and
+/// wake and sleep together. Axes and angles are those of its object as it stands when the joint is made.
+class Joint : public Component {
+ public:
+  /// Turns about one axis only, as an elbow or a door does.
+  struct Hinge {
+    Vec3 axis = kRight;
+    /// Degrees either way from where it was made. Equal ones leave it free.
+    float lowest = 0;
+    float highest = 0;
+  };
+  /// Swings about its axis, and twists a little about it, as a shoulder or a hip does.
+  struct Cone {
+    Vec3 axis = kUp;
+    float swing = 45;  // degrees from the axis
+    float twist = 20;  // degrees either way
+  };
+  /// Slides and turns along and about each of its axes within limits, with springs toward a rest pose.
+  struct Free {
+    /// A lowest above its highest leaves that way free, and equal ones lock it.
+    Vec3 lowest{0};
+    Vec3 highest{0};
+    Vec3 lowestAngles{0};  // degrees
+    Vec3 highestAngles{0};
+    /// Newton metres a radian, and their damping. Zero leaves that axis without a spring.
+    Vec3 stiffness{0};
+    Vec3 damping{0};
+  };
+  using Kind = std::variant<Hinge, Cone, Free>;
+
+  /// To the world when there is no other body.
+  Joint(Object& object, Kind kind, Body* connected = nullptr);
+  ~Joint() override;
+
+  Body* ConnectedBody() const;
+
+  /// A hinge's turn, in degrees, from where it was made.
+  float Angle() const;
+  /// Drives a hinge at that many degrees a second, with at most that torque; none lets it go.
+  void SetMotor(float degreesPerSecond, float newtonMetres);
+  /// Where a free joint's springs pull it to, in degrees about each axis.
+  void SetRestAngles(Vec3 degrees);
+
+  const Kind kind;
+  /// Newton metres that hold back its turning, as a stiff joint does, so that a swing dies away.
+  float friction = 0.3f;
+
+ private:
+  friend struct Link;
+
+  void OnShow() override;
+  void OnHide() override;
+
+  std::unique_ptr<Link> link;
+  float motorSpeed = 0;
+  float motorTorque = 0;
+  Vec3 restAngles{0};
+};
+
+}  // namespace engine
