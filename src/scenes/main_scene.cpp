@@ -13,6 +13,8 @@
 #include "home/house/house_number.h"
 #include "home/laundry/washing_machine_manager.h"
 #include "home/parcels/cardboard.h"
+#include "home/pets/animal_walk_manager.h"
+#include "home/pets/dog_manager.h"
 #include "home/phone/phone.h"
 #include "home/phone/phone_apps.h"
 #include "player/bag/inventory.h"
@@ -50,6 +52,8 @@ void AddHome(Object& root) {
   managers.Add<home::Parcels>(root);
   AddScreen(root, "home/climate").Add<home::ClimateManager>();
   AddScreen(root, "home/light").Add<home::LightManager>();
+  managers.Add<home::AnimalWalkManager>(root.Find("town"));
+  AddScreen(root, "home/dog").Add<home::DogManager>(root.Find("town"));
 
   Object& phone = AddScreen(root, "home/phone");
   // The alarm and the flashlight work whether their apps are shown or not.

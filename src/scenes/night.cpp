@@ -16,6 +16,7 @@
 #include "home/bills/bill_manager.h"
 #include "home/climate/world_climate.h"
 #include "home/food/food_and_cloth.h"
+#include "home/pets/dog_manager.h"
 #include "player/dealer/dealer_panel.h"
 #include "player/town/ware.h"
 #include "scenes/day.h"
@@ -65,6 +66,7 @@ void FellAsleep() {
   computer::FastNetPage::Instance->NextDayUpdates();
   home::BillManager::Instance->CheckCurrentBill();
   home::BillManager::Instance->CheckBillStatus();
+  home::DogManager::Instance->OpenAllDogFood();
   player::DealerPanel::Instance->Sleeped();
   home::GetAllFoodAndCloth();
 }

@@ -11,6 +11,7 @@
 #include "home/house/door.h"
 #include "home/laundry/washing_machine.h"
 #include "home/parcels/cardboard.h"
+#include "home/pets/dog_manager.h"
 #include "player/dealer/dealer_panel.h"
 #include "player/household/activities.h"
 #include "player/household/eating.h"
@@ -41,6 +42,10 @@ player::RayActions AllRayActions() {
       {"cartrunk", vehicles::UseCarTrunk},
       {"dealer", player::UseDealer},
       {"atm", computer::UseAtm},
+      {"buydog", home::UseShopDog},
+      {"dog", home::UseDog},
+      {"buydogfood", home::BuyDogFood},
+      {"buydogsyringe", home::BuyDogSyringe},
       {std::string(vehicles::kZamazorProduct), vehicles::BuyZamazorProduct},
       {"jobpizza", computer::UseWorkplace},
       {"jobcashier", computer::UseWorkplace},

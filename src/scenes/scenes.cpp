@@ -21,6 +21,9 @@
 #include "foundation/quests/quest.h"
 #include "foundation/scene_names.h"
 #include "home/house/door.h"
+#include "home/pets/animal_walk_manager.h"
+#include "home/pets/dog.h"
+#include "home/pets/dog_manager.h"
 #include "player/bag/slot.h"
 #include "player/items/starting_item.h"
 #include "player/town/item_info.h"
@@ -48,6 +51,9 @@ void DefineKinds(engine::ComponentKinds& kinds) {
   kinds.Define<computer::Work>("work-offer");
   kinds.Define<computer::Url>("url");
   kinds.Define<home::Door>("door-lock");
+  kinds.Define<home::Dog>("pet-dog");
+  kinds.Define<home::BuyableDog>("buyable-dog");
+  kinds.Define<home::DogWalks>("dog-walks");
   kinds.Define<player::Slot>("cell");
   kinds.Define<foundation::Quest>("quest");
   kinds.Define<player::ItemInfo>("fixture");
