@@ -78,8 +78,6 @@ DogManager::DogManager(engine::Object& object, engine::Object& town) : Component
   listen("DogFood", &DogManager::DogFood);
   listen("DogVaccine", &DogManager::DogVaccine);
   listen("DogBuyCompleted", &DogManager::DogBuyCompleted);
-  listen("CloseDogPanel", &DogManager::CloseDogPanel);
-  listen("CloseDogBuyPanel", &DogManager::CloseDogBuyPanel);
 }
 
 void DogManager::BuyDog(int dogValue, BuyableDog& buyedDog) {
