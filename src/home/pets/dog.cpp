@@ -33,7 +33,9 @@ constexpr std::string_view kBought = "Buyed", kDead = "Dead";
 constexpr float kWalkTiring = 0.2f, kRunTiring = 0.3f, kCrawlTiring = 0.17f, kSleepResting = 0.4f;
 constexpr float kHungerFall = 0.1f, kStarving = 0.1f, kHungry = 1;
 
-constexpr float kArrived = 1;                      // metres from its point
+constexpr float kArrived = 1;  // metres from its point
+// It walks on into its bed, to lie down in it rather than beside it.
+constexpr float kInBed = 0.3f;
 constexpr float kRunsAfter = 10, kWalksAfter = 5;  // metres behind the player
 constexpr float kHearsWithin = 75;
 constexpr float kRunBeforeJump = 2, kJumpAgainAfter = 10, kFollowIdleAgainAfter = 10;
@@ -160,7 +162,9 @@ void Dog::UpdateWander(float dt) {
 }
 
 void Dog::UpdateSleep(float dt) {
-  if (!sleeping && agent.RemainingDistance() < kArrived) {
+  const bool hasBed =
+      AnimalWalkManager::Instance->SleepPosition(HouseNumber::Instance->houseNumber).has_value();
+  if (!sleeping && agent.RemainingDistance() < (hasBed ? kInBed : kArrived)) {
     speed = stopSpeed;
     animator.SetTrigger("sleep");
     sleeping = true;
