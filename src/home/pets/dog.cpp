@@ -6,7 +6,10 @@
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/render/camera.h"
 #include "engine/store/key.h"
+#include "engine/ui/screens.h"
+#include "engine/ui/surface.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/hud/character_info.h"
 #include "foundation/hud/warning_tip_manager.h"
@@ -48,6 +51,20 @@ constexpr std::string_view kSleepingThought = "The dog is sleeping, I must wait 
 
 engine::Vec3 PlayerPosition() { return player::PlayerController::Instance->playerObj.Position(); }
 
+// The name over its head, small enough not to hide it.
+constexpr engine::Vec2 kTagUnits{320, 72};
+constexpr engine::Vec2 kTagMetres{0.4f, 0.09f};
+constexpr engine::Vec3 kTagPlace{0, 0.78f, 0.1f};
+constexpr float kTagSeenWithin = 9;
+
+engine::Object& AddNameTag(engine::Object& dog) {
+  engine::Object& tag = dog.AddChild("nameTag");
+  tag.SetLocalPosition(kTagPlace);
+  tag.Add<engine::Surface>(kTagUnits, kTagMetres);
+  engine::Screens::Instance->Get("home/dog_name").Copy(tag);
+  return tag;
+}
+
 }  // namespace
 
 Dog::Dog(engine::Object& object, const engine::DataNode& node)
@@ -59,6 +76,8 @@ Dog::Dog(engine::Object& object, const engine::DataNode& node)
       agent(object.Require<engine::NavAgent>()),
       animator(object.Require<engine::Animator>()),
       info(object.Add<player::ItemInfo>("", "dog")),
+      nameTag(AddNameTag(object)),
+      nameLabel(nameTag.Find<engine::Text>("nameLabel")),
       dogWalkDelay(node.Get("step", 0.42f)),
       dogRunDelay(node.Get("run-step", 0.2f)) {
   dogName.reserve(32);
@@ -111,6 +130,17 @@ void Dog::Update(float dt) {
   mySource.volume += std::clamp(target - mySource.volume, -step, step);
 
   Starve(dt);
+}
+
+void Dog::LateUpdate(float) {
+  if (nameLabel.GetText() != dogName) nameLabel.SetText(dogName);
+  // Turned upright toward the eye, and only for one near enough to read it.
+  const engine::Vec3 eye = player::PlayerController::Instance->playerCamera.object.Position();
+  engine::Vec3 toEye = eye - nameTag.Position();
+  const bool near = glm::length(toEye) < kTagSeenWithin;
+  if (nameTag.IsActive() != near) nameTag.SetActive(near);
+  toEye.y = 0;
+  if (near && glm::length(toEye) > 0.01f) nameTag.SetRotation(engine::LookRotation(toEye));
 }
 
 void Dog::ShowGait(float dt) {

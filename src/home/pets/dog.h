@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/data/data_node.h"
 #include "engine/scene/object.h"
+#include "engine/ui/text.h"
 
 namespace engine {
 class Animator;
@@ -63,6 +64,7 @@ class Dog : public engine::Component {
  private:
   void OnShow() override;
   void Update(float dt) override;
+  void LateUpdate(float dt) override;
 
   void ShowGait(float dt);
   void UpdateWander(float dt);
@@ -97,6 +99,8 @@ class Dog : public engine::Component {
   std::vector<engine::Sound> whistles = engine::Sound::Family("dogWhistle");
   std::vector<engine::Sound> barking = engine::Sound::Family("dogBarking");
   engine::Sound digging{"dogDig"};
+  engine::Object& nameTag;
+  engine::Text& nameLabel;
   float dogWalkDelay, dogRunDelay;
 };
 
