@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/core/random.h"
+#include "engine/data/data_files.h"
+#include "engine/model/models.h"
 #include "engine/scene/stage.h"
 #include "engine/store/key.h"
 #include "engine/text/translation.h"
@@ -54,7 +56,8 @@ BuyableDog::BuyableDog(engine::Object& object, const engine::DataNode& node)
       dogName(Tr(node.Text("title"))),
       dogDesc(Tr(node.Text("description"))),
       dogValue(node.Get<int>("price")),
-      spawnedName(node.Text("becomes")) {
+      spawnedName(node.Text("becomes")),
+      dogCurrentSprite(engine::ParseXml("<dog breed='" + node.Text("breed") + "' calm='1'/>", node.Where())) {
   if (dogValue <= 0) node.Fail("price", "must be more than 0");
 }
 
@@ -84,6 +87,7 @@ void DogManager::BuyDog(int dogValue, BuyableDog& buyedDog) {
   currentBuyableDog = buyedDog;
   dogNameTxt.SetText(buyedDog.dogName);
   dogDescTxt.SetText(buyedDog.dogDesc);
+  dogImage.SetPicture(engine::Models::Instance->PictureOf(buyedDog.dogCurrentSprite));
   dogValueTxt.SetText("$" + std::to_string(dogValue));
   dogNameInput.SetText("");
   dogOpenPanelObj.SetActive(true);

@@ -9,6 +9,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/controls/field.h"
 #include "engine/ui/controls/progress.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
 namespace home {
@@ -29,6 +30,8 @@ class BuyableDog : public engine::Component {
   int dogValue;
   std::string spawnedName;
   Dog* spawnedDog = nullptr;
+  /// How it looks on the purchase panel: a use of the model of a dog.
+  engine::DataNode dogCurrentSprite;
 
  private:
   void Start() override;
@@ -82,6 +85,7 @@ class DogManager : public engine::Component, public engine::Shared<DogManager> {
   engine::Text& dogNameTxt = Find<engine::Text>("dogNameTxt");
   engine::Text& dogDescTxt = Find<engine::Text>("dogDescTxt");
   engine::Text& dogValueTxt = Find<engine::Text>("dogValueTxt");
+  engine::Image& dogImage = Find<engine::Image>("dogImage");
   engine::Field& dogNameInput = Find<engine::Field>("dogNameInput");
   engine::Object& whistleButton = Find("whistle");
   engine::LastValue<int> shownHealth, shownHunger, shownEnergy;
