@@ -33,12 +33,8 @@ GameStartManager::GameStartManager(engine::Object& object, engine::Object& town)
       startDogAnimator(town.Find<Animator>("startDog/dog")),
       tovrin(town.Find("Tovrin")),
       phoneInfoObj(town.Find("phoneInfoObj")) {
-  // The dog that wakes the player barks now louder, now softer, never twice alike.
   auto& dogVoice = town.Find<AudioSource>("startDog");
-  startDogAnimator.ClipEvent("bark").Listen(
-      dogVoice, [&dogVoice, barks = engine::Sound::Family("dogBarking")] {
-        dogVoice.PlayOneShot(engine::RandomPick(barks), engine::RandomFloat(0.8f, 1));
-      });
+  startDogAnimator.ClipEvent("bark").Listen(dogVoice, &AudioSource::Play);
 }
 
 void GameStartManager::Start() {
