@@ -1,11 +1,13 @@
 #include "home/pets/dog.h"
 
+#include "engine/animation/animator.h"
 #include "engine/data/data_files.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/scene/component_kinds.h"
 #include "engine/scene/stage.h"
 #include "engine/store/key.h"
 #include "foundation/day/save_manager.h"
+#include "home/house/door.h"
 #include "home/pets/animal_walk_manager.h"
 #include "home/pets/dog_manager.h"
 #include "player/bag/inventory.h"
@@ -284,6 +286,25 @@ TEST_F(Dogs, EveryHomesWalkPointsAndBedLieOnOneGroundForTheDog) {
       EXPECT_TRUE(ground.FindPath(points.front(), point, 0.9f).isComplete) << point.x << " " << point.z;
     EXPECT_TRUE(ground.FindPath(points.front(), *walks.SleepPosition(home), 0.9f).isComplete);
   }
+}
+
+TEST_F(Dogs, FindsItsWayIntoAHomeOnceItsDoorIsOpenAndNoLongerOnceItIsShut) {
+  engine::Object& home = engine::SceneRoot().Find("town/home1");
+  engine::NavMesh& ground = engine::Crowds::Of(home).GroundFor(kDogSize);
+  const engine::Vec3 outside = home.Find("arrival").Position();
+  const engine::Vec3 inside = AnimalWalkManager::Instance->WalkPositions(1).front();
+  Door& door = home.Find<Door>("frontDoor");
+  const auto swing = [&] {
+    door.object.Require<engine::Animator>().ToggleBool("open");
+    door.Interact();
+    game.RunSeconds(1.2f);
+  };
+  ASSERT_FALSE(door.object.Require<engine::Animator>().GetBool("open"));
+  EXPECT_FALSE(ground.FindPath(outside, inside).isComplete);
+  swing();
+  EXPECT_TRUE(ground.FindPath(outside, inside).isComplete);
+  swing();
+  EXPECT_FALSE(ground.FindPath(outside, inside).isComplete);
 }
 
 TEST(DogWalks, AHomeWithFewerThanTwoPointsIsRefusedAsItsDataLoads) {
