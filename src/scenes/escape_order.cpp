@@ -3,6 +3,7 @@
 #include "home/climate/softbox_light.h"
 #include "home/food/fridge.h"
 #include "home/laundry/washing_machine_manager.h"
+#include "home/pets/dog_manager.h"
 #include "home/phone/phone.h"
 #include "home/trash/trash.h"
 #include "player/bag/inventory.h"
@@ -35,6 +36,7 @@ void BindEscapeOrder() {
   engine::Object& climate = home::ClimateManager::Instance->climateObj;
   home::PhoneManager& phone = *home::PhoneManager::Instance;
   home::TrashPanel& trash = *home::TrashPanel::Instance;
+  home::DogManager& dogs = *home::DogManager::Instance;
 
   // Of the panels that are open, a press closes the one that comes first here.
   controller.panels = std::vector<Panel>{
@@ -59,6 +61,8 @@ void BindEscapeOrder() {
       // The phone can open over the climate panel, which lies above it.
       {.object = phone.phoneObj, .close = [&phone] { phone.PutAway(); }},
       {.object = *controller.atmObj, .close = [&controller] { controller.ClosePanel(*controller.atmObj); }},
+      {.object = dogs.dogControlObj, .close = [&] { controller.ClosePanel(dogs.dogControlObj); }},
+      {.object = dogs.dogOpenPanelObj, .close = [&] { controller.ClosePanel(dogs.dogOpenPanelObj); }},
       {.object = skills, .close = [&] { controller.ClosePanel(skills); }},
       {.object = dealer.dealerPanelObj,
        .close = [&dealer] { dealer.Close(); },

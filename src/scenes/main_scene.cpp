@@ -14,6 +14,8 @@
 #include "home/house/house_number.h"
 #include "home/laundry/washing_machine_manager.h"
 #include "home/parcels/cardboard.h"
+#include "home/pets/animal_walk_manager.h"
+#include "home/pets/dog_manager.h"
 #include "home/phone/phone.h"
 #include "home/phone/phone_apps.h"
 #include "home/trash/trash.h"
@@ -53,6 +55,8 @@ void AddHome(Object& root) {
   AddScreen(root, "home/climate").Add<home::ClimateManager>();
   AddScreen(root, "home/light").Add<home::LightManager>();
   AddScreen(root, "home/trash").Add<home::TrashPanel>(engine::LoadData("tuning/trash.xml"));
+  managers.Add<home::AnimalWalkManager>(root.Find("town"));
+  AddScreen(root, "home/dog").Add<home::DogManager>(root.Find("town"));
 
   Object& phone = AddScreen(root, "home/phone");
   // The alarm and the flashlight work whether their apps are shown or not.

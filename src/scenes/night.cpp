@@ -16,6 +16,7 @@
 #include "home/bills/bill_manager.h"
 #include "home/climate/world_climate.h"
 #include "home/food/food_and_cloth.h"
+#include "home/pets/dog_manager.h"
 #include "home/trash/trash.h"
 #include "player/dealer/dealer_panel.h"
 #include "player/town/ware.h"
@@ -66,6 +67,7 @@ void FellAsleep() {
   computer::FastNetPage::Instance->NextDayUpdates();
   home::BillManager::Instance->CheckCurrentBill();
   home::BillManager::Instance->CheckBillStatus();
+  home::DogManager::Instance->OpenAllDogFood();
   player::DealerPanel::Instance->Sleeped();
   home::TrashPanel::Instance->DailyResetTrashPanel();
   home::GetAllFoodAndCloth();

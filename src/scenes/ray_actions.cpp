@@ -11,6 +11,7 @@
 #include "home/house/door.h"
 #include "home/laundry/washing_machine.h"
 #include "home/parcels/cardboard.h"
+#include "home/pets/dog_manager.h"
 #include "home/trash/trash.h"
 #include "player/dealer/dealer_panel.h"
 #include "player/household/activities.h"
@@ -43,6 +44,10 @@ player::RayActions AllRayActions() {
       {"dealer", player::UseDealer},
       {"atm", computer::UseAtm},
       {"trashbunker", home::UseTrashBin},
+      {"buydog", home::UseShopDog},
+      {"dog", home::UseDog},
+      {"buydogfood", home::BuyDogFood},
+      {"buydogsyringe", home::BuyDogSyringe},
       {std::string(vehicles::kZamazorProduct), vehicles::BuyZamazorProduct},
       {"jobpizza", computer::UseWorkplace},
       {"jobcashier", computer::UseWorkplace},

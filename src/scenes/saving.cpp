@@ -16,6 +16,7 @@
 #include "home/house/house_number.h"
 #include "home/laundry/washing_machine.h"
 #include "home/parcels/cardboard.h"
+#include "home/pets/dog_manager.h"
 #include "player/bag/inventory.h"
 #include "player/items/saved_objects.h"
 #include "player/player_controller.h"
@@ -57,6 +58,7 @@ void Save() {
   player::PlayerController::Instance->SavePlayer();
   home::HouseNumber::Instance->Save();
   home::BillManager::Instance->SaveBills();
+  home::DogManager::Instance->DogSaved();
   for (const auto& home : home::HouseNumber::Instance->houseHotDegrees) home.SaveDegree();
   streaming::SkillTree::Instance->Save();
 }
@@ -84,6 +86,7 @@ void Load() {
   player::PlayerController::Instance->LoadPlayer();
   home::HouseNumber::Instance->Load();
   home::BillManager::Instance->LoadBills();
+  home::DogManager::Instance->DogLoad();
   for (auto& home : home::HouseNumber::Instance->houseHotDegrees) home.LoadDegree();
   computer::Wallpapers::Instance->Load();
   streaming::WorkersPage::Instance->LoadGame();

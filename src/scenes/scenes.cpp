@@ -21,6 +21,9 @@
 #include "foundation/quests/quest.h"
 #include "foundation/scene_names.h"
 #include "home/house/door.h"
+#include "home/pets/animal_walk_manager.h"
+#include "home/pets/dog.h"
+#include "home/pets/dog_manager.h"
 #include "home/trash/trash.h"
 #include "player/bag/slot.h"
 #include "player/items/starting_item.h"
@@ -51,6 +54,9 @@ void DefineKinds(engine::ComponentKinds& kinds) {
   kinds.Define<home::Door>("door-lock");
   kinds.Define<home::Trash>("trash");
   kinds.Define<home::TrashBox>("trash-box");
+  kinds.Define<home::Dog>("pet-dog");
+  kinds.Define<home::BuyableDog>("buyable-dog");
+  kinds.Define<home::DogWalks>("dog-walks");
   kinds.Define<player::Slot>("cell");
   kinds.Define<foundation::Quest>("quest");
   kinds.Define<player::ItemInfo>("fixture");

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/data/data_node.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/text/translation.h"
 #include "foundation/audio/audio_manager.h"
 #include "player/ray/actions.h"
@@ -14,6 +15,9 @@ using foundation::Clip;
 
 constexpr float kPauseSeconds = 0.9f;
 constexpr float kCageDoorVolume = 0.5f;
+// Round the hinge, as far as the leaf swings.
+constexpr engine::Vec3 kSwingReach{1.3f, 0, 1.3f};
+constexpr float kDoorHeight = 2.4f;
 
 void Play(std::string_view clip, float volume) {
   if (foundation::AudioManager::Instance) foundation::AudioManager::Instance->PlaySound(clip, volume);
@@ -32,7 +36,13 @@ void Door::OnCreate() {
 
 void Door::Interact() {
   interactable = false;
-  CallAfter(kPauseSeconds, [this] { interactable = true; });
+  CallAfter(kPauseSeconds, [this] {
+    interactable = true;
+    // Pets find their way through the doorway once it is open, and no longer once it is shut.
+    const engine::Vec3 hinge = object.Position();
+    engine::Crowds::Of(object).Invalidate(
+        {hinge - kSwingReach, hinge + kSwingReach + engine::Vec3(0, kDoorHeight, 0)});
+  });
 }
 
 void Door::OpenSfx() { Play(engine::RandomValue() > 0.5f ? Clip::doorCreack : Clip::doorCreack2, 1); }
