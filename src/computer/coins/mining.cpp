@@ -45,6 +45,8 @@ constexpr std::string_view kMinerGroup = "miner";
 
 constexpr engine::Vec3 kFanSpeed{0, 0, 900};
 constexpr float kHumRange = 6;
+constexpr float kFansSeenFrom = 6;  // metres
+constexpr int kHummingMiners = 4;
 
 constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 constexpr float kCodeSeconds = 0.2f;
@@ -52,6 +54,7 @@ constexpr int kCodeCharacters = 14;
 /// The live screen goes to the miner nearest the player within this reach, and looks for one this often.
 constexpr float kScreenReach = 4;
 constexpr float kSearchSeconds = 0.25f;
+constexpr float kScreenLift = 0.0025f;  // metres before the still screen
 
 bool IsMiner(const player::StoredItem& stored) { return stored && stored.item->itemGroup == kMinerGroup; }
 
@@ -75,24 +78,26 @@ BtCanRotate::BtCanRotate(engine::Object& object, engine::Vec3 speed, bool hums)
     mySource->loop = true;
     mySource->range = kHumRange;
   }
-  SetEnabled(false);
 }
 
 void BtCanRotate::SetOn(bool on) {
   openFan = on;
-  SetEnabled(on);
-  if (!mySource) return;
-  if (on && !mySource->IsPlaying()) mySource->Play();
-  if (!on) mySource->Stop();
+  if (!on) Hear(false);
 }
 
-void BtCanRotate::Update(float dt) { object.Turn(speed * dt); }
+void BtCanRotate::Hear(bool inEarshot) {
+  if (!mySource) return;
+  const bool plays = openFan && inEarshot;
+  if (plays && !mySource->IsPlaying()) mySource->Play();
+  if (!plays && mySource->IsPlaying()) mySource->Stop();
+}
 
 BTCMiner::BTCMiner(engine::Object& object)
     : Component(object),
       fan1(Find("fan1").Add<BtCanRotate>(kFanSpeed, true)),
       fan2(Find("fan2").Add<BtCanRotate>(kFanSpeed * 1.13f, false)) {
   all.push_back(this);
+  ShowState();
 }
 
 BTCMiner::~BTCMiner() { std::erase(all, this); }
@@ -112,6 +117,13 @@ void BTCMiner::MinerInteract() {
   } else {
     heat.TakeBack();
   }
+  ShowState();
+  pool.LookSoon();
+}
+
+void BTCMiner::SpinFans(float dt) {
+  fan1.Spin(dt);
+  fan2.Spin(dt);
 }
 
 void BTCMiner::SwitchOff() {
@@ -123,12 +135,10 @@ void BTCMiner::OnDestroy() {
   if (inPool && MinerManager::Instance) MinerManager::Instance->DeleteMiner();
 }
 
-void BTCMiner::Update(float) {
-  if (!shownRunning.Changes(openFan)) return;
+void BTCMiner::ShowState() {
   fan1.SetOn(openFan);
   fan2.SetOn(openFan);
   codeScreen.SetActive(openFan);
-  startingTxt.SetActive(openFan);
   stopTxt.SetActive(!openFan);
 }
 
@@ -159,7 +169,7 @@ void BtcCode::NewText() {
 
 void BtcCode::Follow(BTCMiner* miner) {
   shownOn = miner;
-  anchor = miner ? &miner->object.Find("codeScreenAnchor") : nullptr;
+  anchor = miner ? &miner->object.Find("codeScreen") : nullptr;
   screen.SetActive(miner != nullptr);
 }
 
@@ -181,8 +191,10 @@ void BtcCode::LateUpdate(float dt) {
     return;
   }
   // It stays out of the miner's tree, which may go into the bag at any moment
-  screen.SetPose(anchor->GetPose());
+  screen.SetPose(
+      {anchor->Position() + anchor->Rotation() * engine::Vec3(0, 0, kScreenLift), anchor->Rotation()});
   runningTxt.SetActive(shownOn->openFan);
+  btcTxt.object.SetActive(shownOn->openFan);
   stoppedTxt.SetActive(!shownOn->openFan);
   minerCodeTxt.SetText(shownOn->minerCode > 0 ? std::to_string(shownOn->minerCode) : "----");
 }
@@ -274,6 +286,26 @@ void MinerManager::DeleteMiner() {
   --connectedDevicesCount;
 }
 
+void MinerManager::LookAround() {
+  sinceLookedAround = 0;
+  inSight.clear();
+  std::vector<std::pair<float, BTCMiner*>> inEarshot;
+  const engine::Vec3 eye = player::PlayerController::Instance->playerCamera.object.Position();
+  for (BTCMiner* miner : BTCMiner::All()) {
+    if (!miner->openFan) continue;
+    const float distance = glm::distance(eye, miner->object.Position());
+    if (distance < kFansSeenFrom) inSight.emplace_back(*miner);
+    if (distance < kHumRange) {
+      inEarshot.emplace_back(distance, miner);
+    } else {
+      miner->Hear(false);
+    }
+  }
+  // A room full of them sounds as loud as a few
+  std::ranges::sort(inEarshot);
+  for (int i = 0; i < std::ssize(inEarshot); ++i) inEarshot[i].second->Hear(i < kHummingMiners);
+}
+
 void MinerManager::Mine(float dt) {
   if (totalPower <= 0) return;
   // What was bought or sold since counts from the stored value
@@ -284,6 +316,10 @@ void MinerManager::Mine(float dt) {
 
 void MinerManager::Update(float dt) {
   Mine(dt);
+  if ((sinceLookedAround += dt) >= kLookAroundSeconds) LookAround();
+  for (const auto& miner : inSight) {
+    if (miner && miner->openFan) miner->SpinFans(dt);
+  }
   pickaxeicon.SetActive(totalPower > 0);
   if (!window.IsActiveInTree()) return;
   includedObj.SetActive(thisComputerIncludedSystem);

@@ -38,17 +38,20 @@ int MinerLimitOf(int highestSkill);
 /// What the computer adds to the pool: its display cards' memory and its processor.
 float ComputerPower(const Case& _case);
 
-/// A fan of a miner: its blades turn while it is on, and it hums. It gets frames only while on.
+/// A fan of a miner: its blades turn while it is on, and it hums. The pool turns the fans near the player, so
+/// that a room full of miners costs little.
 class BtCanRotate : public engine::Component {
  public:
   BtCanRotate(engine::Object& object, engine::Vec3 speed, bool hums);
 
   void SetOn(bool on);
+  /// Turns its blades on by that time.
+  void Spin(float dt) { object.Turn(speed * dt); }
+  /// Only a fan that is on and within earshot plays its hum.
+  void Hear(bool inEarshot);
   bool openFan = false;
 
  private:
-  void Update(float dt) override;
-
   engine::Vec3 speed;  // degrees a second about each axis
   engine::AudioSource* mySource = nullptr;
 };
@@ -67,6 +70,8 @@ class BTCMiner : public engine::Component, public player::ItemBehaviour {
 
   /// Starts or stops it.
   void MinerInteract();
+  void SpinFans(float dt);
+  void Hear(bool inEarshot) { fan1.Hear(inEarshot); }
   void SaveBtcStatus() const;
   void LoadBtcStatus();
 
@@ -74,8 +79,8 @@ class BTCMiner : public engine::Component, public player::ItemBehaviour {
   bool openFan = false;
 
  private:
-  void Update(float dt) override;
   void OnDestroy() override;
+  void ShowState();
   void OnStowed() override { SwitchOff(); }
   void OnHeld() override { SwitchOff(); }
   void SwitchOff();
@@ -85,9 +90,8 @@ class BTCMiner : public engine::Component, public player::ItemBehaviour {
   BtCanRotate& fan1;
   BtCanRotate& fan2;
   engine::Object& codeScreen = Find("codeScreen");
-  engine::Object& startingTxt = Find("startingTxt");
+  /// Also where the live screen lies, when the miner has it.
   engine::Object& stopTxt = Find("stopTxt");
-  engine::LastValue<bool> shownRunning;
   bool inPool = false;
   home::HeatSource heat;
 };
@@ -114,7 +118,7 @@ class BtcCode : public engine::Component {
   /// Draws of its own, which leave the game's draws as they would be without it.
   std::minstd_rand looks;
   engine::Ref<BTCMiner> shownOn;
-  engine::Object* anchor = nullptr;  // on `shownOn`
+  engine::Object* anchor = nullptr;  // the code screen of `shownOn`
   float sinceSearch = 0;
 };
 
@@ -135,6 +139,8 @@ class MinerManager : public engine::Component, public engine::Shared<MinerManage
   void AddMiner();
   void DeleteMiner();
 
+  /// A miner has started or stopped: its fans turn or stop from the next frame on.
+  void LookSoon() { sinceLookedAround = kLookAroundSeconds; }
   /// What the pool brings in over that time.
   void Mine(float dt);
 
@@ -151,6 +157,10 @@ class MinerManager : public engine::Component, public engine::Shared<MinerManage
  private:
   void Start() override;
   void Update(float dt) override;
+  /// Finds the running miners whose fans the player can see and hear.
+  void LookAround();
+
+  static constexpr float kLookAroundSeconds = 0.25f;
 
   engine::Object& window;
   engine::Field& codeInput;
@@ -165,6 +175,8 @@ class MinerManager : public engine::Component, public engine::Shared<MinerManage
   int totalMinerCount = 0;
   /// The holdings as the pool adds to them: a float would stop taking a miner's yield at 8 coins.
   double mined = 0;
+  std::vector<engine::Ref<BTCMiner>> inSight;
+  float sinceLookedAround = 0;
 };
 
 /// F starts or stops the miner, and C opens its code panel.
