@@ -143,6 +143,14 @@ TEST_F(Miner, ARunningMinerIsFoundRunningAgainWithItsCodeAfterTheNight) {
       << "warm by its degree once, not twice";
 }
 
+TEST_F(Miner, ANightWithARunningMinerSaysThatTheGameIsSaved) {
+  miner.minerCode = Pool().minerCode;
+  Play(
+      "press F \n walk-to group:bed \n press F \n until 2 text \"Good night\" \n until 8 text \"Game "
+      "saved\"");
+  EXPECT_TRUE(miner.openFan);
+}
+
 TEST_F(MainSceneTest, EveryMinerHasANameOfItsOwnAlsoAtTwoThousand) {
   Play("spawn item:miner1 2000 \n wait 0.5");
   std::set<std::string> names;
