@@ -55,7 +55,7 @@ using computer::Application;
 using engine::TrLater;
 
 /// The little screen of a miner.
-constexpr engine::Vec2 kMinerScreenUnits{200, 75};
+constexpr engine::Vec2 kMinerScreenUnits{240, 90};
 constexpr engine::Vec2 kMinerScreenMetres{0.2f, 0.075f};
 
 template <class T>

@@ -50,7 +50,7 @@ constexpr int kHummingMiners = 4;
 
 constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 constexpr float kCodeSeconds = 0.2f;
-constexpr int kCodeCharacters = 14;
+constexpr int kCodeCharacters = 30;
 /// The live screen goes to the miner nearest the player within this reach, and looks for one this often.
 constexpr float kScreenReach = 4;
 constexpr float kSearchSeconds = 0.25f;
@@ -161,7 +161,7 @@ void BtcCode::NewText() {
   std::string text;
   for (int i = 0; i < characters; ++i) {
     text += kAlphabet[looks() % kAlphabet.size()];
-    if (i % 7 == 6 && i + 1 < characters) text += '\n';
+    if (i % 10 == 9 && i + 1 < characters) text += '\n';
   }
   btcTxt.SetText(text);
   CallAfter(kCodeSeconds, &BtcCode::NewText);
