@@ -41,6 +41,7 @@ constexpr int kRunning = 10;
 constexpr int kLimits[] = {10, 15, 25, 50, 100, 2000};  // by the highest mining skill, none first
 constexpr double kCoinsPerPowerSecond = 0.00001;
 constexpr float kMinerPrice = 750;
+constexpr std::string_view kBtcMiner = "miner1";  // the item that the seller sells
 constexpr std::string_view kMinerGroup = "miner";
 
 constexpr engine::Vec3 kFanSpeed{0, 0, 900};
@@ -210,7 +211,7 @@ MinerManager::MinerManager(engine::Object& object, engine::Object& window, engin
   codeInput.submitted.Listen(*this, [this](const std::string&) { CloseMinerCodePanel(); });
 }
 
-void MinerManager::Start() {
+void MinerManager::OnCreate() {
   if (kPoolCode.Get() <= 1) kPoolCode.Set(engine::RandomInt(1000, 9999));
   minerCode = kPoolCode.Get();
   int highest = 0;
@@ -352,9 +353,10 @@ void BuyBtcMiner(engine::Object&) {
   if (!MinerManager::Instance->AmIGetMiner())
     return Warn(Tr("I have to learn skill to get more miner devices."));
   foundation::kMoney.Add(-kMinerPrice);
-  const player::Item* miner = player::AllGameObjets::Instance->FindItem("miner1");
-  const engine::Object& spawnPos = engine::SceneRoot().Find("btcBuySpawnPos");
-  player::AllGameObjets::Instance->Spawn(*miner, spawnPos.GetPose()).Keep();  // in the payment's commit
+  const player::Item& btcMiner = *player::AllGameObjets::Instance->FindItem(kBtcMiner);
+  const engine::Object& btcBuySpawnPos = engine::SceneRoot().Find("btcBuySpawnPos");
+  player::AllGameObjets::Instance->Spawn(btcMiner, btcBuySpawnPos.GetPose())
+      .Keep();  // in the payment's commit
   AudioManager::Instance->PlaySound(Clip::cashRegister, 0.3f);
 }
 

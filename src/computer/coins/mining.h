@@ -155,7 +155,8 @@ class MinerManager : public engine::Component, public engine::Shared<MinerManage
   engine::Object& minerCodePanel;
 
  private:
-  void Start() override;
+  /// Before any load of a saved game, which restarts the miners that carry its code.
+  void OnCreate() override;
   void Update(float dt) override;
   /// Finds the running miners whose fans the player can see and hear.
   void LookAround();
