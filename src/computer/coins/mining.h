@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
-#include "engine/core/last_value.h"
 #include "engine/core/shared.h"
 #include "engine/scene/object.h"
 #include "engine/store/key.h"
