@@ -124,6 +124,20 @@ TEST_F(Miner, TakenIntoTheHandOrTheBagItStopsAndIsCountedOnce) {
   EXPECT_EQ(Pool().GetMinerCount(), 4) << "one in a car's trunk";
 }
 
+TEST_F(Miner, PutIntoTheBagItGivesBackItsPowerAndItsHeat) {
+  const home::HouseHotDegree& home = *home::WorldClimateManager::Instance->currentHouseHotDegree;
+  const float before = home.Degree();
+  miner.minerCode = Pool().minerCode;
+  Play("press F \n wait 0.2");
+  ASSERT_EQ(Pool().connectedDevicesCount, 1);
+  Play("press E 2.5 \n wait 0.5");
+  EXPECT_TRUE(engine::FindAll<BTCMiner>().empty());
+  EXPECT_EQ(Pool().connectedDevicesCount, 0);
+  EXPECT_FLOAT_EQ(Pool().totalPower, 0);
+  EXPECT_FLOAT_EQ(home.Degree(), before);
+  EXPECT_EQ(Pool().GetMinerCount(), 1) << "in the bag";
+}
+
 TEST_F(Miner, ARunningMinerIsFoundRunningAgainWithItsCodeAfterTheNight) {
   miner.minerCode = Pool().minerCode;
   Play("press F \n wait 0.2");
