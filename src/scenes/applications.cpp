@@ -12,6 +12,7 @@
 #include "computer/browser/mail_manager.h"
 #include "computer/browser/web_browser_manager.h"
 #include "computer/coins/crypto_exchange.h"
+#include "computer/coins/mining.h"
 #include "computer/desktop/monitor_canvas_obj.h"
 #include "computer/desktop/panel_stats.h"
 #include "computer/freelance/freelance.h"
@@ -24,6 +25,7 @@
 #include "computer/shops/shop_pages.h"
 #include "engine/data/data_files.h"
 #include "engine/text/translation.h"
+#include "engine/ui/surface.h"
 #include "foundation/quests/quest_manager.h"
 #include "home/bills/bill_manager.h"
 #include "scenes/computer.h"
@@ -51,6 +53,10 @@ using computer::AddApplication;
 using computer::AddSite;
 using computer::Application;
 using engine::TrLater;
+
+/// The little screen of a miner.
+constexpr engine::Vec2 kMinerScreenUnits{240, 90};
+constexpr engine::Vec2 kMinerScreenMetres{0.2f, 0.075f};
 
 template <class T>
 void Add(const Application& application) {
@@ -140,6 +146,23 @@ void AddRealEstate() {
   }
 }
 
+/// The mining pool. It mines whether its window is open or the computer is on; the computer itself leaves the
+/// pool at every power-off.
+void AddMiner(const Application& application) {
+  computer::MonitorCanvasObj& screen = *computer::MonitorCanvasObj::Instance;
+  engine::Object& window = AddApplication(application);
+  engine::Object& codePanel = AddScreen(*Town().Parent(), "hud/miner_code");
+  auto& pool = screen.object.Add<computer::MinerManager>(window, codePanel);
+  screen.CloseEvents.Listen(pool, [&pool] {
+    if (pool.thisComputerIncludedSystem) pool.IncludedBtn();
+  });
+  engine::Object& screens = Town().Parent()->AddChild("minerScreens");
+  engine::Object& minerScreen = screens.AddChild("minerScreen");
+  minerScreen.Add<engine::Surface>(kMinerScreenUnits, kMinerScreenMetres);
+  AddScreen(minerScreen, "computer/miner_screen");
+  screens.Add<computer::BtcCode>();
+}
+
 /// The ride application, with a picture of each home that it goes to.
 void AddZuber() {
   engine::Object& window = AddApplication({"computer/zuber", TrLater("Ride to one of your homes")});
@@ -160,6 +183,7 @@ void AddApplications() {
              foundation::QuestNumber::installStudio});
   AddStreamLap({"streaming/streamlap", TrLater("See every donation and subscription of your stream"),
                 "streamlapdownload"});
+  AddMiner({"computer/miner", TrLater("Mine bitcoin with your computer and your miners"), "minerdownload"});
 
   // Comes with the computer; its icon follows those of the installed ones, which keep their places
   AddZuber();

@@ -1,5 +1,6 @@
 // What the objects of each item group have besides their model and their `Parts`.
 
+#include "computer/coins/mining.h"
 #include "computer/hardware/case.h"
 #include "computer/hardware/equipment.h"
 #include "computer/hardware/monitor.h"
@@ -35,6 +36,7 @@ player::AllGameObjets::GroupAdditions ItemGroupAdditions() {
       {"ceiling", Add<home::FanRotator>},
       {"softbox", Add<home::SoftboxLight>},
       {"lamp", Add<home::SoftboxLight>},
+      {"miner", Add<computer::BTCMiner>},
   };
 }
 

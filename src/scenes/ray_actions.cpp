@@ -1,6 +1,7 @@
 // What the buttons do to each kind of thing. An action's code is with the feature that it drives.
 
 #include "computer/bank/atm_panel.h"
+#include "computer/coins/mining.h"
 #include "computer/hardware/equipment.h"
 #include "computer/jobs/job_king.h"
 #include "engine/text/translation.h"
@@ -31,7 +32,7 @@ player::RayActions AllRayActions() {
       {"case", computer::UseCase},     {"screen", computer::UseMonitor}, {"fridge", home::UseFridge},
       {"wm", home::UseWashingMachine}, {"toilet", player::UseToilet},    {"food", player::UseFood},
       {"bed", player::UseBed},         {"bathtub", player::UseBathtub},  {"air", home::UseClimate},
-      {"softbox", home::UseSoftbox},   {"lamp", home::UseLamp},
+      {"softbox", home::UseSoftbox},   {"lamp", home::UseLamp},          {"miner", computer::UseMiner},
   };
   actions.byTag = {
       {"door", home::UseDoor},
@@ -40,6 +41,7 @@ player::RayActions AllRayActions() {
       {"buypill", player::BuyPill},
       {"toilet", player::UsePublicToilet},
       {"icecream", player::BuyIceCream},
+      {"buybtcminer", computer::BuyBtcMiner},
       {"cartrunk", vehicles::UseCarTrunk},
       {"dealer", player::UseDealer},
       {"atm", computer::UseAtm},

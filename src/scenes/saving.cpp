@@ -1,6 +1,7 @@
 // What the night saves, and what a continued game loads. The order of the lines matters.
 
 #include "computer/apps/wallpapers.h"
+#include "computer/coins/mining.h"
 #include "computer/hardware/case.h"
 #include "computer/homes/real_estate.h"
 #include "computer/internet/fast_net_page.h"
@@ -46,6 +47,7 @@ void Save() {
   for (auto* light : FindAll<home::SoftboxLight>()) light->SaveSoftBoxSettings();
   for (auto* fridge : FindAll<home::Fridge>()) fridge->Save(fridge->object.name);
   for (auto* machine : FindAll<home::WashingMachine>()) machine->Save(machine->object.name);
+  for (auto* miner : FindAll<computer::BTCMiner>()) miner->SaveBtcStatus();
   computer::InternetManager::Instance->SaveSpeed();
   PlayerStats::Instance->SaveStats();
   streaming::BlenderShowAds::Instance->SaveGame();
@@ -72,6 +74,7 @@ void Load() {
   for (auto* light : FindAll<home::SoftboxLight>()) light->LoadSoftBoxSettings();
   for (auto* fridge : FindAll<home::Fridge>()) fridge->Load(fridge->object.name);
   for (auto* machine : FindAll<home::WashingMachine>()) machine->Load(machine->object.name);
+  for (auto* miner : FindAll<computer::BTCMiner>()) miner->LoadBtcStatus();
   computer::InternetManager::Instance->LoadSpeed();
   computer::TurboManager::Instance->LoadTurbo();
   PlayerStats::Instance->LoadStats();

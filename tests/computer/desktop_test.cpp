@@ -118,7 +118,7 @@ TEST_F(Desktop, ARunningComputerWarmsItsHomeByADegreeAndGivesItBackOnce) {
   EXPECT_FLOAT_EQ(firstHome.Degree(), warm - 1);
   screen.CaseStop(true);
   EXPECT_FLOAT_EQ(firstHome.Degree(), warm - 1) << "it was off already";
-  screen.CaseStart(*ComputerPanel::Instance->CurrentCase());
+  screen.CaseStart(*screen.myCase);
   EXPECT_FLOAT_EQ(firstHome.Degree(), warm);
 }
 
@@ -165,7 +165,6 @@ TEST_F(Desktop, TheInformationWindowShowsTheCaseAndTheDeskAndSaysWhatIsMissing) 
     for (auto at = shown.find(words); at != std::string::npos; at = shown.find(words, at + 1)) ++found;
     return found;
   };
-  player::Table& desk = *ComputerPanel::Instance->currentTable;
   ComputerPanel::Instance->CurrentCase()->hddCurrentCapacity[0] = 12.5f;
   Play("tap @informationIcon");
   const std::string shown = Play("screen");
@@ -178,9 +177,9 @@ TEST_F(Desktop, TheInformationWindowShowsTheCaseAndTheDeskAndSaysWhatIsMissing) 
   EXPECT_FLOAT_EQ(secondDisk.Value(), 1);
   EXPECT_FLOAT_EQ(secondDisk.Max(), 1);
 
-  desk._case = {};
+  screen.myCase = nullptr;
   Play("tap @RefreshComputerPanel");
-  EXPECT_EQ(count(Play("screen"), "\"No component found\""), 15) << "a desk without a case";
+  EXPECT_EQ(count(Play("screen"), "\"No component found\""), 15) << "no case runs";
 }
 
 TEST_F(Desktop, AnInstallGoesOnBehindAClosedWindowAndEndsOnce) {

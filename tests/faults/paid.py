@@ -82,6 +82,18 @@ continue
 expect key money == 97
 expect thing item:food1
 """),
+    "miner": ("""\
+set money float 800
+walk-to place:miner
+walk-to tag:buybtcminer
+expect text "Press to buy miner $750"
+expect no-thing item:miner1
+press E
+""", """\
+continue
+expect key money == 50
+expect thing item:miner1
+"""),
     "photo-membership": ("""\
 desktop
 set cardmoney float 1000

@@ -3,6 +3,7 @@
 #include "computer/apps/computer_panel.h"
 #include "computer/desktop/computer_camera.h"
 #include "computer/desktop/monitor_canvas_obj.h"
+#include "computer/hardware/equipment.h"
 #include "computer/hardware/monitor.h"
 #include "engine/animation/animator.h"
 #include "foundation/quests/quest_manager.h"
@@ -41,8 +42,12 @@ void Desktop(Game& game, Arguments& arguments) {
   if (!ComputerPanel::Instance) throw Failure("there is no game; begin with new-game");
   game.RunUntil(kLongestWakingUp,
                 [] { return foundation::QuestManager::Instance->questPanel.object.IsActive(); });
-  game.RunUntil(1, [] { return ComputerPanel::Instance->CurrentCase() != nullptr; });
-  computer::Case* _case = ComputerPanel::Instance->CurrentCase();
+  const auto deskCase = [] {
+    const auto& table = ComputerPanel::Instance->currentTable;
+    return table ? computer::CaseOn(*table) : nullptr;
+  };
+  game.RunUntil(1, [&] { return deskCase() != nullptr; });
+  computer::Case* _case = deskCase();
   if (!_case) throw Failure("no desk has a monitor and a case");
   const player::Table& table = *ComputerPanel::Instance->currentTable;
   if (!table._screen) throw Failure("the desk has lost its monitor");

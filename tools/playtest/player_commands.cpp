@@ -1,5 +1,6 @@
 #include <fmt/ranges.h>
 
+#include "computer/coins/mining.h"
 #include "engine/audio/audio.h"
 #include "foundation/day/time_manager.h"
 #include "player/bag/inventory.h"
@@ -75,6 +76,7 @@ void Spawn(Game& game, Arguments& arguments) {
   const float yaw = Player().cameraController.DesiredAngles().y;
   const player::Item& item = TakeItem(arguments);
   const int count = static_cast<int>(arguments.TakeNumberOr("COUNT", 1));
+  const bool running = !arguments.IsEmpty() && arguments.Take("running") == "running";
   const int perRow = static_cast<int>(std::ceil(std::sqrt(count)));
   const Vec3 cell = player::BoundsOf(item).Size() + 0.1f;
   for (int i = 0; i < count; ++i) {
@@ -88,6 +90,10 @@ void Spawn(Game& game, Arguments& arguments) {
     part.builded = true;
     part.SaveItem();
     part.BuildCompleted(false);
+    if (auto* miner = part.object.Get<computer::BTCMiner>(); miner && running) {
+      miner->minerCode = computer::MinerManager::Instance->minerCode;
+      miner->MinerInteract();
+    }
   }
   game.RunFrames(2);
 }

@@ -1,5 +1,7 @@
 #include "computer/apps/computer_panel.h"
 
+#include "computer/desktop/monitor_canvas_obj.h"
+
 #include "computer/hardware/case.h"
 #include "computer/hardware/equipment.h"
 #include "engine/text/numbers.h"
@@ -40,7 +42,7 @@ ComputerPanel::ComputerPanel(engine::Object& object) : Component(object) {
   Find<engine::Button>("RefreshComputerPanel").clicked.Listen(*this, &ComputerPanel::RefreshComputerPanel);
 }
 
-Case* ComputerPanel::CurrentCase() const { return currentTable ? CaseOn(*currentTable) : nullptr; }
+Case* ComputerPanel::CurrentCase() const { return MonitorCanvasObj::Instance->RunningCase(); }
 
 void ComputerPanel::RefreshComputerPanel() {
   const Case* _case = CurrentCase();

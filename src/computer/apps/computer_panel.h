@@ -19,7 +19,7 @@ class ComputerPanel : public engine::Component, public engine::Shared<ComputerPa
  public:
   explicit ComputerPanel(engine::Object& object);
 
-  /// That of the desk in use, or none.
+  /// That of the computer that runs, or none.
   Case* CurrentCase() const;
 
   /// The desk in use: the one whose monitor took the screen last.

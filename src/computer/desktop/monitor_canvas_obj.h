@@ -58,6 +58,8 @@ class MonitorCanvasObj : public engine::Component, public engine::Shared<Monitor
   home::HeatSource caseHeat;
   /// The case that was switched on last.
   engine::Ref<Case> myCase;
+  /// That of the computer that runs, or none: what a page that needs a case looks at.
+  Case* RunningCase() const { return globalCaseOpen ? myCase.Get() : nullptr; }
   /// At every power-off, once the windows are closed; also when the computer was off already.
   engine::Event<> CloseEvents;
 

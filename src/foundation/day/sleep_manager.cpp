@@ -25,9 +25,11 @@ engine::Routine SleepManager::SleepNum() {
   aboutToSave.Raise();
   SaveManager::Instance->Save();
   QuestManager::Instance->CompleteQuest(QuestNumber::sleep);
-  // The save reaches the disk with the frame's commit, or does not.
+  // The save reaches the disk now, or does not. What changes in the frames after it, such as the coins that
+  // running miners bring in every frame, is no part of it.
+  const bool isSaved = engine::Store::Instance->Flush();
   co_await NextFrame();
-  (engine::Store::Instance->IsWritten() ? savedAnim : unsavedAnim).SetTrigger("saved");
+  (isSaved ? savedAnim : unsavedAnim).SetTrigger("saved");
   co_await Seconds(1);
 
   sleepPanel.SetActive(false);

@@ -66,6 +66,7 @@ void ReadComputerPart(Item& item, const DataNode& node) {
     item.isDisplayCard = true;
     item.componentType = "displaycard";
     item.displayCardGB = node.Get<int>("gb");
+    item.ramGB = node.Get("ram", 0);  // what it gives the mining pool
   } else if (item.itemGroup == "hdd") {
     item.isHdd = true;
     item.componentType = "ssd";
