@@ -19,6 +19,7 @@ TEST_F(Thoughts, ANewOneReplacesTheLastAndGetsItsFullTime) {
   )");
 }
 
+// Remarks come every two minutes from the start of the day, which a new game reaches some seconds in.
 TEST_F(Thoughts, TheStatusNamesTheMostUrgentNeedAndARemarkWaitsUntilItIsDire) {
   Play(R"(
     expect no-text "You should"
@@ -35,10 +36,13 @@ TEST_F(Thoughts, TheStatusNamesTheMostUrgentNeedAndARemarkWaitsUntilItIsDire) {
 
     need health 100
     need energy 100
-    wait 110
+    need hunger 60
+    need hygiene 60
+    wait 100
     expect no-text "urgently"
-    until 3 text "I should do my toilet urgently"
-    expect text "You should eat food"
+    until 20 text "I should do my toilet urgently"
+    need hunger 24
+    until 1 text "You should eat food"
   )");
 }
 
