@@ -9,6 +9,7 @@
 #include "home/climate/softbox_light.h"
 #include "home/food/fridge.h"
 #include "home/laundry/washing_machine.h"
+#include "home/pets/cat.h"
 #include "player/desk/table.h"
 #include "scenes/things.h"
 
@@ -35,6 +36,7 @@ player::AllGameObjets::GroupAdditions ItemGroupAdditions() {
       {"ceiling", Add<home::FanRotator>},
       {"softbox", Add<home::SoftboxLight>},
       {"lamp", Add<home::SoftboxLight>},
+      {"cat", Add<home::Cat>},
   };
 }
 

@@ -13,6 +13,7 @@
 #include "home/house/house_number.h"
 #include "home/laundry/washing_machine_manager.h"
 #include "home/parcels/cardboard.h"
+#include "home/pets/cat_manager.h"
 #include "home/phone/phone.h"
 #include "home/phone/phone_apps.h"
 #include "player/bag/inventory.h"
@@ -48,6 +49,7 @@ void AddHome(Object& root) {
   managers.Add<home::WorldClimateManager>();
   managers.Add<home::HouseNumber>(root);
   managers.Add<home::Parcels>(root);
+  managers.Add<home::CatManager>(root);
   AddScreen(root, "home/climate").Add<home::ClimateManager>();
   AddScreen(root, "home/light").Add<home::LightManager>();
 

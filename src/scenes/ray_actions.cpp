@@ -11,6 +11,7 @@
 #include "home/house/door.h"
 #include "home/laundry/washing_machine.h"
 #include "home/parcels/cardboard.h"
+#include "home/pets/cat_manager.h"
 #include "player/dealer/dealer_panel.h"
 #include "player/household/activities.h"
 #include "player/household/eating.h"
@@ -29,11 +30,12 @@ player::RayActions AllRayActions() {
       {"case", computer::UseCase},     {"screen", computer::UseMonitor}, {"fridge", home::UseFridge},
       {"wm", home::UseWashingMachine}, {"toilet", player::UseToilet},    {"food", player::UseFood},
       {"bed", player::UseBed},         {"bathtub", player::UseBathtub},  {"air", home::UseClimate},
-      {"softbox", home::UseSoftbox},   {"lamp", home::UseLamp},
+      {"softbox", home::UseSoftbox},   {"lamp", home::UseLamp},          {"cat", home::UseCat},
   };
   actions.byTag = {
       {"door", home::UseDoor},
       {"cagedoor", home::UseCageDoor},
+      {"cutecat", home::BuyCat},
       {"madtovrin", foundation::TalkToTovrin},
       {"buypill", player::BuyPill},
       {"toilet", player::UsePublicToilet},

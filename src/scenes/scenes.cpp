@@ -21,6 +21,7 @@
 #include "foundation/quests/quest.h"
 #include "foundation/scene_names.h"
 #include "home/house/door.h"
+#include "home/pets/cat_manager.h"
 #include "player/bag/slot.h"
 #include "player/items/starting_item.h"
 #include "player/town/item_info.h"
@@ -48,6 +49,8 @@ void DefineKinds(engine::ComponentKinds& kinds) {
   kinds.Define<computer::Work>("work-offer");
   kinds.Define<computer::Url>("url");
   kinds.Define<home::Door>("door-lock");
+  kinds.Define<home::CatWalkPoints>("cat-walk-points");
+  kinds.Define<home::BuyableCat>("buyable-cat");
   kinds.Define<player::Slot>("cell");
   kinds.Define<foundation::Quest>("quest");
   kinds.Define<player::ItemInfo>("fixture");

@@ -59,10 +59,12 @@ class Parts : public engine::Component {
   bool builded = false;  // placed, as against thrown or just bought
   float durability = 0;  // spoilage or dirt, from 0 to 100
   ItemSaver* saveSlot = nullptr;
+  /// Where it lies when it is neither carried nor in flight.
+  std::string_view restingLayer = "Default";
 
  private:
   void Carry(std::string_view layer);
-  void SetLayerNormal() { object.SetLayer("Default"); }
+  void SetLayerNormal() { object.SetLayer(restingLayer); }
 
   engine::Pending landing;
 };
