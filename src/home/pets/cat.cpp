@@ -23,6 +23,12 @@ const CatManager::Speeds& Speeds() { return CatManager::Instance->speeds; }
 
 }  // namespace
 
+int AnotherSpot(int count, int last) {
+  const bool hasLast = last >= 0 && last < count;
+  const int index = engine::RandomInt(0, hasLast ? count - 1 : count);
+  return hasLast && index >= last ? index + 1 : index;
+}
+
 Cat::Cat(engine::Object& object)
     : Component(object),
       agent(object.Add<engine::NavAgent>(CatManager::Instance->catSize)),
@@ -83,12 +89,7 @@ void Cat::ChoosePoint() {
 void Cat::NewRand() {
   const auto points = CatManager::Instance->PointsOf(HouseNumber::Instance->houseNumber);
   const int count = static_cast<int>(points.size());
-  if (count > 1) {
-    // Another spot than the last, each of the others as likely: drawn once, so that it never has to wait.
-    int index = engine::RandomInt(0, randCount >= 0 && randCount < count ? count - 1 : count);
-    if (randCount >= 0 && randCount < count && index >= randCount) ++index;
-    HeadFor(index);
-  }
+  if (count > 1) HeadFor(AnotherSpot(count, randCount));
   DrawSpeed();
 }
 

@@ -14,6 +14,10 @@ enum class CatEnums {
   HAND = 1,  // held, or just bought
 };
 
+/// Which spot of a home's `count` a cat heads for after `last`: any other, each as likely. Drawn once, so
+/// that it never has to wait for luck; with no last spot, any.
+int AnotherSpot(int count, int last);
+
 /// A cat of the player's, as a belonging. It strolls from point to point of the current home, and waits at
 /// each: standing, sitting or asleep, and now and then it meows. Held, or just bought, it keeps still.
 class Cat : public engine::Component, public player::ItemBehaviour {
