@@ -19,7 +19,7 @@ constexpr float kRbTrueSeconds = 1;
 constexpr float kFloorBelow = 4;  // metres that it looks down for a floor, when put down or thrown
 constexpr float kVoiceRange = 10;
 
-const CatManager::Speeds& Speeds() { return CatManager::Instance->speeds; }
+const CatManager::Speeds& Tuning() { return CatManager::Instance->speeds; }
 
 }  // namespace
 
@@ -35,9 +35,9 @@ Cat::Cat(engine::Object& object)
       rb(object.Require<player::Parts>().body),
       animator(object.Require<engine::Animator>()),
       catSource(object.AddChild("Voice").Add<engine::AudioSource>()),
-      walkSpeed(Speeds().walkSpeed),
-      runSpeed(Speeds().runSpeed),
-      stopSpeed(Speeds().stopSpeed),
+      walkSpeed(Tuning().walkSpeed),
+      runSpeed(Tuning().runSpeed),
+      stopSpeed(Tuning().stopSpeed),
       speed(stopSpeed) {
   // It walks only once it is somewhere to walk: it may be made in the hand, or on a shop's perch.
   agent.SetEnabled(false);

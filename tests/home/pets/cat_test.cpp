@@ -12,6 +12,7 @@
 #include "home/house/house_number.h"
 #include "home/pets/cat_manager.h"
 #include "player/bag/inventory.h"
+#include "player/items/all_game_objets.h"
 #include "player/items/parts.h"
 #include "player/player_controller.h"
 #include "player/ray/player_ray.h"
@@ -113,6 +114,20 @@ TEST_F(Cats, ABoughtCatStandsStillUntilItIsPickedUpAndThenWalksOnceThrown) {
   const Vec3 landed = cat.object.Position();
   Play("wait 3");
   EXPECT_GT(glm::distance(cat.object.Position(), landed), 0.3f);
+}
+
+TEST_F(Cats, ACatPutDownAtOnceAfterItCameIntoTheHandWalksAllTheSame) {
+  const player::Item& item = *player::AllGameObjets::Instance->FindItem("cat1");
+  const Vec3 ahead = player::PlayerController::Instance->playerObj.ToWorld({0, 0.1f, 1.2f});
+  player::Parts& part = player::AllGameObjets::Instance->Spawn(item, {ahead, {}});
+  Cat& cat = part.object.Require<Cat>();
+  cat.Handed(true);  // as it comes out of the bag
+  part.builded = true;
+  part.BuildCompleted(false);
+  Play("wait 1");
+  EXPECT_EQ(cat.catEnum, CatEnums::IDLE)
+      << "the second telling of the hand does not come after it is put down";
+  EXPECT_TRUE(cat.agent.IsOnGround());
 }
 
 TEST_F(Cats, WithoutTheCashNoCatIsSoldAndABoughtShopCatIsBackAfterTheNight) {
