@@ -1,4 +1,5 @@
 #include "engine/model/models.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/render/camera.h"
 #include "foundation/ads/ad_moments.h"
 #include "foundation/audio/audio_manager.h"
@@ -19,6 +20,7 @@
 #include "player/bag/inventory.h"
 #include "player/dealer/dealer_panel.h"
 #include "player/items/all_game_objets.h"
+#include "player/items/parts.h"
 #include "player/map/town_map.h"
 #include "player/player_controller.h"
 #include "scenes/computer.h"
@@ -72,6 +74,8 @@ void BuildMain(Object& root) {
   managers.Add<foundation::GeneralAdManager>();
 
   Models::Instance->Get("town").Copy(root);
+  // Pets go round the furniture, which rests by its weight.
+  engine::Crowds::Of(root).SetObstacles(player::StandsInTheWay);
   AddPlayer(root);
   AddNavigation(root);
   AddRay(root);

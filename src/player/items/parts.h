@@ -7,6 +7,10 @@
 #include "player/items/item.h"
 #include "player/items/item_behaviour.h"
 
+namespace engine {
+class Collider;
+}  // namespace engine
+
 namespace player {
 
 class ItemSaver;
@@ -64,9 +68,15 @@ class Parts : public engine::Component {
 
  private:
   void Carry(std::string_view layer);
+  /// Walkers find their way anew round where it stands, or stood.
+  void GroundChanged() const;
   void SetLayerNormal() { object.SetLayer(restingLayer); }
 
   engine::Pending landing;
 };
+
+/// Whether a solid is in the way of those who walk: what the player has placed is, though it rests by its
+/// weight; what is carried, thrown or lies about loose is not.
+bool StandsInTheWay(const engine::Collider& collider);
 
 }  // namespace player

@@ -9,6 +9,7 @@
 #include "foundation/day/sleep_manager.h"
 #include "foundation/language.h"
 #include "foundation/money.h"
+#include "home/food/fridge.h"
 #include "home/house/house_number.h"
 #include "home/pets/cat_manager.h"
 #include "player/bag/inventory.h"
@@ -183,6 +184,27 @@ TEST_F(Cats, APlacedCatIsWhereItWasAfterTheNightAndAContinueAndWalksOn) {
   EXPECT_EQ(again.catEnum, CatEnums::IDLE);
   EXPECT_TRUE(again.agent.IsOnGround());
   EXPECT_GT(Flat(again.object.Position(), saved), 0.5f) << "it walks on";
+}
+
+TEST_F(Cats, CatsGoRoundWhatIsPlacedAndOverWhereItWasTakenAway) {
+  Play("spawn item:cat1\nwait 0.5");
+  engine::NavMesh& ground =
+      engine::Crowds::Of(engine::SceneRoot().Find("town")).GroundFor(CatManager::Instance->catSize);
+  const Vec3 spot = player::PlayerController::Instance->playerObj.ToWorld({0, 0, 1.4f});
+  const auto floor = ground.NearestPoint(spot, 0.05f);
+  ASSERT_TRUE(floor);
+  Play("spawn item:fridge1\nwait 0.1");
+  player::Parts& fridge = *engine::FindAll<home::Fridge>().front()->object.Get<player::Parts>();
+  const Vec3 under{fridge.object.Position().x, floor->y, fridge.object.Position().z};
+  EXPECT_FALSE(ground.NearestPoint(under, 0.05f)) << "the fridge rests by its weight, and stands in the way";
+  fridge.PutAway();
+  Play("wait 0.1");
+  EXPECT_TRUE(ground.NearestPoint(under, 0.05f));
+
+  // What lies about loose is no obstacle.
+  player::AllGameObjets::Instance->Spawn(fridge.item, {under, {}});
+  Play("wait 3");
+  EXPECT_TRUE(ground.NearestPoint(under, 0.05f));
 }
 
 TEST_F(Cats, AHomeWithFewerThanTwoSpotsIsRefusedWhenItsDataLoads) {
