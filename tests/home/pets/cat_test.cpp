@@ -172,10 +172,11 @@ TEST_F(Cats, AFedCatMeowsAndTheTinLeavesTheHandWithoutOneTheCatIsNotFed) {
 TEST_F(Cats, APlacedCatIsWhereItWasAfterTheNightAndAContinueAndWalksOn) {
   Play("spawn item:cat2\nwait 0.1");
   Cat& cat = OnlyCat();
-  ASSERT_TRUE(game.RunUntil(30, [&] { return cat.speed == cat.stopSpeed; }));
-  const Vec3 saved = cat.object.Position();
-  foundation::SaveManager::Instance->Save();
-  Play("wait 0.1\nrestart\ncontinue");
+  Vec3 saved{};
+  foundation::SaveManager::Instance->saving.Listen([&] { saved = cat.object.Position(); });
+  foundation::SleepManager::Instance->Sleep();
+  Play("until 12 key gameday == 1\nrestart\ncontinue");
+  ASSERT_NE(saved, Vec3());
   Cat& again = OnlyCat();
   EXPECT_EQ(again.object.Require<player::Parts>().item.itemName, "cat2");
   EXPECT_TRUE(again.object.Require<player::Parts>().builded);
