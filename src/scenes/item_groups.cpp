@@ -10,6 +10,7 @@
 #include "home/climate/softbox_light.h"
 #include "home/food/fridge.h"
 #include "home/laundry/washing_machine.h"
+#include "home/pets/cat.h"
 #include "player/desk/table.h"
 #include "scenes/things.h"
 
@@ -37,6 +38,7 @@ player::AllGameObjets::GroupAdditions ItemGroupAdditions() {
       {"softbox", Add<home::SoftboxLight>},
       {"lamp", Add<home::SoftboxLight>},
       {"miner", Add<computer::BTCMiner>},
+      {"cat", Add<home::Cat>},
   };
 }
 

@@ -1,5 +1,6 @@
 #include "engine/data/data_files.h"
 #include "engine/model/models.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/render/camera.h"
 #include "foundation/ads/ad_moments.h"
 #include "foundation/audio/audio_manager.h"
@@ -15,6 +16,7 @@
 #include "home/laundry/washing_machine_manager.h"
 #include "home/parcels/cardboard.h"
 #include "home/pets/animal_walk_manager.h"
+#include "home/pets/cat_manager.h"
 #include "home/pets/dog_manager.h"
 #include "home/phone/phone.h"
 #include "home/phone/phone_apps.h"
@@ -22,6 +24,7 @@
 #include "player/bag/inventory.h"
 #include "player/dealer/dealer_panel.h"
 #include "player/items/all_game_objets.h"
+#include "player/items/parts.h"
 #include "player/map/town_map.h"
 #include "player/player_controller.h"
 #include "scenes/computer.h"
@@ -52,6 +55,7 @@ void AddHome(Object& root) {
   managers.Add<home::WorldClimateManager>();
   managers.Add<home::HouseNumber>(root);
   managers.Add<home::Parcels>(root);
+  managers.Add<home::CatManager>(root);
   AddScreen(root, "home/climate").Add<home::ClimateManager>();
   AddScreen(root, "home/light").Add<home::LightManager>();
   AddScreen(root, "home/trash").Add<home::TrashPanel>(engine::LoadData("tuning/trash.xml"));
@@ -77,6 +81,8 @@ void BuildMain(Object& root) {
   managers.Add<foundation::GeneralAdManager>();
 
   Models::Instance->Get("town").Copy(root);
+  // Pets go round the furniture, which rests by its weight.
+  engine::Crowds::Of(root).SetObstacles(player::StandsInTheWay);
   AddPlayer(root);
   AddNavigation(root);
   AddRay(root);

@@ -16,6 +16,7 @@
 #include "home/bills/bill_manager.h"
 #include "home/climate/world_climate.h"
 #include "home/food/food_and_cloth.h"
+#include "home/pets/cat_manager.h"
 #include "home/pets/dog_manager.h"
 #include "home/trash/trash.h"
 #include "player/dealer/dealer_panel.h"
@@ -84,6 +85,7 @@ void WokeUp() {
   player::RestockWares(vehicles::kZamazorProduct);
   streaming::DonateManager::Instance->SleepClear();
   if (streaming::Ops::Instance->streamisStart) streaming::Ops::Instance->StopStream();
+  home::CatManager::Instance->Sleep();
   foundation::Advertisements::Instance->ShowInterstialAd();
 }
 

@@ -12,6 +12,7 @@
 #include "home/house/door.h"
 #include "home/laundry/washing_machine.h"
 #include "home/parcels/cardboard.h"
+#include "home/pets/cat_manager.h"
 #include "home/pets/dog_manager.h"
 #include "home/trash/trash.h"
 #include "player/dealer/dealer_panel.h"
@@ -33,10 +34,12 @@ player::RayActions AllRayActions() {
       {"wm", home::UseWashingMachine}, {"toilet", player::UseToilet},    {"food", player::UseFood},
       {"bed", player::UseBed},         {"bathtub", player::UseBathtub},  {"air", home::UseClimate},
       {"softbox", home::UseSoftbox},   {"lamp", home::UseLamp},          {"miner", computer::UseMiner},
+      {"softbox", home::UseSoftbox},   {"lamp", home::UseLamp},          {"cat", home::UseCat},
   };
   actions.byTag = {
       {"door", home::UseDoor},
       {"cagedoor", home::UseCageDoor},
+      {"cutecat", home::BuyCat},
       {"madtovrin", foundation::TalkToTovrin},
       {"buypill", player::BuyPill},
       {"toilet", player::UsePublicToilet},

@@ -22,6 +22,7 @@
 #include "foundation/scene_names.h"
 #include "home/house/door.h"
 #include "home/pets/animal_walk_manager.h"
+#include "home/pets/cat_manager.h"
 #include "home/pets/dog.h"
 #include "home/pets/dog_manager.h"
 #include "home/trash/trash.h"
@@ -57,6 +58,8 @@ void DefineKinds(engine::ComponentKinds& kinds) {
   kinds.Define<home::Dog>("pet-dog");
   kinds.Define<home::BuyableDog>("buyable-dog");
   kinds.Define<home::DogWalks>("dog-walks");
+  kinds.Define<home::CatWalkPoints>("cat-walk-points");
+  kinds.Define<home::BuyableCat>("buyable-cat");
   kinds.Define<player::Slot>("cell");
   kinds.Define<foundation::Quest>("quest");
   kinds.Define<player::ItemInfo>("fixture");

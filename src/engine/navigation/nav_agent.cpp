@@ -26,8 +26,7 @@ constexpr float kSameGoal = 0.25f;
 constexpr float kNearGoal = 3;
 constexpr float kTurningSpeed = 0.05f;
 
-bool IsAgentOrLoose(const Collider& collider) {
-  if (collider.object.GetAbove<NavAgent>()) return true;
+bool IsLoose(const Collider& collider) {
   const Body* body = collider.object.GetAbove<Body>();
   return body && !body->IsKinematic();
 }
@@ -37,8 +36,10 @@ NavOptions OptionsFor(const AgentSize& size, const ColliderFilter& isInTheWay) {
           .agentHeight = size.height,
           .stepHeight = size.stepHeight,
           .slopeLimit = size.slopeLimit,
+          // An agent's own collider would leave a hole in the ground where it stood.
           .filter = [isInTheWay](const Collider& collider) {
-            return !IsAgentOrLoose(collider) && (!isInTheWay || isInTheWay(collider));
+            if (collider.object.GetAbove<NavAgent>()) return false;
+            return isInTheWay ? isInTheWay(collider) : !IsLoose(collider);
           }};
 }
 

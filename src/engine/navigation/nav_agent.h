@@ -30,8 +30,9 @@ class Crowds : public WorldSystem {
   Crowds();
   ~Crowds() override;
 
-  /// What stands in the way of every size; without it, every solid but those of agents and of bodies
-  /// that move freely. Set it before the first agent is shown.
+  /// What stands in the way of every size, such as a body that moves freely but stands where it was put;
+  /// without it, every solid but those of bodies that move freely. An agent is never in the way of its
+  /// ground. Set it before the first agent is shown.
   void SetObstacles(ColliderFilter isInTheWay);
   /// The ground of that size, as the agents of that size see it.
   NavMesh& GroundFor(const AgentSize& size);

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/store/key.h"
 #include "player/items/saved_objects.h"
@@ -39,8 +41,10 @@ void Parts::Carry(std::string_view layer) {
 }
 
 void Parts::ColliderOff() {
+  const bool wasPlaced = builded && !IsCarried();
   Carry("Hand");
   builded = false;
+  if (wasPlaced) GroundChanged();
 }
 
 void Parts::Buildable() {
@@ -51,6 +55,7 @@ void Parts::Buildable() {
 void Parts::BuildCompleted(bool hangs) {
   body.SetKinematic(hangs);
   SetLayerNormal();
+  GroundChanged();
   Tell(&ItemBehaviour::OnPlaced);
 }
 
@@ -77,10 +82,33 @@ void Parts::Tell(void (ItemBehaviour::*hear)()) const {
 
 void Parts::Discard() {
   FreeRecord();
-  object.Destroy();
+  PutAway();
 }
 
-void Parts::PutAway() { object.Destroy(); }
+void Parts::PutAway() {
+  const bool wasPlaced = builded && !IsCarried();
+  object.Destroy();
+  if (wasPlaced) GroundChanged();
+}
+
+void Parts::GroundChanged() const {
+  std::optional<engine::Bounds> changed;
+  object.ForEachBelow<engine::Collider>([&](const engine::Collider& collider) {
+    if (changed) {
+      changed->Include(collider.WorldBounds());
+    } else {
+      changed = collider.WorldBounds();
+    }
+  });
+  if (changed) engine::Crowds::Of(object).Invalidate(*changed);
+}
+
+bool StandsInTheWay(const engine::Collider& collider) {
+  if (const Parts* part = collider.object.GetAbove<Parts>())
+    return part->builded && !part->IsCarried() && !part->object.IsDoomed();
+  const engine::Body* body = collider.object.GetAbove<engine::Body>();
+  return !body || body->IsKinematic();
+}
 
 void Parts::SaveItem() {
   if (!saveSlot) saveSlot = SavedObjects::Instance->saveSlots.Claim(object, item.itemName);

@@ -7,6 +7,10 @@
 #include "player/items/item.h"
 #include "player/items/item_behaviour.h"
 
+namespace engine {
+class Collider;
+}  // namespace engine
+
 namespace player {
 
 class ItemSaver;
@@ -59,12 +63,20 @@ class Parts : public engine::Component {
   bool builded = false;  // placed, as against thrown or just bought
   float durability = 0;  // spoilage or dirt, from 0 to 100
   ItemSaver* saveSlot = nullptr;
+  /// Where it lies when it is neither carried nor in flight.
+  std::string_view restingLayer = "Default";
 
  private:
   void Carry(std::string_view layer);
-  void SetLayerNormal() { object.SetLayer("Default"); }
+  /// Walkers find their way anew round where it stands, or stood.
+  void GroundChanged() const;
+  void SetLayerNormal() { object.SetLayer(restingLayer); }
 
   engine::Pending landing;
 };
+
+/// Whether a solid is in the way of those who walk: what the player has placed is, though it rests by its
+/// weight; what is carried, thrown or lies about loose is not.
+bool StandsInTheWay(const engine::Collider& collider);
 
 }  // namespace player

@@ -122,6 +122,20 @@ TEST_F(Agents, LetGoWhenDisabledAndWalkOnFromWhereTheyArePut) {
   EXPECT_THAT(agent.object.Position(), IsNear(Vec3(0, 0, 3), 0.1f));
 }
 
+TEST_F(Agents, GoRoundAFreeBodyWhereTheObstaclesSayItIsInTheWayButNeverRoundThemselves) {
+  NewWall(1.2f);
+  NewLoose("Crate", {Block({0.4f, 0.5f, 1.6f})}, {0, 0, 0}, 20);
+  // Here everything is in the way, the agents' own colliders too, as the filter sees it.
+  Crowds::Of(floor).SetObstacles([](const Collider&) { return true; });
+  NavAgent& cat = NewAgent({-3, 0, 0}, kCat, "Cat");
+  cat.object.Add<Collider>(Block({0.2f, 0.3f, 0.4f}));
+  RunSeconds(1);
+  ASSERT_TRUE(cat.IsOnGround()) << "its own collider leaves no hole where it stands";
+  cat.SetDestination({3, 0, 0});
+  WalkUntilStill(cat);
+  EXPECT_LT(cat.object.Position().x, -0.2f) << "the crate that rests in the gap stops it";
+}
+
 TEST_F(Agents, WarpOntoTheGroundOnlyWhereThereIsSome) {
   NavAgent& agent = NewAgent({0, 0, 0});
   RunFrames();
