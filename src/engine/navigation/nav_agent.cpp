@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/data/data_node.h"
@@ -124,9 +125,14 @@ Crowds::Crowd& Crowds::CrowdFor(const AgentSize& size) {
 }
 
 void Crowds::Invalidate(const Bounds& changed) {
+  for (const auto& crowd : crowds) crowd->ground.Invalidate(changed);
+  isGroundChanged = true;
+}
+
+// Once a step, however often the ground changed since the last one.
+void Crowds::FindWaysAgain() {
   std::vector<NavAgent*> walking;
   for (const auto& crowd : crowds) {
-    crowd->ground.Invalidate(changed);
     std::ranges::copy_if(crowd->agents, std::back_inserter(walking), [](NavAgent* agent) { return agent; });
   }
   for (NavAgent* agent : walking) {
@@ -138,6 +144,7 @@ void Crowds::Invalidate(const Bounds& changed) {
 }
 
 void Crowds::FixedStep(float dt) {
+  if (std::exchange(isGroundChanged, false)) FindWaysAgain();
   for (const auto& crowd : crowds) {
     for (NavAgent* agent : crowd->agents) {
       if (agent) agent->BeforeStep();

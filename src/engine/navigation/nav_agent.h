@@ -37,7 +37,7 @@ class Crowds : public WorldSystem {
   /// The ground of that size, as the agents of that size see it.
   NavMesh& GroundFor(const AgentSize& size);
   /// Bakes the ground near the bounds anew for every size, after what stands there has moved. The agents
-  /// on it find their way again.
+  /// find their ways again at the next step.
   void Invalidate(const Bounds& changed);
 
  private:
@@ -45,12 +45,14 @@ class Crowds : public WorldSystem {
   struct Crowd;
 
   Crowd& CrowdFor(const AgentSize& size);
+  void FindWaysAgain();
   void FixedStep(float dt) override;
   void Blend(float stepFraction) override;
 
   Physics* physics = nullptr;
   ColliderFilter isInTheWay;
   std::vector<std::unique_ptr<Crowd>> crowds;
+  bool isGroundChanged = false;
 };
 
 /// Walks its object over the ground to a destination, around the other agents of its size, and turns it

@@ -168,5 +168,22 @@ TEST_F(Agents, OneThatMovesItselfIsOnlyToldWhereToGo) {
   EXPECT_NEAR(agent.RemainingDistance(), glm::distance(Vec3(-1, 0, 0), Vec3(0, 0, 0)) + 5, 0.6f);
 }
 
+TEST_F(Agents, FindTheirWayAgainWhenTheGroundChanges) {
+  NewFixed("Fence", {Block({0.2f, 2, 200})});
+  NavAgent& agent = NewAgent({-3, 0, 0});
+  RunFrames();
+  agent.SetDestination({3, 0, 0});
+  WalkUntilStill(agent);
+  EXPECT_LT(agent.object.Position().x, 0);
+
+  Object& fence = *agent.object.Parent()->TryFind("Fence");
+  fence.SetActive(false);
+  // However often it is told in one frame, the way is found again once.
+  for (int i = 0; i < 50; ++i) Crowds::Of(agent.object).Invalidate({{-1, -1, -1}, {1, 3, 1}});
+  agent.SetDestination({3, 0, 0});
+  WalkUntilStill(agent);
+  EXPECT_THAT(agent.object.Position(), IsNear(Vec3(3, 0, 0), 0.1f));
+}
+
 }  // namespace
 }  // namespace engine
