@@ -11,6 +11,7 @@
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/field.h"
 #include "engine/ui/controls/progress.h"
+#include "engine/ui/controls/scratch.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/controls/toggle.h"
@@ -51,7 +52,7 @@ constexpr Named<Maker> kElements[] = {
 constexpr Named<Maker> kControls[] = {
     {"button", Make<Button>},     {"toggle", Make<Toggle>},     {"slider", Make<Slider>},
     {"field", Make<Field>},       {"scroll", Make<ScrollView>}, {"progress", Make<Progress>},
-    {"dropdown", Make<Dropdown>},
+    {"dropdown", Make<Dropdown>}, {"scratch", Make<Scratch>},
 };
 
 Maker MakerOf(const DataNode& node) {

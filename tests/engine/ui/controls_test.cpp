@@ -3,6 +3,7 @@
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/field.h"
 #include "engine/ui/controls/progress.h"
+#include "engine/ui/controls/scratch.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/controls/toggle.h"
@@ -146,6 +147,38 @@ TEST_F(Controls, ASliderWithAStepOfItsOwnStopsOnItAndAtTheTop) {
   }
   Drag(slider.PointOf(100), {2000, 0}, 1);
   EXPECT_EQ(slider.Value(), slider.Max());
+}
+
+TEST_F(Controls, AScratchedCoverClearsOnlyWhereTheFingerMovesAndNoMoreThanOnce) {
+  ShowColumn("<image id='a' size='200 100' control='scratch' brush='10'/>");
+  Scratch& cover = Find("a").object.Require<Scratch>();
+  Pixels gold = Pixels::Blank({100, 50});
+  std::fill(gold.rgba.begin(), gold.rgba.end(), 255);
+  cover.Cover(gold);
+  std::vector<Vec2> passed;
+  cover.scratched.Listen([&](Vec2 point) { passed.push_back(point); });
+
+  const Rect box = *PixelsOf(Find("a"));
+  Drag(box.Center() - Vec2(box.size.x * 0.3f, 0), {box.size.x * 0.6f, 0}, 3);
+  const float once = cover.Uncovered();
+  EXPECT_GT(once, 0.05f);
+  EXPECT_LT(once, 0.4f);
+  ASSERT_GE(passed.size(), 2u);
+  for (std::size_t i = 1; i < passed.size(); ++i) {
+    EXPECT_LE(glm::distance(passed[i - 1], passed[i]), 5.01f);
+    EXPECT_NEAR(passed[i].y, 50, 1);
+  }
+
+  // The same way again clears nothing more, and a stroke beside the cover touches nothing.
+  passed.clear();
+  Drag(box.Center() - Vec2(box.size.x * 0.3f, 0), {box.size.x * 0.6f, 0}, 3);
+  Drag(box.Center() + Vec2(box.size.x, 0), {0, 50}, 3);
+  EXPECT_FLOAT_EQ(cover.Uncovered(), once);
+  EXPECT_FALSE(passed.empty());
+  for (const Vec2& point : passed) EXPECT_NEAR(point.y, 50, 1);
+
+  cover.Cover(gold);
+  EXPECT_EQ(cover.Uncovered(), 0);
 }
 
 TEST_F(Controls, ADropdownOpensOverClipsAndCloses) {
