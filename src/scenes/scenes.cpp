@@ -6,6 +6,7 @@
 #include "computer/desktop/computer_hover_manager.h"
 #include "computer/desktop/panel_stats.h"
 #include "computer/freelance/freelance.h"
+#include "computer/gambling/gambling.h"
 #include "computer/internet/fast_net_page.h"
 #include "computer/internet/turbo.h"
 #include "computer/jobs/job_king.h"
@@ -41,6 +42,7 @@ namespace {
 /// The game's components that models and screens can name.
 void DefineKinds(engine::ComponentKinds& kinds) {
   kinds.Define<computer::Coin>("coin");
+  kinds.Define<computer::GamblingBudget>("gambling-budget");
   kinds.Define<computer::ComputerInfo>("help");
   kinds.Define<computer::CodingJob>("coding-job");
   kinds.Define<computer::FastNetPackage>("net-package");

@@ -111,9 +111,14 @@ void PlayerStats::OneHourPassed() {
 void PlayerStats::Sleep() { energy += RandomInt(90, 99); }
 
 void PlayerStats::RefillGamblingMotivation() {
+  if (const std::optional<float> full = FullGamblingBudget()) gamblingMotivation = *full;
+}
+
+std::optional<float> PlayerStats::FullGamblingBudget() const {
   for (int level = 1; level <= std::ssize(kGamblingBudgets); ++level) {
-    if (gamblingLevel == level) gamblingMotivation = kGamblingBudgets[level - 1];
+    if (gamblingLevel == level) return kGamblingBudgets[level - 1];
   }
+  return std::nullopt;
 }
 
 void PlayerStats::WeightChange() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/shared.h"
 #include "engine/scene/object.h"
 #include "engine/store/key.h"
@@ -21,6 +23,8 @@ class PlayerStats : public engine::Component, public engine::Shared<PlayerStats>
   void Sleep();
   /// Gives the day its budget for bets, by the gambling level.
   void RefillGamblingMotivation();
+  /// The most that the day's budget for bets can be at this gambling level: none at a level that has none.
+  std::optional<float> FullGamblingBudget() const;
   /// Adds the day's calories to the balance that is carried from night to night, and that to the weight.
   void WeightChange();
   /// A point of dirt on every garment worn, as a bin is searched. None gets dirtier than the worst.
