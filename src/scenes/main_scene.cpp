@@ -26,6 +26,7 @@
 #include "scenes/day.h"
 #include "scenes/scenes.h"
 #include "scenes/things.h"
+#include "vehicles/car_manager.h"
 #include "vehicles/car_trunk.h"
 
 namespace scenes {
@@ -65,6 +66,9 @@ void AddHome(Object& root) {
   phone.Add<home::PhoneManager>();
 }
 
+/// The seven cars, each with its seat, and the controls that show while the player drives.
+void AddCars(Object& root) { AddScreen(root, "vehicles/car").Add<vehicles::CarManager>(root); }
+
 // A constructor may use what is built before it.
 void BuildMain(Object& root) {
   Object& managers = root.AddChild("Managers");
@@ -83,6 +87,7 @@ void BuildMain(Object& root) {
   AddScreen(root, "hud/warning").Add<foundation::WarningTipManager>();
   AddBag(root);
   AddHome(root);
+  AddCars(root);
   AddComputer(root);
   AddSkillTree(root);
   Object& pauseMenu = AddScreen(root, "menu/pause");

@@ -17,6 +17,7 @@
 #include "player/household/eating.h"
 #include "player/town/services.h"
 #include "scenes/things.h"
+#include "vehicles/car_manager.h"
 #include "vehicles/car_trunk.h"
 #include "vehicles/town_store.h"
 
@@ -40,6 +41,7 @@ player::RayActions AllRayActions() {
       {"toilet", player::UsePublicToilet},
       {"icecream", player::BuyIceCream},
       {"cartrunk", vehicles::UseCarTrunk},
+      {"entercar", vehicles::UseCarDoor},
       {"dealer", player::UseDealer},
       {"atm", computer::UseAtm},
       {"trashbunker", home::UseTrashBin},
