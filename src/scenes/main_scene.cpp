@@ -14,6 +14,7 @@
 #include "home/house/house_number.h"
 #include "home/laundry/washing_machine_manager.h"
 #include "home/parcels/cardboard.h"
+#include "home/phone/car_services.h"
 #include "home/phone/phone.h"
 #include "home/phone/phone_apps.h"
 #include "home/trash/trash.h"
@@ -64,6 +65,7 @@ void AddHome(Object& root) {
                                      player::PlayerController::Instance->playerCamera.object);
   phone.Add<home::Phone>();
   phone.Add<home::PhoneManager>();
+  phone.Add<home::CarServices>();
 }
 
 /// The seven cars, each with its seat, and the controls that show while the player drives.

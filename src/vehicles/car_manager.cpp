@@ -182,9 +182,13 @@ void CarManager::Leave() {
 void CarManager::ShowInfo() {
   if (!carInfo.GetBool("open")) return;
   const RearWheelDrive& car = *rearWheelDrive;
-  fuelTxt.SetText(fmt::format("{}%", static_cast<int>(std::ceil(car.fuel))));
-  speedTxt.SetText(fmt::format("{}", static_cast<int>(car.speed)));
-  gearTxt.SetText(car.gear == 0 ? std::string("N") : std::to_string(car.gear));
+  // Each figure is written only as it changes, so that driving makes no text a frame.
+  const std::array<int, 3> now{static_cast<int>(std::ceil(car.fuel)), static_cast<int>(car.speed), car.gear};
+  if (now == shown) return;
+  if (now[0] != shown[0]) fuelTxt.SetText(fmt::format("{}%", now[0]));
+  if (now[1] != shown[1]) speedTxt.SetText(std::to_string(now[1]));
+  if (now[2] != shown[2]) gearTxt.SetText(now[2] == 0 ? std::string("N") : std::to_string(now[2]));
+  shown = now;
 }
 
 void CarManager::SaveCars() const {

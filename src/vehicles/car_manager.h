@@ -92,6 +92,7 @@ class CarManager : public engine::Component, public engine::Shared<CarManager> {
   engine::Text& fuelTxt;
   engine::Text& speedTxt;
   engine::Text& gearTxt;
+  std::array<int, 3> shown{-1, -1, -1};  // fuel, speed and gear as the panel shows them
 };
 
 /// What the ray does at a car's door: buys it, or gets in.

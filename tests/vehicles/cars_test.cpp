@@ -9,6 +9,7 @@
 #include "engine/store/key.h"
 #include "foundation/day/save_manager.h"
 #include "foundation/money.h"
+#include "home/phone/car_services.h"
 #include "player/player_controller.h"
 #include "tests/game_test_base.h"
 #include "vehicles/car_manager.h"
@@ -225,6 +226,34 @@ TEST_F(Cars, ThePhonesServicesFillTheTankFlipTheCarAndTowItHome) {
   EXPECT_LT(
       glm::distance(car.object.Position(), engine::SceneRoot().Find("home1").Find("parking").Position()),
       0.01f);
+}
+
+TEST_F(Cars, ThePhoneSellsTheServicesByCardOneAtATimeAndNotFromInsideTheCar) {
+  RearWheelDrive& car = *CarManager::Instance->rearWheelDrive;
+  Play("press phone\nwait 2.5\ntap @OpenCarApp\nwait 0.3");
+  foundation::kCardMoney.Set(100);
+  car.fuel = 1.5f;
+  Play("tap @AddCarGasoline\nwait 0.1");
+  EXPECT_THAT(Play("screen"), HasSubstr("all the gas in your car must be finished"));
+  EXPECT_EQ(foundation::kCardMoney.Get(), 100);
+
+  car.fuel = 1;
+  Play("wait 2\ntap @AddCarGasoline\nwait 0.2");
+  // The fade covers the phone, but a press that came through would still be turned away.
+  engine::FindAll<home::CarServices>().front()->BackCarHome();
+  Play("wait 0.3");
+  EXPECT_FLOAT_EQ(foundation::kCardMoney.Get(), 100 - 89.2f)
+      << "the second press, during the fade, costs nothing";
+  EXPECT_FLOAT_EQ(car.fuel, 1) << "not before a second has passed";
+  Play("wait 0.6");
+  EXPECT_FLOAT_EQ(car.fuel, 26);
+  Play("wait 3.5\ntap @BackCarHome\nwait 0.1");
+  EXPECT_THAT(Play("screen"), HasSubstr("Not enough balance on credit card"));
+
+  Play("press phone\nwait 1");
+  SitInTheOldCar();
+  Play("press phone\nwait 2.5\ntap @OpenCarApp\nwait 0.3");
+  EXPECT_THAT(Play("screen"), HasSubstr("Get out of the car first."));
 }
 
 TEST_F(Cars, TheHandsChangeGripByTheAxisTheWheelReallyTurnsAbout) {
