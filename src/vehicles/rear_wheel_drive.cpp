@@ -141,7 +141,6 @@ void RearWheelDrive::Start() {
   object.ForEachBelow<engine::Wheel>([this](engine::Wheel& wheel) { wheels.push_back(&wheel); });
   if (handbrake) SetBrakes(brakeForce);
   if (foundation::HasLearned(kCarDriverSkill)) gasolineSkill = true;
-  carEngineSource.Play();
 }
 
 void RearWheelDrive::PlayOnce(const engine::Sound& clip, float volume) {
@@ -206,6 +205,9 @@ void RearWheelDrive::Update(float dt) {
   // The engine's sound.
   carEngineSource.volume += std::clamp(carEngineVolume - carEngineSource.volume, -kEngineVolumeChange * dt,
                                        kEngineVolumeChange * dt);
+  // A car whose engine has died away costs the mixer nothing.
+  if (carEngineSource.volume <= 0 && carEngineVolume <= 0 && carEngineSource.IsPlaying())
+    carEngineSource.Stop();
   targetPitchValue = speed / topSpeed * pitchValue + 0.9f;
   diffTargetPitchValue = carEngineSource.pitch - targetPitchValue;
   if (diffTargetPitchValue > kPitchDropGap && speed <= kSlowSpeed) {
