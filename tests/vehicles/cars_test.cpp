@@ -262,6 +262,13 @@ TEST_F(Cars, TheHandsChangeGripByTheAxisTheWheelReallyTurnsAbout) {
   Play("wait 0.5");
   EXPECT_NEAR(car.handIKController->degree, 360 - 6.8f * 30, 1) << "more than half round";
   EXPECT_TRUE(car.handIKController->UsesSecondGrips());
+  // The front tyres steer to the right, and the rear ones keep straight.
+  for (const engine::Wheel* wheel : car.wheels) {
+    const engine::Vec3 way = wheel->object.Children().front()->Forward();
+    const float turned =
+        glm::degrees(std::atan2(glm::dot(way, car.object.Right()), glm::dot(way, car.object.Forward())));
+    EXPECT_NEAR(turned, wheel->object.LocalPosition().z > 0 ? 30 : 0, 1) << wheel->object.name;
+  }
   engine::Input::Instance->SetAxis("Horizontal", 0.3f);
   Play("wait 0.5");
   EXPECT_FALSE(car.handIKController->UsesSecondGrips());
