@@ -97,7 +97,14 @@ HandIKController::HandIKController(Object& object, RearWheelDrive& myCar, Object
       leftTarget1(AddGrip(myCar.steeringWheel, "leftTarget1", {-0.16f, -0.01f, -0.02f})),
       rightTarget1(AddGrip(myCar.steeringWheel, "rightTarget1", {0.16f, -0.01f, -0.02f})),
       leftTarget2(AddGrip(myCar.steeringWheel, "leftTarget2", {0.16f, -0.01f, -0.02f})),
-      rightTarget2(AddGrip(myCar.steeringWheel, "rightTarget2", {-0.16f, -0.01f, -0.02f})) {}
+      rightTarget2(AddGrip(myCar.steeringWheel, "rightTarget2", {-0.16f, -0.01f, -0.02f})),
+      arms{ArmsOf(manHand), ArmsOf(femaleHand)} {}
+
+std::array<HandIKController::Arm, 2> HandIKController::ArmsOf(Object& hands) {
+  Object& left = hands.Find("leftUpper");
+  Object& right = hands.Find("rightUpper");
+  return {Arm{left, left.Find("leftLower")}, Arm{right, right.Find("rightLower")}};
+}
 
 void HandIKController::OpenHand() {
   CallAfter(1, [this] {
@@ -124,17 +131,16 @@ void HandIKController::LateUpdate(float dt) {
   degree = Wrapped(std::fmod(glm::degrees(2 * std::atan2(along, turned.w)) + 360, 360));
   const float step = weightSpeed * dt;
   weight = std::clamp(weight + (playerEnterCar ? step : -step), 0.0f, 1.0f);
-  Object& hands = manHand.IsActive() ? manHand : femaleHand;
-  if (!hands.IsActive()) return;
+  if (!manHand.IsActive() && !femaleHand.IsActive()) return;
+  const auto& [left, right] = arms[manHand.IsActive() ? 0 : 1];
   const bool second = UsesSecondGrips();
-  Reach(hands, -1, (second ? leftTarget2 : leftTarget1).Position());
-  Reach(hands, 1, (second ? rightTarget2 : rightTarget1).Position());
+  Reach(left, -1, (second ? leftTarget2 : leftTarget1).Position());
+  Reach(right, 1, (second ? rightTarget2 : rightTarget1).Position());
 }
 
-void HandIKController::Reach(Object& hands, int side, Vec3 grip) {
-  const std::string_view name = side < 0 ? "left" : "right";
-  Object& upper = hands.Find(std::string(name) + "Upper");
-  Object& lower = upper.Find(std::string(name) + "Lower");
+void HandIKController::Reach(const Arm& arm, int side, Vec3 grip) {
+  Object& upper = arm.upper;
+  Object& lower = arm.lower;
   // Hanging, the hand rests in the lap below its shoulder.
   const Vec3 rest = driverView.ToWorld(upper.LocalPosition() + Vec3(0, -0.35f, 0.25f));
   const Vec3 target = engine::Lerp(rest, grip, weight);

@@ -61,20 +61,22 @@ class HandIKController : public engine::Component {
   engine::Object& femaleHand;
 
  private:
+  /// An upper arm and the forearm below it, of one of the hand models.
   struct Arm {
     engine::Object& upper;
     engine::Object& lower;
-    engine::Vec3 rest;  // where the hand hangs, in the driver's space
   };
 
   void LateUpdate(float dt) override;
-  void Reach(engine::Object& hands, int side, engine::Vec3 target);
+  static std::array<Arm, 2> ArmsOf(engine::Object& hands);
+  void Reach(const Arm& arm, int side, engine::Vec3 grip);
 
   engine::Object& driverView;
   engine::Object& leftTarget1;
   engine::Object& rightTarget1;
   engine::Object& leftTarget2;
   engine::Object& rightTarget2;
+  const std::array<std::array<Arm, 2>, 2> arms;  // the man's and the woman's, left and right
 };
 
 /// Getting into a car, turning its key and getting out again: the view glides from the player's eyes to the
