@@ -183,10 +183,8 @@ void RearWheelDrive::SaveCarStats() const { FuelKey(object.name).Set(StoredFuel(
 void RearWheelDrive::LoadCarStats() { fuel = StoredFuel(FuelKey(object.name).GetOr(fuel)); }
 
 void RearWheelDrive::SetNeedle(engine::Object* needle, float degrees) {
-  if (!needle) return;
-  Vec3 euler = engine::EulerAngles(needle->LocalRotation());
-  euler.z = degrees;
-  needle->SetLocalRotation(engine::Euler(euler));
+  // A needle turns about its z alone, so the angles that a sweep left on it are not read back.
+  if (needle) needle->SetLocalRotation(engine::Euler({0, 0, degrees}));
 }
 
 void RearWheelDrive::TurnNeedle(engine::Object* needle, float degrees) {
