@@ -18,6 +18,7 @@
 #include "home/pets/animal_walk_manager.h"
 #include "home/pets/cat_manager.h"
 #include "home/pets/dog_manager.h"
+#include "home/phone/car_services.h"
 #include "home/phone/phone.h"
 #include "home/phone/phone_apps.h"
 #include "home/trash/trash.h"
@@ -31,6 +32,7 @@
 #include "scenes/day.h"
 #include "scenes/scenes.h"
 #include "scenes/things.h"
+#include "vehicles/car_manager.h"
 #include "vehicles/car_trunk.h"
 
 namespace scenes {
@@ -71,7 +73,11 @@ void AddHome(Object& root) {
                                      player::PlayerController::Instance->playerCamera.object);
   phone.Add<home::Phone>();
   phone.Add<home::PhoneManager>();
+  phone.Add<home::CarServices>();
 }
+
+/// The seven cars, each with its seat, and the controls that show while the player drives.
+void AddCars(Object& root) { AddScreen(root, "vehicles/car").Add<vehicles::CarManager>(root); }
 
 // A constructor may use what is built before it.
 void BuildMain(Object& root) {
@@ -93,6 +99,7 @@ void BuildMain(Object& root) {
   AddScreen(root, "hud/warning").Add<foundation::WarningTipManager>();
   AddBag(root);
   AddHome(root);
+  AddCars(root);
   AddComputer(root);
   AddSkillTree(root);
   Object& pauseMenu = AddScreen(root, "menu/pause");

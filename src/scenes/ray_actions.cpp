@@ -20,6 +20,7 @@
 #include "player/household/eating.h"
 #include "player/town/services.h"
 #include "scenes/things.h"
+#include "vehicles/car_manager.h"
 #include "vehicles/car_trunk.h"
 #include "vehicles/town_store.h"
 
@@ -46,6 +47,7 @@ player::RayActions AllRayActions() {
       {"icecream", player::BuyIceCream},
       {"buybtcminer", computer::BuyBtcMiner},
       {"cartrunk", vehicles::UseCarTrunk},
+      {"entercar", vehicles::UseCarDoor},
       {"dealer", player::UseDealer},
       {"atm", computer::UseAtm},
       {"trashbunker", home::UseTrashBin},

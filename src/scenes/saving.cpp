@@ -29,6 +29,7 @@
 #include "streaming/skills/skill_tree.h"
 #include "streaming/stats/average_viewer.h"
 #include "streaming/videos/zoutube.h"
+#include "vehicles/car_manager.h"
 #include "vehicles/car_trunk.h"
 
 namespace scenes {
@@ -56,6 +57,7 @@ void Save() {
   streaming::VideoSavedManager::Instance->SavedVideo();
   streaming::AverageViewer::Instance->SaveAverageViewer();
   for (auto* trunk : FindAll<vehicles::CarTrunk>()) trunk->SaveCarTrunk();
+  vehicles::CarManager::Instance->SaveCars();
   computer::JobKing::Instance->SaveJob();
   player::PlayerController::Instance->SavePlayer();
   home::HouseNumber::Instance->Save();
@@ -84,6 +86,7 @@ void Load() {
   streaming::VideoSavedManager::Instance->LoadVideo();
   streaming::AverageViewer::Instance->LoadAverageViewer();
   for (auto* trunk : FindAll<vehicles::CarTrunk>()) trunk->LoadCarTrunk();
+  vehicles::CarManager::Instance->LoadCars();
   computer::JobKing::Instance->LoadJob();
   computer::RealEstateManager::Instance->CheckBuyButtonsStatus();
   player::PlayerController::Instance->LoadPlayer();

@@ -34,7 +34,9 @@
 #include "player/town/ware.h"
 #include "streaming/asmr/asmr_app.h"
 #include "streaming/billboards/bilboard.h"
+#include "vehicles/car_manager.h"
 #include "vehicles/car_trunk.h"
+#include "vehicles/rear_wheel_drive.h"
 
 namespace scenes {
 namespace {
@@ -69,6 +71,8 @@ void DefineKinds(engine::ComponentKinds& kinds) {
   kinds.Define<player::StartingItem>("starting-item");
   kinds.Define<player::Ware>("ware");
   kinds.Define<vehicles::CarTrunk>("trunk");
+  kinds.Define<vehicles::CarDoor>("car-door");
+  kinds.Define<vehicles::RearWheelDrive>("rear-wheel-drive");
   kinds.Define<streaming::AsmrFx>("asmr-fx-sound");
   kinds.Define<streaming::Bilboard>("bilboard");
 }

@@ -4,6 +4,7 @@
 #include "player/ray/player_ray.h"
 #include "scenes/scenes.h"
 #include "streaming/skills/skill_tree.h"
+#include "vehicles/car_manager.h"
 
 namespace scenes {
 
@@ -14,6 +15,9 @@ void AddSkillTree(engine::Object& root) {
   controller.skillPanelObj = tree.skillPanelObj;
   tree.skillLearned.Listen([&controller] { controller.playerRay->taking.SetHandSeped(); });
   tree.skillLearned.Listen(*player::Inventory::Instance, &player::Inventory::SetSlotNumber);
+  tree.skillLearned.Listen([] {
+    if (foundation::HasLearned(vehicles::kCarDriverSkill)) vehicles::CarManager::Instance->OpenAllCarSkill();
+  });
 }
 
 }  // namespace scenes

@@ -5,8 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/body.h"
 #include "engine/render/light.h"
 #include "engine/store/key.h"
+#include "vehicles/car_manager.h"
+#include "vehicles/enter_car_camera.h"
+#include "vehicles/rear_wheel_drive.h"
 
 namespace home {
 namespace {
@@ -54,8 +58,20 @@ HouseHotDegree* HouseNumber::HomeAround(engine::Vec3 point) {
   return nullptr;
 }
 
+void HouseNumber::CarAutoParking(engine::Object& carTransform) const {
+  if (houseNumber < 1 || houseNumber > kHomes) return;
+  const engine::Object* spot = homes[houseNumber - 1]->TryFind("parking");
+  if (!spot) return;
+  carTransform.SetPose(spot->GetPose());
+  if (auto* body = carTransform.Get<engine::Body>()) {
+    body->SetVelocity({});
+    body->SetAngularVelocity({});
+  }
+}
+
 void HouseNumber::Update(float dt) {
-  const float target = isHome ? kWindIndoors : kWindOutdoors;
+  const bool isGettingIntoACar = vehicles::CarManager::Instance->rearWheelDrive->enterCarCamera->tryEnterCar;
+  const float target = isHome || isGettingIntoACar ? kWindIndoors : kWindOutdoors;
   const float step = kWindChangePerSecond * dt;
   windSource.volume += std::clamp(target - windSource.volume, -step, step);
 }

@@ -23,6 +23,9 @@ class HouseNumber : public engine::Component, public engine::Shared<HouseNumber>
   HouseHotDegree* HomeAround(engine::Vec3 point);
   HouseHotDegree& HotDegreeOf(int number) { return houseHotDegrees.at(number - 1); }
 
+  /// Puts a car at the current home's parking spot, facing its way.
+  void CarAutoParking(engine::Object& carTransform) const;
+
   void Save() const;
   /// Leaves the player indoors, as a new game is, unless the night was saved outdoors.
   void Load();

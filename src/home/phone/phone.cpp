@@ -29,14 +29,17 @@ constexpr float kIconSeconds = 3;
 constexpr float kUnlockSeconds = 2;
 constexpr float kCloseSeconds = 0.25f;  // the closing slide
 
-constexpr std::string_view kPages[] = {"phoneMain", "messagesApp",   "bigMessageObj", "alarmApp",
-                                       "healthApp", "flashlightApp", "bigMap",        "tonesApp"};
+constexpr std::string_view kPages[] = {"phoneMain", "messagesApp", "bigMessageObj",
+                                       "alarmApp",  "healthApp",   "flashlightApp",
+                                       "bigMap",    "tonesApp",    "carApp"};
 
 // The buttons that open an app, and the apps.
 constexpr std::pair<std::string_view, std::string_view> kAppButtons[] = {
-    {"OpenMessages", "messagesApp"},     {"OpenAlarmApp", "alarmApp"},      {"OpenHealthApp", "healthApp"},
-    {"OpenFlashlight", "flashlightApp"}, {"OpenBigMapButtons", "bigMap"},   {"OpenTones", "tonesApp"},
-    {"HomeButton", "phoneMain"},         {"BackToMessages", "messagesApp"},
+    {"OpenMessages", "messagesApp"},   {"OpenAlarmApp", "alarmApp"},
+    {"OpenHealthApp", "healthApp"},    {"OpenFlashlight", "flashlightApp"},
+    {"OpenBigMapButtons", "bigMap"},   {"OpenTones", "tonesApp"},
+    {"OpenCarApp", "carApp"},          {"HomeButton", "phoneMain"},
+    {"BackToMessages", "messagesApp"},
 };
 
 std::string Preview(std::string_view content) {
