@@ -144,6 +144,8 @@ TEST_F(Miner, ARunningMinerIsFoundRunningAgainWithItsCodeAfterTheNight) {
   const std::string name = miner.object.name;
   const float warm = home::WorldClimateManager::Instance->currentHouseHotDegree->Degree();
   foundation::SaveManager::Instance->Save();
+  EXPECT_EQ(engine::Key<int>("btcminercode").Of(name).Get(), Pool().minerCode);
+  EXPECT_EQ(engine::Key<int>("btcfanstatus").Of(name).Get(), 10);
   Play("restart \n continue \n wait 1");
   BTCMiner* found = nullptr;
   for (BTCMiner* each : engine::FindAll<BTCMiner>()) {
@@ -168,7 +170,10 @@ TEST_F(Miner, ANightWithARunningMinerSaysThatTheGameIsSaved) {
 TEST_F(MainSceneTest, EveryMinerHasANameOfItsOwnAlsoAtTwoThousand) {
   Play("spawn item:miner1 2000 \n wait 0.5");
   std::set<std::string> names;
-  for (const BTCMiner* miner : engine::FindAll<BTCMiner>()) names.insert(miner->object.name);
+  for (const BTCMiner* miner : engine::FindAll<BTCMiner>()) {
+    EXPECT_TRUE(miner->object.name.starts_with("BtcMiner")) << miner->object.name;
+    names.insert(miner->object.name);
+  }
   EXPECT_EQ(names.size(), 2000u);
 }
 

@@ -37,6 +37,7 @@ using foundation::Warn;
 constexpr engine::Key<int> kMinerCode{"btcminercode"};
 constexpr engine::Key<int> kFanStatus{"btcfanstatus"};
 constexpr int kRunning = 10;
+constexpr std::string_view kNamePrefix = "BtcMiner";
 
 constexpr int kLimits[] = {10, 15, 25, 50, 100, 2000};  // by the highest mining skill, none first
 constexpr double kCoinsPerPowerSecond = 0.00001;
@@ -97,6 +98,8 @@ BTCMiner::BTCMiner(engine::Object& object)
     : Component(object),
       fan1(Find("fan1").Add<BtCanRotate>(kFanSpeed, true)),
       fan2(Find("fan2").Add<BtCanRotate>(kFanSpeed * 1.13f, false)) {
+  // Its keys go under its name; a saved miner takes back its own as it is loaded
+  if (auto* part = object.Get<player::Parts>()) part->Rename(kNamePrefix);
   all.push_back(this);
   ShowState();
 }

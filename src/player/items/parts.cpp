@@ -22,17 +22,19 @@ constexpr int kLeastSet = 20;
 constexpr Key<int> kObjectsMade{"objectsmade"};
 constexpr float kFlightSeconds = 1;
 
-std::string NewName(const Item& item) {
+int NewNumber() {
   kObjectsMade.Add(1);
-  return fmt::format("{}#{}", item.itemName, kObjectsMade.Get());
+  return kObjectsMade.Get();
 }
 
 }  // namespace
 
 Parts::Parts(engine::Object& object, const Item& item) : Component(object), item(item) {
-  object.name = NewName(item);
+  object.name = fmt::format("{}#{}", item.itemName, NewNumber());
   object.Add<engine::Outline>();
 }
+
+void Parts::Rename(std::string_view prefix) { object.name = fmt::format("{}{}", prefix, NewNumber()); }
 
 void Parts::Carry(std::string_view layer) {
   landing.Cancel();

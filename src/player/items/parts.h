@@ -36,6 +36,8 @@ class Parts : public engine::Component {
 
   /// The first of its behaviours' refusals, or nothing.
   std::string_view WhyNotStowed(Stowing stowing) const;
+  /// Gives it a new name of that beginning and a number that no other object has had.
+  void Rename(std::string_view prefix);
   /// Passes an event to its behaviours.
   void Tell(void (ItemBehaviour::*hear)()) const;
   /// Takes it out of the game and out of the save: it is used up.
