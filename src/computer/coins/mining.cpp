@@ -162,17 +162,17 @@ BtcCode::BtcCode(engine::Object& object)
 }
 
 void BtcCode::NewText() {
-  std::string text;
+  text.clear();
   for (int i = 0; i < characters; ++i) {
     text += kAlphabet[looks() % kAlphabet.size()];
     if (i % 10 == 9 && i + 1 < characters) text += '\n';
   }
   btcTxt.SetText(text);
-  CallAfter(kCodeSeconds, &BtcCode::NewText);
 }
 
 void BtcCode::Follow(BTCMiner* miner) {
   shownOn = miner;
+  shownCode = -1;
   anchor = miner ? &miner->object.Find("codeScreen") : nullptr;
   screen.SetActive(miner != nullptr);
 }
@@ -194,13 +194,19 @@ void BtcCode::LateUpdate(float dt) {
     if (anchor) Follow(nullptr);
     return;
   }
+  // Nobody sees the code of a screen that is not shown, so only a shown one runs it.
+  if ((sinceText += dt) >= kCodeSeconds || text.empty()) {
+    sinceText = 0;
+    NewText();
+  }
   // It stays out of the miner's tree, which may go into the bag at any moment
   screen.SetPose(
       {anchor->Position() + anchor->Rotation() * engine::Vec3(0, 0, kScreenLift), anchor->Rotation()});
   runningTxt.SetActive(shownOn->openFan);
   btcTxt.object.SetActive(shownOn->openFan);
   stoppedTxt.SetActive(!shownOn->openFan);
-  minerCodeTxt.SetText(shownOn->minerCode > 0 ? std::to_string(shownOn->minerCode) : "----");
+  if (std::exchange(shownCode, shownOn->minerCode) != shownOn->minerCode)
+    minerCodeTxt.SetText(shownOn->minerCode > 0 ? std::to_string(shownOn->minerCode) : "----");
 }
 
 MinerManager::MinerManager(engine::Object& object, engine::Object& window, engine::Object& codePanel)

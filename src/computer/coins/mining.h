@@ -103,7 +103,6 @@ class BtcCode : public engine::Component {
   explicit BtcCode(engine::Object& object);
 
  private:
-  void Start() override { NewText(); }
   void LateUpdate(float dt) override;
   void NewText();
   void Follow(BTCMiner* miner);
@@ -119,6 +118,9 @@ class BtcCode : public engine::Component {
   engine::Ref<BTCMiner> shownOn;
   engine::Object* anchor = nullptr;  // the code screen of `shownOn`
   float sinceSearch = 0;
+  float sinceText = 0;
+  std::string text;  // kept for its room
+  int shownCode = -1;
 };
 
 /// The mining pool: the mining application, the miners' code panel, and the bitcoin that the pool brings in.

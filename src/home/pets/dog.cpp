@@ -39,6 +39,7 @@ constexpr float kHungerFall = 0.1f, kStarving = 0.1f, kHungry = 1;
 constexpr float kArrived = 1;  // metres from its point
 // It walks on into its bed, to lie down in it rather than beside it.
 constexpr float kInBed = 0.3f;
+constexpr float kStill = 0.05f;
 constexpr float kRunsAfter = 10, kWalksAfter = 5;  // metres behind the player
 constexpr float kHearsWithin = 75;
 constexpr float kRunBeforeJump = 2, kJumpAgainAfter = 10, kFollowIdleAgainAfter = 10;
@@ -194,7 +195,10 @@ void Dog::UpdateWander(float dt) {
 void Dog::UpdateSleep(float dt) {
   const bool hasBed =
       AnimalWalkManager::Instance->SleepPosition(HouseNumber::Instance->houseNumber).has_value();
-  if (!sleeping && agent.RemainingDistance() < (hasBed ? kInBed : kArrived)) {
+  // It lies down in its bed, or as near to it as it gets when something stands in the way.
+  const float left = agent.RemainingDistance();
+  const bool isStuck = left < kArrived && glm::length(agent.Velocity()) < kStill;
+  if (!sleeping && (left < (hasBed ? kInBed : kArrived) || isStuck)) {
     speed = stopSpeed;
     animator.SetTrigger("sleep");
     sleeping = true;
