@@ -30,6 +30,8 @@
 #include "streaming/asmr/asmr_app.h"
 #include "streaming/billboards/bilboard.h"
 #include "vehicles/car_trunk.h"
+#include "vehicles/club.h"
+#include "vehicles/people.h"
 
 namespace scenes {
 namespace {
@@ -58,6 +60,12 @@ void DefineKinds(engine::ComponentKinds& kinds) {
   kinds.Define<player::StartingItem>("starting-item");
   kinds.Define<player::Ware>("ware");
   kinds.Define<vehicles::CarTrunk>("trunk");
+  kinds.Define<vehicles::People>("people");
+  kinds.Define<vehicles::StaticClupPeople>("club-guest");
+  kinds.Define<vehicles::Stripper>("dancer");
+  kinds.Define<vehicles::StripClub>("club-music");
+  kinds.Define<vehicles::ClubEventer>("club-eventer");
+  kinds.Define<vehicles::RotateBar>("rotate-bar");
   kinds.Define<streaming::AsmrFx>("asmr-fx-sound");
   kinds.Define<streaming::Bilboard>("bilboard");
 }
