@@ -39,8 +39,8 @@ Stripper::Stripper(engine::Object& object, const engine::DataNode& node)
     : Component(object),
       myAnim(object.Require<engine::Animator>()),
       myAgent(object.Require<engine::NavAgent>()),
-      walkSpeed(node.Get("walk-speed", walkSpeed)),
-      stopSpeed(node.Get("stop-speed", stopSpeed)),
+      walkSpeed(node.Get("walk-speed", 2.0f)),
+      stopSpeed(node.Get("stop-speed", 0.0f)),
       walkPositions(ReadWalkPoints(object, node)) {
   if (walkSpeed <= stopSpeed) node.Fail("walk-speed", "must be more than the stop-speed");
 }
@@ -70,7 +70,7 @@ void Stripper::Update(float dt) {
 }
 
 StripClub::StripClub(engine::Object& object, const engine::DataNode& node)
-    : Component(object), clubSong(object.Add<engine::AudioSource>()), speed(node.Get("speed", speed)) {
+    : Component(object), clubSong(object.Add<engine::AudioSource>()), speed(node.Get("speed", 0.5f)) {
   clubSong.sound = engine::Sound(node, "sound");
   clubSong.loop = true;
   clubSong.playsWhenShown = true;

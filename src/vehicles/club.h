@@ -90,7 +90,7 @@ class ClubEventer : public engine::Component, public engine::ContactListener {
 class RotateBar : public engine::Component {
  public:
   RotateBar(engine::Object& object, const engine::DataNode& node)
-      : Component(object), speed(node.Get("speed", speed)) {}
+      : Component(object), speed(node.Get("speed", 3.0f)) {}
 
   float speed = 3;
 

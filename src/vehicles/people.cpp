@@ -51,9 +51,9 @@ std::vector<engine::Vec3> ReadWalkPoints(const engine::Object& walker, const eng
 People::People(engine::Object& object, const engine::DataNode& node)
     : Component(object),
       peopleWalkingPositions(ReadWalkPoints(object, node)),
-      walkSpeed(node.Get("walk-speed", walkSpeed)),
-      stopSpeed(node.Get("stop-speed", stopSpeed)),
-      walkSfxDelay(node.Get("walk-sfx-delay", walkSfxDelay)),
+      walkSpeed(node.Get("walk-speed", 1.3f)),
+      stopSpeed(node.Get("stop-speed", 0.0f)),
+      walkSfxDelay(node.Get("walk-sfx-delay", 0.5f)),
       myAgent(object.Require<engine::NavAgent>()),
       anim(object.Find("Figure").Require<engine::Animator>()),
       ragdoll(object.Find("Figure").Add<engine::Ragdoll>(PeopleLimbs())),
