@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/audio.h"
 #include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "engine/data/data_files.h"
@@ -113,7 +114,9 @@ void People::Update(float dt) {
     if (speed == walkSpeed && walkSfx) {
       walkSfx = false;
       untilWalkSfx = walkSfxDelay;
-      mySource.PlayOneShot(engine::RandomPick(walkingClips));
+      // Footsteps that nobody is near enough to hear are left out: they would only take a voice.
+      if (engine::Audio::Instance->IsInRange(mySource))
+        mySource.PlayOneShot(engine::RandomPick(walkingClips));
     }
   }
   if (untilNewWalkingPosition > 0 && (untilNewWalkingPosition -= dt) <= 0) NewWalkingPosition();
