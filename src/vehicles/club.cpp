@@ -1,15 +1,13 @@
 #include "vehicles/club.h"
 
 #include "engine/core/math.h"
-#include "engine/core/random.h"
-#include "vehicles/people.h"
 
 namespace vehicles {
 namespace {
 
 constexpr int kSitPoses = 6;
 
-float RandomSitTime() { return engine::RandomFloat(5, 7); }
+float RandomSitTime(OwnChance& chance) { return chance.Float(5, 7); }
 
 }  // namespace
 
@@ -17,12 +15,12 @@ StaticClupPeople::StaticClupPeople(engine::Object& object)
     : Component(object), anim(object.Require<engine::Animator>()) {}
 
 void StaticClupPeople::Start() {
-  anim.SetInt("sitnumber", engine::RandomInt(0, kSitPoses));
-  untilNewAnimNumber = RandomSitTime();
+  anim.SetInt("sitnumber", chance.Int(0, kSitPoses));
+  untilNewAnimNumber = RandomSitTime(chance);
 }
 
 void StaticClupPeople::GetNewAnimNumber() {
-  animNumber = engine::RandomInt(0, kSitPoses);
+  animNumber = chance.Int(0, kSitPoses);
   anim.SetInt("sitnumber", animNumber);
   newAnimNumber = true;
 }
@@ -30,7 +28,7 @@ void StaticClupPeople::GetNewAnimNumber() {
 void StaticClupPeople::Update(float dt) {
   if (untilNewAnimNumber > 0 && (untilNewAnimNumber -= dt) <= 0) GetNewAnimNumber();
   if (std::exchange(newAnimNumber, false)) {
-    untilNewAnimNumber = RandomSitTime();
+    untilNewAnimNumber = RandomSitTime(chance);
     animNumber = 0;
   }
 }
@@ -46,14 +44,14 @@ Stripper::Stripper(engine::Object& object, const engine::DataNode& node)
 }
 
 void Stripper::Start() {
-  randCount = engine::RandomInt(0, static_cast<int>(walkPositions.size()));
+  randCount = chance.Int(0, static_cast<int>(walkPositions.size()));
   myAgent.SetDestination(walkPositions[randCount]);
   speed = walkSpeed;
 }
 
 void Stripper::NewDestination() {
   int drawn = randCount;
-  while (drawn == randCount) drawn = engine::RandomInt(0, static_cast<int>(walkPositions.size()));
+  while (drawn == randCount) drawn = chance.Int(0, static_cast<int>(walkPositions.size()));
   randCount = drawn;
   myAgent.SetDestination(walkPositions[randCount]);
   speed = walkSpeed;
@@ -64,7 +62,7 @@ void Stripper::Update(float dt) {
   myAnim.SetBool("walk", speed == walkSpeed);
   if (myAgent.RemainingDistance() < 1 && speed != stopSpeed) {
     speed = stopSpeed;
-    untilNewDestination = engine::RandomFloat(4, 10);
+    untilNewDestination = chance.Float(4, 10);
   }
   if (untilNewDestination > 0 && (untilNewDestination -= dt) <= 0) NewDestination();
 }

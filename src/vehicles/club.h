@@ -9,6 +9,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
+#include "vehicles/people.h"
 
 namespace vehicles {
 
@@ -29,6 +30,7 @@ class StaticClupPeople : public engine::Component {
   void Update(float dt) override;
 
   float untilNewAnimNumber = 0;
+  OwnChance chance{object.Position()};
 };
 
 /// A dancer, who dances at one point a while and walks to another. In data, beside the dancer's agent and
@@ -54,6 +56,7 @@ class Stripper : public engine::Component {
   void Update(float dt) override;
 
   float untilNewDestination = 0;
+  OwnChance chance{object.Position()};
 };
 
 /// The club's song, which swells while the player is inside and dies away outside. In data:

@@ -1,6 +1,7 @@
 #include "vehicles/people.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/audio/audio.h"
 #include "engine/core/math.h"
@@ -22,8 +23,6 @@ constexpr float kLifted = 0.12f;
 constexpr float kKick = 3;            // newton seconds
 constexpr float kHighestLift = 2.5f;  // m/s
 
-int RandomIdle() { return engine::RandomInt(1, 4); }
-
 const std::vector<engine::Ragdoll::Limb>& PeopleLimbs() {
   static const std::vector<engine::Ragdoll::Limb> limbs =
       engine::Ragdoll::ReadLimbs(engine::LoadData("tuning/people.xml").Child("ragdoll"));
@@ -31,13 +30,29 @@ const std::vector<engine::Ragdoll::Limb>& PeopleLimbs() {
 }
 
 /// Another index than the current one.
-int OtherIndex(int current, std::size_t count) {
+int OtherIndex(OwnChance& chance, int current, std::size_t count) {
   int drawn = current;
-  while (drawn == current) drawn = engine::RandomInt(0, static_cast<int>(count));
+  while (drawn == current) drawn = chance.Int(0, static_cast<int>(count));
   return drawn;
 }
 
 }  // namespace
+
+OwnChance::OwnChance(engine::Vec3 place)
+    : state(engine::Scramble(std::bit_cast<std::uint32_t>(place.x)) ^
+            engine::Scramble(std::bit_cast<std::uint32_t>(place.z) + 1)) {}
+
+int OwnChance::Int(int from, int below) {
+  if (below <= from) return from;
+  state += 0x9e3779b97f4a7c15;
+  return from + static_cast<int>(engine::Scramble(state) % static_cast<std::uint64_t>(below - from));
+}
+
+float OwnChance::Float(float from, float to) {
+  state += 0x9e3779b97f4a7c15;
+  const double unit = static_cast<double>(engine::Scramble(state) >> 11) / static_cast<double>(1ull << 53);
+  return from + static_cast<float>(unit) * (to - from);
+}
 
 std::vector<engine::Vec3> ReadWalkPoints(const engine::Object& walker, const engine::DataNode& node) {
   std::vector<engine::Vec3> points;
@@ -71,10 +86,10 @@ People::People(engine::Object& object, const engine::DataNode& node)
 
 void People::Start() {
   idleValue = RandomIdle();
-  randomWalkValue = engine::RandomInt(0, static_cast<int>(peopleWalkingPositions.size()));
+  randomWalkValue = chance.Int(0, static_cast<int>(peopleWalkingPositions.size()));
   myAgent.SetDestination(peopleWalkingPositions[randomWalkValue]);
   // The limbs wait in the figure, without bodies, until a fall; the trigger stands for the whole person.
-  myAgent.Warp(engine::RandomPick(peopleWalkingPositions));
+  myAgent.Warp(chance.Pick(peopleWalkingPositions));
   GetBackNormal();
 }
 
@@ -89,13 +104,13 @@ void People::GetBackNormal() {
 
 void People::NewWalkingPosition() {
   if (peopleEnum == PeopleEnum::Dead) return;
-  randomWalkValue = OtherIndex(randomWalkValue, peopleWalkingPositions.size());
+  randomWalkValue = OtherIndex(chance, randomWalkValue, peopleWalkingPositions.size());
   myAgent.SetDestination(peopleWalkingPositions[randomWalkValue]);
   idleValue = RandomIdle();
 }
 
 void People::ChangeIdleAnimation() {
-  if (engine::RandomValue() < 0.5f) idleValue = RandomIdle();
+  if (chance.Float(0, 1) < 0.5f) idleValue = RandomIdle();
 }
 
 void People::Update(float dt) {
@@ -109,14 +124,13 @@ void People::Update(float dt) {
       speed = walkSpeed;
     } else if (speed != stopSpeed) {
       speed = stopSpeed;
-      untilNewWalkingPosition = engine::RandomFloat(5, 30);
+      untilNewWalkingPosition = chance.Float(5, 30);
     }
     if (speed == walkSpeed && walkSfx) {
       walkSfx = false;
       untilWalkSfx = walkSfxDelay;
       // Footsteps that nobody is near enough to hear are left out: they would only take a voice.
-      if (engine::Audio::Instance->IsInRange(mySource))
-        mySource.PlayOneShot(engine::RandomPick(walkingClips));
+      if (engine::Audio::Instance->IsInRange(mySource)) mySource.PlayOneShot(chance.Pick(walkingClips));
     }
   }
   if (untilNewWalkingPosition > 0 && (untilNewWalkingPosition -= dt) <= 0) NewWalkingPosition();

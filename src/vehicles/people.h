@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "engine/animation/animator.h"
@@ -16,6 +18,25 @@ namespace vehicles {
 /// Where the points that a walker walks between are given in data: `<walk at="x y z"/>` below it, placed from
 /// where the walker itself is placed. At least two, or the search for another point would never end.
 std::vector<engine::Vec3> ReadWalkPoints(const engine::Object& walker, const engine::DataNode& node);
+
+/// Chance of a walker's own, apart from the game's, so that the people about leave every other draw of the
+/// game as it would be without them. It starts from where the walker is first placed.
+class OwnChance {
+ public:
+  explicit OwnChance(engine::Vec3 place);
+
+  /// From `from` up to but not including `below`.
+  int Int(int from, int below);
+  /// Both ends are included.
+  float Float(float from, float to);
+  template <class List>
+  auto& Pick(List& list) {
+    return list[Int(0, static_cast<int>(std::size(list)))];
+  }
+
+ private:
+  std::uint64_t state;
+};
 
 enum class PeopleEnum { Idle = 0, Dead = 1 };
 
@@ -58,6 +79,7 @@ class People : public engine::Component, public engine::ContactListener {
   engine::AudioSource& mySource;
 
  private:
+  int RandomIdle() { return chance.Int(1, 4); }
   void Start() override;
   void Update(float dt) override;
   void OnContactPoint(engine::Object& other, engine::Vec3 point) override;
@@ -65,6 +87,7 @@ class People : public engine::Component, public engine::ContactListener {
   // The delayed calls, counted down each frame, which costs nothing where scheduling would allocate.
   float untilNewWalkingPosition = 0;
   float untilWalkSfx = 0;
+  OwnChance chance{object.Position()};
 };
 
 }  // namespace vehicles
