@@ -36,6 +36,8 @@
 #include "streaming/billboards/bilboard.h"
 #include "vehicles/car_manager.h"
 #include "vehicles/car_trunk.h"
+#include "vehicles/club.h"
+#include "vehicles/people.h"
 #include "vehicles/rear_wheel_drive.h"
 
 namespace scenes {
@@ -73,6 +75,12 @@ void DefineKinds(engine::ComponentKinds& kinds) {
   kinds.Define<vehicles::CarTrunk>("trunk");
   kinds.Define<vehicles::CarDoor>("car-door");
   kinds.Define<vehicles::RearWheelDrive>("rear-wheel-drive");
+  kinds.Define<vehicles::People>("people");
+  kinds.Define<vehicles::StaticClupPeople>("club-guest");
+  kinds.Define<vehicles::Stripper>("dancer");
+  kinds.Define<vehicles::StripClub>("club-music");
+  kinds.Define<vehicles::ClubEventer>("club-eventer");
+  kinds.Define<vehicles::RotateBar>("rotate-bar");
   kinds.Define<streaming::AsmrFx>("asmr-fx-sound");
   kinds.Define<streaming::Bilboard>("bilboard");
 }

@@ -77,6 +77,10 @@ Pose Audio::Ears() const {
   return hearing == listeners.rend() ? Pose{} : (*hearing)->object.GetPose();
 }
 
+bool Audio::IsInRange(const AudioSource& source) const {
+  return source.range <= 0 || glm::distance(source.object.Position(), Ears().position) < source.range;
+}
+
 float Audio::GroupGain(std::string_view group) const {
   return GainOf(Volume(kMaster)) * (group == kMaster ? 1 : GainOf(Volume(group)));
 }

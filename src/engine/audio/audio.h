@@ -31,6 +31,9 @@ class Audio : public Shared<Audio> {
   void SetVolume(std::string_view group, float decibels);
   float Volume(std::string_view group) const;
 
+  /// Whether a source with a range stands within it of the ears; one without a range is heard anywhere.
+  bool IsInRange(const AudioSource& source) const;
+
   /// The names of the last few sounds that were started, oldest first.
   const std::vector<std::string_view>& RecentSounds() const { return recentSounds; }
 

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <unordered_set>
+#include <utility>
 
+#include "engine/core/random.h"
 #include "engine/navigation/nav_tiles.h"
 
 namespace engine {
@@ -61,13 +62,54 @@ float Shortfall(Vec3 feet, Vec3 goal, const NavOptions& options) {
   return std::hypot(offset.x, outside * kHeightWeight, offset.z);
 }
 
+/// The polygons that a survey has reached, in a table kept from one survey to the next, so that walkers who
+/// choose where to go allocate nothing once it has grown to fit their ground. Detour's refs are never 0.
+class SeenPolygons {
+ public:
+  void Clear() {
+    std::ranges::fill(table, 0);
+    count = 0;
+  }
+  /// False when it was there already.
+  bool Insert(dtPolyRef polygon) {
+    if (2 * (count + 1) > table.size()) Grow();
+    const std::size_t mask = table.size() - 1;
+    for (std::size_t i = Scramble(polygon) & mask;; i = (i + 1) & mask) {
+      if (table[i] == polygon) return false;
+      if (table[i] != 0) continue;
+      table[i] = polygon;
+      ++count;
+      return true;
+    }
+  }
+
+ private:
+  void Grow() {
+    std::vector<dtPolyRef> old =
+        std::exchange(table, std::vector<dtPolyRef>(std::max<std::size_t>(256, table.size() * 2)));
+    count = 0;
+    for (const dtPolyRef polygon : old) {
+      if (polygon != 0) Insert(polygon);
+    }
+  }
+
+  std::vector<dtPolyRef> table;
+  std::size_t count = 0;
+};
+
+// Each search goes over all the ground that it can reach, so it keeps its lists for the next.
+thread_local std::vector<dtPolyRef> reached;
+thread_local SeenPolygons seenPolygons;
+thread_local std::vector<dtPolyRef> pathPolygons(kMostPathPolygons);
+
 // Detour's own search would end a partial path at the nearest middle of an edge, not at the nearest point.
 Survey SurveyFrom(const NavTiles& tiles, const Spot& start, Vec3 goal, const NavOptions& options) {
   Survey survey{start};
-  std::vector<dtPolyRef> open{start.polygon};
-  std::unordered_set<dtPolyRef> seen{start.polygon};
-  for (std::size_t i = 0; i < open.size(); ++i) {
-    Spot spot{open[i]};
+  reached.assign(1, start.polygon);
+  seenPolygons.Clear();
+  seenPolygons.Insert(start.polygon);
+  for (std::size_t i = 0; i < reached.size(); ++i) {
+    Spot spot{reached[i]};
     tiles.Query().closestPointOnPoly(spot.polygon, &goal.x, &spot.point.x, nullptr);
     if (const float shortfall = Shortfall(spot.point, goal, options); shortfall < survey.shortfall) {
       survey.nearest = spot;
@@ -78,7 +120,7 @@ Survey SurveyFrom(const NavTiles& tiles, const Spot& start, Vec3 goal, const Nav
     tiles.Mesh().getTileAndPolyByRefUnsafe(spot.polygon, &tile, &polygon);
     tiles.ListMissingBeside(*tile, *polygon, survey.frontier);
     for (unsigned link = polygon->firstLink; link != DT_NULL_LINK; link = tile->links[link].next) {
-      if (seen.insert(tile->links[link].ref).second) open.push_back(tile->links[link].ref);
+      if (seenPolygons.Insert(tile->links[link].ref)) reached.push_back(tile->links[link].ref);
     }
   }
   return survey;
@@ -86,7 +128,7 @@ Survey SurveyFrom(const NavTiles& tiles, const Spot& start, Vec3 goal, const Nav
 
 NavPath PathBetween(const dtNavMeshQuery& query, const Spot& start, const Spot& end) {
   const dtQueryFilter anywhere;
-  std::vector<dtPolyRef> polygons(kMostPathPolygons);
+  std::vector<dtPolyRef>& polygons = pathPolygons;
   int polygonCount = 0;
   query.findPath(start.polygon, end.polygon, &start.point.x, &end.point.x, &anywhere, polygons.data(),
                  &polygonCount, kMostPathPolygons);

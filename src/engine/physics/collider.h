@@ -78,6 +78,8 @@ class ContactListener {
   /// A trigger notices bodies (kinematic and sleeping ones too) and characters, but no other trigger.
   virtual void OnTriggerEnter(Object& /*other*/) {}
   virtual void OnTriggerExit(Object& /*other*/) {}
+  /// Heard just before `OnContactBegin` or `OnTriggerEnter`, with a point where the two first met.
+  virtual void OnContactPoint(Object& /*other*/, Vec3 /*point*/) {}
 
  protected:
   ~ContactListener() = default;

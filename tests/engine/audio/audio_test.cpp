@@ -123,7 +123,10 @@ TEST_F(Mixing, ASoundFadesToNothingAtItsRange) {
   for (const auto& [distance, share] : {std::pair{0.0f, 1.0f}, {4, 0.25f}, {8, 0}, {20, 0}}) {
     source.object.SetPosition(kForward * distance);
     EXPECT_NEAR(LoudnessOf(source) / full, share, 0.01f) << distance;
+    EXPECT_EQ(audio.IsInRange(source), share > 0) << distance;
   }
+  source.range = 0;
+  EXPECT_TRUE(audio.IsInRange(source));
 }
 
 TEST_F(Mixing, AGroupsDecibelsAddToTheMasters) {

@@ -85,6 +85,26 @@ TEST_F(Navigation, FindsALongWayRoundAndThingsOnTables) {
   EXPECT_THAT(path.corners.back(), IsNear(Vec3(0, 0, 10.68f), 0.1f));
 }
 
+TEST_F(Navigation, SearchesAlikeAgainAndAgainOverGroundOfManyPieces) {
+  // Pillars cut the ground into many more polygons than a search keeps room for at first.
+  std::vector<ColliderPiece> pillars;
+  for (int x = -9; x <= 9; ++x) {
+    for (int z = -9; z <= 9; ++z) pillars.push_back(Block({0.5f, 2, 0.5f}, {x * 2.0f, 0, z * 2.0f}));
+  }
+  NewFixed("Pillars", pillars);
+  NavMesh ground(physics, smallArea);
+  const Vec3 from{-19, 0, -19}, to{19, 0, 19}, aside{19, 0, -19};
+  const NavPath first = ground.FindPath(from, to);
+  ASSERT_TRUE(first.isComplete);
+  EXPECT_NEAR(first.Length(), glm::distance(from, to), 6);
+  for (int again = 0; again < 3; ++again) {
+    EXPECT_TRUE(ground.FindPath(from, aside).isComplete);
+    const NavPath path = ground.FindPath(from, to);
+    EXPECT_TRUE(path.isComplete);
+    EXPECT_EQ(path.corners, first.corners);
+  }
+}
+
 TEST_F(Navigation, NobodyStandsInsideASolidOrOnASteepSlope) {
   NewFixed("Block", {Block(Vec3(6))});
   NewFixed("Roof", {{BoxShape{{6, 0.1f, 12}}, {{10, 4, 0}, Euler({60, 0, 0})}}});

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "tests/engine/physics/physics_test_base.h"
 
 namespace engine {
@@ -87,6 +89,34 @@ TEST_F(DeskContacts, AChildTriggerFollowsAndNoticesSleepersButNotItsOwnBody) {
     RunSeconds(1);
     EXPECT_EQ(noticed.Read(), expected);
   }
+}
+
+/// Keeps the first point where its object met each other.
+class MeetingPoints : public Component, public ContactListener {
+ public:
+  using Component::Component;
+  std::map<std::string, Vec3> points;
+
+ private:
+  void OnContactPoint(Object& other, Vec3 point) override { points.try_emplace(other.name, point); }
+};
+
+TEST_F(DeskContacts, TellWhereABodyFirstMetASolidOrATrigger) {
+  NewFixed("Wall", {Block({0.2f, 2, 4}, {3, 0, 0})});
+  NewObject("Zone").Add<Collider>(Block({0.2f, 2, 4}, {1.5f, 0, 0}), Collider::Kind::trigger);
+  Object& ball = NewObject("Ball");
+  ball.SetPosition({0, 1, 0});
+  ball.Add<Collider>(ColliderPiece{SphereShape{0.1f}});
+  Body& body = ball.Add<Body>(1);
+  auto& met = ball.Add<MeetingPoints>();
+  body.SetVelocity({20, 0, 0});
+  RunSeconds(1);
+  ASSERT_TRUE(met.points.contains("Wall"));
+  ASSERT_TRUE(met.points.contains("Zone"));
+  EXPECT_NEAR(met.points["Wall"].x, 2.9f, 0.05f);
+  EXPECT_NEAR(met.points["Wall"].z, 0, 0.05f);
+  EXPECT_GT(met.points["Wall"].y, 0.7f);
+  EXPECT_NEAR(met.points["Zone"].x, 1.4f, 0.15f);
 }
 
 }  // namespace

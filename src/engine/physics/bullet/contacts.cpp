@@ -1,6 +1,9 @@
 #include "engine/physics/bullet/contacts.h"
 
 #include <algorithm>
+#include <optional>
+
+#include "engine/physics/bullet/geometry.h"
 
 namespace engine {
 namespace {
@@ -25,12 +28,18 @@ bool CanTouch(const Proxy& first, const Proxy& second) {
   return (first.IsMover() || second.IsMover()) && CanMeet(first, second);
 }
 
-bool AreWithin(const Proxy& first, const Proxy& second, float distance) {
-  bool found = false;
+/// A point where they are within the distance of each other.
+std::optional<Vec3> MeetingPoint(const Proxy& first, const Proxy& second, float distance) {
+  std::optional<Vec3> found;
   VisitNearPieces(first, second, distance, [&](const PlacedConvex& piece, const PlacedConvex& other) {
-    found = found || Measure(piece, other, distance);
+    if (found) return;
+    if (const std::optional<Gap> gap = Measure(piece, other, distance)) found = FromBullet(gap->point);
   });
   return found;
+}
+
+bool AreWithin(const Proxy& first, const Proxy& second, float distance) {
+  return MeetingPoint(first, second, distance).has_value();
 }
 
 bool AreTouching(const Proxy& first, const Proxy& second) {
@@ -57,7 +66,8 @@ void Contacts::Examine(Proxy& proxy) {
   EndWhere(proxy, [&](const Proxy& other) { return !AreWithin(proxy, other, RangeOf(proxy, other).end); });
   space.VisitProxies(Grown(proxy.Extent(), kSolidRange.begin), [&](Proxy& other) {
     if (!CanTouch(proxy, other) || AreTouching(proxy, other)) return;
-    if (AreWithin(proxy, other, RangeOf(proxy, other).begin)) Begin(proxy, other);
+    if (const auto point = MeetingPoint(proxy, other, RangeOf(proxy, other).begin))
+      Begin(proxy, other, *point);
   });
 }
 
@@ -77,10 +87,10 @@ void Contacts::EndWhere(Proxy& proxy, const Test& test) {
   }
 }
 
-void Contacts::Begin(Proxy& proxy, Proxy& other) {
+void Contacts::Begin(Proxy& proxy, Proxy& other, Vec3 point) {
   proxy.touching.push_back(&other);
   other.touching.push_back(&proxy);
-  Count(proxy, other, 1);
+  Count(proxy, other, 1, point);
   // A dynamic body makes way itself, but a door or a kinematic body needs the sleeper to.
   if (!IsTriggerPair(proxy, other) && !proxy.IsDynamic() && !proxy.IsCharacter()) dynamics.Wake(other);
 }
@@ -92,14 +102,14 @@ void Contacts::End(Proxy& proxy, Proxy& other) {
   if (!IsTriggerPair(proxy, other)) dynamics.Wake(other);
 }
 
-void Contacts::Count(const Proxy& proxy, const Proxy& other, int change) {
+void Contacts::Count(const Proxy& proxy, const Proxy& other, int change, Vec3 point) {
   const bool isTrigger = IsTriggerPair(proxy, other);
   const auto [low, high] = std::minmax<const Object*>({&proxy.object, &other.object}, std::less());
   const auto entry = touchesOfObjects.try_emplace({low, high, isTrigger}).first;
   const int before = std::exchange(entry->second, entry->second + change);
   if (before == 0) {
     news.push_back({proxy.object, other.object,
-                    isTrigger ? &ContactListener::OnTriggerEnter : &ContactListener::OnContactBegin});
+                    isTrigger ? &ContactListener::OnTriggerEnter : &ContactListener::OnContactBegin, point});
   } else if (entry->second == 0) {
     touchesOfObjects.erase(entry);
     news.push_back({proxy.object, other.object,
@@ -113,6 +123,13 @@ void Contacts::Announce() {
   for (std::size_t i = 0; i < news.size(); ++i) {
     const News item = std::move(news[i]);
     if (!item.first || !item.second) continue;
+    if (item.hear == &ContactListener::OnContactBegin || item.hear == &ContactListener::OnTriggerEnter) {
+      item.first->ForEach<ContactListener>(
+          [&](ContactListener& listener) { listener.OnContactPoint(*item.second, item.point); });
+      item.second->ForEach<ContactListener>(
+          [&](ContactListener& listener) { listener.OnContactPoint(*item.first, item.point); });
+      if (!item.first || !item.second) continue;
+    }
     item.first->ForEach<ContactListener>(
         [&](ContactListener& listener) { (listener.*item.hear)(*item.second); });
     item.second->ForEach<ContactListener>(

@@ -27,14 +27,15 @@ class Contacts {
     Ref<Object> first;
     Ref<Object> second;
     void (ContactListener::*hear)(Object&);
+    Vec3 point;  // where a beginning met
   };
 
   void Examine(Proxy& proxy);
-  void Begin(Proxy& proxy, Proxy& other);
+  void Begin(Proxy& proxy, Proxy& other, Vec3 point);
   void End(Proxy& proxy, Proxy& other);
   template <class Test>
   void EndWhere(Proxy& proxy, const Test& test);
-  void Count(const Proxy& proxy, const Proxy& other, int change);
+  void Count(const Proxy& proxy, const Proxy& other, int change, Vec3 point = {});
 
   const Space& space;
   Dynamics& dynamics;
