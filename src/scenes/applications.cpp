@@ -16,6 +16,7 @@
 #include "computer/desktop/monitor_canvas_obj.h"
 #include "computer/desktop/panel_stats.h"
 #include "computer/freelance/freelance.h"
+#include "computer/gambling/horse_race.h"
 #include "computer/homes/real_estate.h"
 #include "computer/homes/zuber_app.h"
 #include "computer/internet/fast_net_page.h"
@@ -209,6 +210,7 @@ void AddSites() {
   AddSite<streaming::WorkersPage>("streaming/moderators");
   AddRealEstate();
   AddBillboards();
+  AddSite<computer::HorsePage>("computer/sites/horserace");
 }
 
 }  // namespace scenes
