@@ -16,6 +16,9 @@
 #include "computer/desktop/monitor_canvas_obj.h"
 #include "computer/desktop/panel_stats.h"
 #include "computer/freelance/freelance.h"
+#include "computer/gambling/horse_race.h"
+#include "computer/gambling/knife_cases.h"
+#include "computer/gambling/scratch_card.h"
 #include "computer/homes/real_estate.h"
 #include "computer/homes/zuber_app.h"
 #include "computer/internet/fast_net_page.h"
@@ -209,6 +212,9 @@ void AddSites() {
   AddSite<streaming::WorkersPage>("streaming/moderators");
   AddRealEstate();
   AddBillboards();
+  AddSite<computer::HorsePage>("computer/sites/horserace");
+  AddSite<computer::ScratchPage>("computer/sites/scratchcard");
+  AddSite<computer::SkinCase>("computer/sites/knifecases", engine::LoadData("tuning/knife_cases.xml"));
 }
 
 }  // namespace scenes
