@@ -16,6 +16,8 @@
 #include "computer/desktop/monitor_canvas_obj.h"
 #include "computer/desktop/panel_stats.h"
 #include "computer/freelance/freelance.h"
+#include "computer/gambling/blackjack.h"
+#include "computer/gambling/higher_or_lower.h"
 #include "computer/homes/real_estate.h"
 #include "computer/homes/zuber_app.h"
 #include "computer/internet/fast_net_page.h"
@@ -169,6 +171,13 @@ void AddZuber() {
   window.Add<computer::ZuberApp>(Town());
 }
 
+/// The gambling sites.
+void AddGambling() {
+  const engine::DataNode deck = engine::LoadData("tuning/playing_cards.xml");
+  AddSite<computer::Blackjack>("computer/sites/blackjack", deck);
+  AddSite<computer::HigherOrLower>("computer/sites/higherorlower", deck);
+}
+
 }  // namespace
 
 void AddApplications() {
@@ -209,6 +218,7 @@ void AddSites() {
   AddSite<streaming::WorkersPage>("streaming/moderators");
   AddRealEstate();
   AddBillboards();
+  AddGambling();
 }
 
 }  // namespace scenes
