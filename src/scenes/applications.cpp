@@ -16,6 +16,8 @@
 #include "computer/desktop/monitor_canvas_obj.h"
 #include "computer/desktop/panel_stats.h"
 #include "computer/freelance/freelance.h"
+#include "computer/gambling/blackjack.h"
+#include "computer/gambling/higher_or_lower.h"
 #include "computer/gambling/horse_race.h"
 #include "computer/gambling/knife_cases.h"
 #include "computer/gambling/scratch_card.h"
@@ -172,6 +174,16 @@ void AddZuber() {
   window.Add<computer::ZuberApp>(Town());
 }
 
+/// The gambling sites.
+void AddGambling() {
+  const engine::DataNode deck = engine::LoadData("tuning/playing_cards.xml");
+  AddSite<computer::Blackjack>("computer/sites/blackjack", deck);
+  AddSite<computer::HigherOrLower>("computer/sites/higherorlower", deck);
+  AddSite<computer::HorsePage>("computer/sites/horserace");
+  AddSite<computer::ScratchPage>("computer/sites/scratchcard");
+  AddSite<computer::SkinCase>("computer/sites/knifecases", engine::LoadData("tuning/knife_cases.xml"));
+}
+
 }  // namespace
 
 void AddApplications() {
@@ -212,9 +224,7 @@ void AddSites() {
   AddSite<streaming::WorkersPage>("streaming/moderators");
   AddRealEstate();
   AddBillboards();
-  AddSite<computer::HorsePage>("computer/sites/horserace");
-  AddSite<computer::ScratchPage>("computer/sites/scratchcard");
-  AddSite<computer::SkinCase>("computer/sites/knifecases", engine::LoadData("tuning/knife_cases.xml"));
+  AddGambling();
 }
 
 }  // namespace scenes
