@@ -36,6 +36,7 @@
 #include "streaming/billboards/bilboard.h"
 #include "vehicles/car_manager.h"
 #include "vehicles/car_trunk.h"
+#include "vehicles/fuel_pump.h"
 #include "vehicles/rear_wheel_drive.h"
 
 namespace scenes {
@@ -73,6 +74,8 @@ void DefineKinds(engine::ComponentKinds& kinds) {
   kinds.Define<vehicles::CarTrunk>("trunk");
   kinds.Define<vehicles::CarDoor>("car-door");
   kinds.Define<vehicles::RearWheelDrive>("rear-wheel-drive");
+  kinds.Define<vehicles::GasMachine>("gas-machine");
+  kinds.Define<vehicles::OpenGasolinePanel>("gasoline-panel");
   kinds.Define<streaming::AsmrFx>("asmr-fx-sound");
   kinds.Define<streaming::Bilboard>("bilboard");
 }

@@ -207,8 +207,10 @@ void CarManager::SaveCars() const {
 
 void CarManager::LoadCars() {
   for (std::size_t i = 0; i < kCars.size(); ++i) {
-    if (Key<int>{kCars[i].marker}.Get() <= 4) continue;
     RearWheelDrive& car = *cars[i];
+    // Fuel bought at a pump is kept at once, before any night has kept the car.
+    car.LoadCarStats();
+    if (Key<int>{kCars[i].marker}.Get() <= 4) continue;
     Vec3 position = car.object.Position();
     Vec3 rotation = engine::EulerAngles(car.object.LocalRotation());
     for (int axis = 0; axis < 3; ++axis) {
@@ -222,7 +224,6 @@ void CarManager::LoadCars() {
       car.myRigidbody.SetVelocity({});
       car.myRigidbody.SetAngularVelocity({});
     }
-    car.LoadCarStats();
   }
 }
 
