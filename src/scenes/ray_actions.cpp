@@ -49,6 +49,7 @@ player::RayActions AllRayActions() {
       {"buybtcminer", computer::BuyBtcMiner},
       {"cartrunk", vehicles::UseCarTrunk},
       {"entercar", vehicles::UseCarDoor},
+      {"carbackdoor", vehicles::UseCarBackDoor},
       {"gaspump", vehicles::UseGasPump},
       {"dealer", player::UseDealer},
       {"atm", computer::UseAtm},

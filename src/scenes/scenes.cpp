@@ -73,6 +73,7 @@ void DefineKinds(engine::ComponentKinds& kinds) {
   kinds.Define<player::Ware>("ware");
   kinds.Define<vehicles::CarTrunk>("trunk");
   kinds.Define<vehicles::CarDoor>("car-door");
+  kinds.Define<vehicles::CarBackDoor>("car-back-door");
   kinds.Define<vehicles::RearWheelDrive>("rear-wheel-drive");
   kinds.Define<vehicles::GasMachine>("gas-machine");
   kinds.Define<vehicles::OpenGasolinePanel>("gasoline-panel");

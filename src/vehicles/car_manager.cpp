@@ -17,6 +17,7 @@
 #include "foundation/hud/warning_tip_manager.h"
 #include "foundation/money.h"
 #include "home/house/house_number.h"
+#include "home/pets/dog_manager.h"
 #include "home/phone/phone.h"
 #include "player/player_controller.h"
 #include "player/ray/actions.h"
@@ -120,6 +121,33 @@ void UseCarDoor(Object& door) {
   }
   CarManager::Instance->rearWheelDrive = carDoor.myRearWheelDrive;
   Seat(*carDoor.myRearWheelDrive).EnterCarMethod();
+}
+
+// ---- The pet door -------------------------------------------------------------------------------------
+
+CarBackDoor::CarBackDoor(Object& object) : Component(object) {
+  auto& animator = object.Require<engine::Animator>();
+  animator.ClipEvent("opened").Listen(*this, &CarBackDoor::OpenCarDoorSfx);
+  animator.ClipEvent("closed").Listen(*this, &CarBackDoor::CloseCarDoorSfx);
+}
+
+void CarBackDoor::OnCreate() {
+  if (RearWheelDrive* car = object.GetAbove<RearWheelDrive>()) carSource = &car->carSource;
+}
+
+void CarBackDoor::OpenCarDoorSfx() {
+  if (carSource) carSource->PlayOneShot(openDoorSfx);
+}
+
+void CarBackDoor::CloseCarDoorSfx() {
+  if (carSource) carSource->PlayOneShot(closeDoorSfx);
+}
+
+void UseCarBackDoor(Object& door) {
+  if (!player::Offer(foundation::Prompt::E, Tr("Press to open/close door"))) return;
+  auto& animator = door.Require<engine::Animator>();
+  animator.SetBool("open", !animator.GetBool("open"));
+  home::DogManager::Instance->ExitCar();
 }
 
 // ---- The hub ------------------------------------------------------------------------------------------
