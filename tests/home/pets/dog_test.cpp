@@ -257,6 +257,9 @@ TEST_F(Dogs, RidesInTheBackOfTheCurrentCarAndGetsOutThroughItsOpenPetDoor) {
   EXPECT_EQ(dog.object.Parent(), &car.object);
   EXPECT_FALSE(dog.agent.IsEnabled());
   EXPECT_LT(glm::distance(dog.object.Position(), car.animalenterposition->Position()), 0.01f);
+  dog.Save();
+  EXPECT_FLOAT_EQ(Key<float>{"dogPosX"}.For(dog.object.name).Get(), car.animalGoPos->Position().x)
+      << "kept beside the car, where a continue finds ground to stand on";
 
   // Shut in, it rides along and hears no whistle.
   Play("press E\nwait 1\npress whistle\nwait 1");
