@@ -13,6 +13,7 @@
 #include "player/ray/player_ray.h"
 #include "scenes/scenes.h"
 #include "vehicles/car_trunk.h"
+#include "vehicles/fuel_pump.h"
 
 namespace scenes {
 namespace {
@@ -60,6 +61,8 @@ void BindEscapeOrder() {
        .keepsOthersShut = false},
       // The phone can open over the climate panel, which lies above it.
       {.object = phone.phoneObj, .close = [&phone] { phone.PutAway(); }},
+      {.object = vehicles::OpenGasolinePanel::Instance->panel,
+       .close = [] { vehicles::OpenGasolinePanel::Instance->CloseFuelPanel(); }},
       {.object = *controller.atmObj, .close = [&controller] { controller.ClosePanel(*controller.atmObj); }},
       {.object = dogs.dogControlObj, .close = [&] { controller.ClosePanel(dogs.dogControlObj); }},
       {.object = dogs.dogOpenPanelObj, .close = [&] { controller.ClosePanel(dogs.dogOpenPanelObj); }},

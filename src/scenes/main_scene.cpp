@@ -76,8 +76,11 @@ void AddHome(Object& root) {
   phone.Add<home::CarServices>();
 }
 
-/// The seven cars, each with its seat, and the controls that show while the player drives.
-void AddCars(Object& root) { AddScreen(root, "vehicles/car").Add<vehicles::CarManager>(root); }
+/// The seven cars, each with its seat, the controls that show while the player drives, and the pumps' panel.
+void AddCars(Object& root) {
+  AddScreen(root, "vehicles/car").Add<vehicles::CarManager>(root);
+  AddScreen(root, "vehicles/fuel");
+}
 
 // A constructor may use what is built before it.
 void BuildMain(Object& root) {

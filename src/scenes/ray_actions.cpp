@@ -22,6 +22,7 @@
 #include "scenes/things.h"
 #include "vehicles/car_manager.h"
 #include "vehicles/car_trunk.h"
+#include "vehicles/fuel_pump.h"
 #include "vehicles/town_store.h"
 
 namespace scenes {
@@ -48,6 +49,8 @@ player::RayActions AllRayActions() {
       {"buybtcminer", computer::BuyBtcMiner},
       {"cartrunk", vehicles::UseCarTrunk},
       {"entercar", vehicles::UseCarDoor},
+      {"carbackdoor", vehicles::UseCarBackDoor},
+      {"gaspump", vehicles::UseGasPump},
       {"dealer", player::UseDealer},
       {"atm", computer::UseAtm},
       {"trashbunker", home::UseTrashBin},

@@ -37,6 +37,7 @@
 #include "vehicles/car_manager.h"
 #include "vehicles/car_trunk.h"
 #include "vehicles/club.h"
+#include "vehicles/fuel_pump.h"
 #include "vehicles/people.h"
 #include "vehicles/rear_wheel_drive.h"
 
@@ -74,6 +75,7 @@ void DefineKinds(engine::ComponentKinds& kinds) {
   kinds.Define<player::Ware>("ware");
   kinds.Define<vehicles::CarTrunk>("trunk");
   kinds.Define<vehicles::CarDoor>("car-door");
+  kinds.Define<vehicles::CarBackDoor>("car-back-door");
   kinds.Define<vehicles::RearWheelDrive>("rear-wheel-drive");
   kinds.Define<vehicles::People>("people");
   kinds.Define<vehicles::StaticClupPeople>("club-guest");
@@ -81,6 +83,8 @@ void DefineKinds(engine::ComponentKinds& kinds) {
   kinds.Define<vehicles::StripClub>("club-music");
   kinds.Define<vehicles::ClubEventer>("club-eventer");
   kinds.Define<vehicles::RotateBar>("rotate-bar");
+  kinds.Define<vehicles::GasMachine>("gas-machine");
+  kinds.Define<vehicles::OpenGasolinePanel>("gasoline-panel");
   kinds.Define<streaming::AsmrFx>("asmr-fx-sound");
   kinds.Define<streaming::Bilboard>("bilboard");
 }

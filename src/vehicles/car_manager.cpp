@@ -17,6 +17,7 @@
 #include "foundation/hud/warning_tip_manager.h"
 #include "foundation/money.h"
 #include "home/house/house_number.h"
+#include "home/pets/dog_manager.h"
 #include "home/phone/phone.h"
 #include "player/player_controller.h"
 #include "player/ray/actions.h"
@@ -122,6 +123,33 @@ void UseCarDoor(Object& door) {
   Seat(*carDoor.myRearWheelDrive).EnterCarMethod();
 }
 
+// ---- The pet door -------------------------------------------------------------------------------------
+
+CarBackDoor::CarBackDoor(Object& object) : Component(object) {
+  auto& animator = object.Require<engine::Animator>();
+  animator.ClipEvent("opened").Listen(*this, &CarBackDoor::OpenCarDoorSfx);
+  animator.ClipEvent("closed").Listen(*this, &CarBackDoor::CloseCarDoorSfx);
+}
+
+void CarBackDoor::OnCreate() {
+  if (RearWheelDrive* car = object.GetAbove<RearWheelDrive>()) carSource = &car->carSource;
+}
+
+void CarBackDoor::OpenCarDoorSfx() {
+  if (carSource) carSource->PlayOneShot(openDoorSfx);
+}
+
+void CarBackDoor::CloseCarDoorSfx() {
+  if (carSource) carSource->PlayOneShot(closeDoorSfx);
+}
+
+void UseCarBackDoor(Object& door) {
+  if (!player::Offer(foundation::Prompt::E, Tr("Press to open/close door"))) return;
+  auto& animator = door.Require<engine::Animator>();
+  animator.SetBool("open", !animator.GetBool("open"));
+  home::DogManager::Instance->ExitCar();
+}
+
 // ---- The hub ------------------------------------------------------------------------------------------
 
 CarManager::CarManager(Object& object, Object& town)
@@ -207,8 +235,10 @@ void CarManager::SaveCars() const {
 
 void CarManager::LoadCars() {
   for (std::size_t i = 0; i < kCars.size(); ++i) {
-    if (Key<int>{kCars[i].marker}.Get() <= 4) continue;
     RearWheelDrive& car = *cars[i];
+    // Fuel bought at a pump is kept at once, before any night has kept the car.
+    car.LoadCarStats();
+    if (Key<int>{kCars[i].marker}.Get() <= 4) continue;
     Vec3 position = car.object.Position();
     Vec3 rotation = engine::EulerAngles(car.object.LocalRotation());
     for (int axis = 0; axis < 3; ++axis) {
@@ -222,7 +252,6 @@ void CarManager::LoadCars() {
       car.myRigidbody.SetVelocity({});
       car.myRigidbody.SetAngularVelocity({});
     }
-    car.LoadCarStats();
   }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/audio/audio_source.h"
 #include "engine/audio/sound.h"
 #include "engine/core/shared.h"
 #include "engine/scene/object.h"
@@ -40,6 +41,23 @@ class CarDoor : public engine::Component {
  private:
   void OnCreate() override;
 
+  engine::Sound openDoorSfx{"openCarDoor"};
+  engine::Sound closeDoorSfx{"closeCarDoor"};
+};
+
+/// The rear door through which a dog gets in and out. In data, on the door with its animator:
+/// `<car-back-door/>`.
+class CarBackDoor : public engine::Component {
+ public:
+  explicit CarBackDoor(engine::Object& object);
+
+  void OpenCarDoorSfx();
+  void CloseCarDoorSfx();
+
+ private:
+  void OnCreate() override;
+
+  engine::AudioSource* carSource = nullptr;
   engine::Sound openDoorSfx{"openCarDoor"};
   engine::Sound closeDoorSfx{"closeCarDoor"};
 };
@@ -97,5 +115,7 @@ class CarManager : public engine::Component, public engine::Shared<CarManager> {
 
 /// What the ray does at a car's door: buys it, or gets in.
 void UseCarDoor(engine::Object& door);
+/// "E" at a car's pet door: opens or shuts it, and lets out a dog that rides in the current car.
+void UseCarBackDoor(engine::Object& door);
 
 }  // namespace vehicles

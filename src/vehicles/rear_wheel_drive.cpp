@@ -134,6 +134,9 @@ RearWheelDrive::RearWheelDrive(engine::Object& object, const engine::DataNode& n
   gearGaugeArrow = object.TryFind("gearGaugeArrow");
   handbrakeIcon = object.TryFind("handbrakeIcon");
   if (engine::Object* oil = object.TryFind("oilArrow")) oilArrowAnim = oil->Get<engine::Animator>();
+  animalGoPos = object.TryFind("animalGoPos");
+  animalenterposition = object.TryFind("animalenterposition");
+  if (engine::Object* door = object.TryFind("petBackDoor")) petBackDoor = door->Get<engine::Animator>();
   object.Add<CarBody>(*this);
 }
 

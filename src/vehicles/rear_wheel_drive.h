@@ -113,6 +113,11 @@ class RearWheelDrive : public engine::Component {
   const engine::Quat steeringRest;
   engine::AudioSource& carEngineSource;
   engine::AudioSource& carSource;
+  /// The dog's ride in the back: where it gets in and out beside the car, where it sits, and the door it uses
+  /// (none on a car without one, which a dog gets into as it is).
+  engine::Object* animalGoPos = nullptr;
+  engine::Object* animalenterposition = nullptr;
+  engine::Animator* petBackDoor = nullptr;
 
  private:
   void Start() override;

@@ -14,6 +14,9 @@
 #include "tools/playtest/needs.h"
 #include "tools/playtest/things.h"
 #include "tools/playtest/walker.h"
+#include "vehicles/car_manager.h"
+#include "vehicles/enter_car_camera.h"
+#include "vehicles/rear_wheel_drive.h"
 
 namespace playtest {
 namespace {
@@ -115,6 +118,13 @@ void State(Game& game, Arguments&) {
   game.Print("position {:.2f} {:.2f} {:.2f} yaw {:.0f} pitch {:.0f}", feet.x, feet.y, feet.z,
              engine::WrapAngle(view.y), view.x);
   game.Print("freezed {} paused {}", player.freezed, player.IsPaused());
+  const vehicles::RearWheelDrive& car = *vehicles::CarManager::Instance->rearWheelDrive;
+  if (car.enterCarCamera->tryEnterCar) {
+    const Vec3 at = car.object.Position();
+    const Vec3 ahead = car.object.Forward();
+    game.Print("car {} at {:.2f} {:.2f} {:.2f} heading {:.0f} speed {:.0f} fuel {:.1f}", car.object.name,
+               at.x, at.y, at.z, glm::degrees(std::atan2(ahead.x, ahead.z)), car.speed, car.fuel);
+  }
   std::vector<std::string> bag;
   for (const player::Slot* slot : player::Inventory::Instance->inventorySlots) {
     if (slot->myItem) bag.push_back(slot->myItem->itemName);

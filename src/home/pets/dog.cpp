@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/store/key.h"
 #include "engine/ui/screens.h"
@@ -17,6 +18,8 @@
 #include "home/pets/animal_walk_manager.h"
 #include "player/player_controller.h"
 #include "player/town/item_info.h"
+#include "vehicles/car_manager.h"
+#include "vehicles/rear_wheel_drive.h"
 
 namespace home {
 namespace {
@@ -112,6 +115,7 @@ void Dog::Update(float dt) {
     sleeping = false;
   }
   if (dogControl == DogControl::Follow) UpdateFollow();
+  if (dogControl == DogControl::EnterCar) UpdateEnterCar();
   followIdleTimer -= dt;
   if (followIdleTimer <= 0) dogFollowIdle = true;
   jumpTimer -= dt;
@@ -227,6 +231,62 @@ void Dog::UpdateFollow() {
   followIdleTimer = kFollowIdleAgainAfter;
 }
 
+void Dog::UpdateEnterCar() {
+  vehicles::RearWheelDrive& current = *vehicles::CarManager::Instance->rearWheelDrive;
+  if (!current.animalGoPos) return;
+  const engine::Vec3 entry = current.animalGoPos->Position();
+  distance = glm::distance(object.Position(), entry);
+  if (distance >= kArrived) {
+    agent.SetDestination(entry);
+    speed = distance >= kWalksAfter ? runSpeed : walkSpeed;
+    return;
+  }
+  if (speed != stopSpeed) PlayIdle(RandomInt(0, kIdles));
+  speed = stopSpeed;
+  const bool doorIsOpen = !current.petBackDoor || current.petBackDoor->GetBool("open");
+  if (!doorIsOpen || enteredCar) return;
+  enteredCar = true;
+  car = current;
+  CallAfter(0.5f, &Dog::EnteredCarCompleted);
+}
+
+void Dog::EnteredCarCompleted() {
+  vehicles::RearWheelDrive* riding = car.Get();
+  if (!riding || dogControl != DogControl::EnterCar) {
+    enteredCar = false;
+    return;
+  }
+  agent.ResetPath();
+  agent.SetEnabled(false);
+  object.ForEachBelow<engine::Collider>([](engine::Collider& solid) { solid.SetEnabled(false); });
+  object.SetParent(riding->object);
+  const engine::Object& seat = riding->animalenterposition ? *riding->animalenterposition : riding->object;
+  object.SetPosition(seat.Position());
+  object.SetRotation(seat.Rotation());
+  dogControl = DogControl::Wait;
+}
+
+void Dog::ExitCar() {
+  vehicles::RearWheelDrive* riding = car.Get();
+  if (!enteredCar || !riding || !riding->petBackDoor || !riding->petBackDoor->GetBool("open")) return;
+  CallAfter(0.5f, &Dog::ExitCarCompleted);
+}
+
+void Dog::ExitCarCompleted() {
+  vehicles::RearWheelDrive* riding = car.Get();
+  if (!enteredCar || !riding) return;
+  object.SetParent(*riding->object.Parent());
+  const engine::Vec3 out = riding->animalGoPos ? riding->animalGoPos->Position() : riding->object.Position();
+  object.SetPosition(out);
+  object.SetRotation(engine::LookRotation(riding->object.Right()));
+  object.ForEachBelow<engine::Collider>([](engine::Collider& solid) { solid.SetEnabled(true); });
+  agent.SetEnabled(true);
+  agent.Warp(out);
+  enteredCar = false;
+  car = nullptr;
+  dogControl = DogControl::Follow;
+}
+
 void Dog::Starve(float dt) {
   if (IsDead()) return;
   hunger -= kHungerFall * dt;
@@ -300,7 +360,7 @@ void Dog::Sleep() {
 }
 
 void Dog::DogCall() {
-  if (dogControl == DogControl::Dance) return;
+  if (dogControl == DogControl::Dance || enteredCar) return;
   if (sleeping || IsDead()) return foundation::Think(kSleepingThought);
   if (glm::distance(object.Position(), PlayerPosition()) > kHearsWithin) {
     return foundation::Think("I guess it doesn't hear me");
@@ -326,6 +386,14 @@ void Dog::DogDance() {
   });
 }
 
+void Dog::EnterCar() {
+  if (sleeping) return foundation::Think(kSleepingThought);
+  if (dogControl == DogControl::Dance || IsDead() || enteredCar) return;
+  newWalkPoint.Cancel();
+  noCrawl.Cancel();
+  dogControl = DogControl::EnterCar;
+}
+
 void Dog::PlayIdle(int idle) {
   animator.SetInt("idlecount", idle);
   runTimer = 0;
@@ -343,7 +411,10 @@ void Dog::IdleCountZero() {
 void Dog::DogSetIdleAgain() { animator.SetInt("idlecount", RandomInt(0, kIdles)); }
 
 void Dog::Save() const {
-  const engine::Vec3 position = object.Position();
+  // One that rides in a car is kept beside it, where it would get out, and not inside it.
+  const vehicles::RearWheelDrive* riding = car.Get();
+  const engine::Vec3 position =
+      enteredCar && riding && riding->animalGoPos ? riding->animalGoPos->Position() : object.Position();
   const std::string& name = object.name;
   kDogPosX.For(name).Set(position.x);
   kDogPosY.For(name).Set(position.y);

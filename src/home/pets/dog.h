@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/ref.h"
 #include "engine/data/data_node.h"
 #include "engine/scene/object.h"
 #include "engine/ui/text.h"
@@ -17,10 +18,14 @@ namespace player {
 class ItemInfo;
 }  // namespace player
 
+namespace vehicles {
+class RearWheelDrive;
+}  // namespace vehicles
+
 namespace home {
 
 /// What a dog is doing. The numbers are those of the dog's own states.
-enum class DogControl { Wait = 0, Follow = 1, Wander = 2, Sleep = 3, Dead = 4, Dance = 6 };
+enum class DogControl { Wait = 0, Follow = 1, Wander = 2, Sleep = 3, Dead = 4, EnterCar = 5, Dance = 6 };
 
 /// A dog that the player owns. It waits hidden in the pet shop until it is bought; then it walks about the
 /// current home, follows when it is called or whistled for, sleeps its energy back, dances, and starves to
@@ -37,6 +42,10 @@ class Dog : public engine::Component {
   /// Comes to the player, who must be within earshot.
   void DogCall();
   void DogDance();
+  /// Off to the current car, to ride in its back once its pet door is open.
+  void EnterCar();
+  /// Out of the car that it rides in, through its open pet door, and after the player again.
+  void ExitCar();
   static constexpr int kSitIdle = 1, kEatIdle = 4;
   /// One of its idles: 0 looks about, 1 sits, 2 digs, 3 barks, 4 eats.
   void PlayIdle(int idle);
@@ -56,8 +65,11 @@ class Dog : public engine::Component {
   float speed = 0;
   bool noDancing;
   bool sleeping = false;
+  bool enteredCar = false;
 
   engine::NavAgent& agent;
+  /// The car that it rides in, or none.
+  engine::Ref<vehicles::RearWheelDrive> car;
   engine::Animator& animator;
   player::ItemInfo& info;
 
@@ -70,6 +82,9 @@ class Dog : public engine::Component {
   void UpdateWander(float dt);
   void UpdateSleep(float dt);
   void UpdateFollow();
+  void UpdateEnterCar();
+  void EnteredCarCompleted();
+  void ExitCarCompleted();
   void Starve(float dt);
   void Die();
   /// A walk point of the current home other than the last one, at a gait drawn anew.

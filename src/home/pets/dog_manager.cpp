@@ -22,6 +22,7 @@
 #include "player/player_controller.h"
 #include "player/ray/actions.h"
 #include "player/town/ware.h"
+#include "vehicles/car_manager.h"
 
 namespace home {
 namespace {
@@ -78,6 +79,7 @@ DogManager::DogManager(engine::Object& object, engine::Object& town) : Component
   listen("SleepButton", &DogManager::SleepButton);
   listen("WanderButton", &DogManager::WanderButton);
   listen("DanceButton", &DogManager::DanceButton);
+  listen("EnterCar", &DogManager::EnterCar);
   listen("DogFood", &DogManager::DogFood);
   listen("DogVaccine", &DogManager::DogVaccine);
   listen("DogBuyCompleted", &DogManager::DogBuyCompleted);
@@ -120,6 +122,7 @@ void DogManager::DogBuyCompleted() {
 
 void DogManager::OpenDogPanel(Dog& dog) {
   if (dog.IsDead()) return foundation::Think(Tr("Starved to death"));
+  if (dog.enteredCar) return;
   dogControlObj.SetActive(true);
   player::PlayerController::Instance->Freeze();
   currentDog = dog;
@@ -148,6 +151,18 @@ void DogManager::WanderButton() {
 void DogManager::DanceButton() {
   if (Dog* dog = currentDog.Get()) dog->DogDance();
   CloseDogPanel();
+}
+
+void DogManager::EnterCar() {
+  if (Dog* dog = currentDog.Get()) dog->EnterCar();
+  CloseDogPanel();
+}
+
+void DogManager::ExitCar() {
+  const vehicles::RearWheelDrive* current = vehicles::CarManager::Instance->rearWheelDrive.Get();
+  for (Dog* dog : allDogs) {
+    if (dog->car == current) dog->ExitCar();
+  }
 }
 
 void DogManager::DogFood() {

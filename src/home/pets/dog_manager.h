@@ -52,6 +52,9 @@ class DogManager : public engine::Component, public engine::Shared<DogManager> {
   void SleepButton();
   void WanderButton();
   void DanceButton();
+  void EnterCar();
+  /// The current car's pet door has been used: a dog that rides in it gets out, if the door is open.
+  void ExitCar();
   void DogFood();
   void DogVaccine();
 

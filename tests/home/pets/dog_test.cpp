@@ -16,6 +16,8 @@
 #include "player/player_controller.h"
 #include "player/town/item_info.h"
 #include "tests/game_test_base.h"
+#include "vehicles/car_manager.h"
+#include "vehicles/rear_wheel_drive.h"
 
 namespace home {
 namespace {
@@ -229,6 +231,51 @@ TEST_F(Dogs, ThePanelsCommandsCloseItAndEscapeClosesItToo) {
   Play("press escape\nwait 0.2");
   EXPECT_FALSE(DogManager::Instance->dogControlObj.IsActive());
   EXPECT_FALSE(player::PlayerController::Instance->freezed);
+}
+
+TEST_F(Dogs, RidesInTheBackOfTheCurrentCarAndGetsOutThroughItsOpenPetDoor) {
+  vehicles::RearWheelDrive& car = *vehicles::CarManager::Instance->rearWheelDrive;
+  ASSERT_TRUE(car.petBackDoor && car.animalGoPos && car.animalenterposition);
+  Dog& dog = Buy();
+  Play("teleport name:dadyCar");
+  dog.agent.Warp(car.object.Position() + engine::Vec3(2, 0, 6));
+  OpenPanel(dog);
+  Play("tap @EnterCar\nwait 0.2");
+  EXPECT_EQ(dog.dogControl, DogControl::EnterCar);
+  EXPECT_FALSE(DogManager::Instance->dogControlObj.IsActive());
+
+  // It waits beside the shut pet door, and jumps in once the player opens it.
+  ASSERT_TRUE(game.RunUntil(
+      30, [&] { return glm::distance(dog.object.Position(), car.animalGoPos->Position()) < 1; }));
+  Play("wait 2");
+  EXPECT_FALSE(dog.enteredCar);
+  Play("walk-to tag:carbackdoor");
+  EXPECT_THAT(Play("screen"), HasSubstr("Press to open/close door"));
+  Play("press E\nwait 2");
+  EXPECT_TRUE(dog.enteredCar);
+  EXPECT_EQ(dog.dogControl, DogControl::Wait);
+  EXPECT_EQ(dog.object.Parent(), &car.object);
+  EXPECT_FALSE(dog.agent.IsEnabled());
+  EXPECT_LT(glm::distance(dog.object.Position(), car.animalenterposition->Position()), 0.01f);
+  dog.Save();
+  EXPECT_FLOAT_EQ(Key<float>{"dogPosX"}.For(dog.object.name).Get(), car.animalGoPos->Position().x)
+      << "kept beside the car, where a continue finds ground to stand on";
+
+  // Shut in, it rides along and hears no whistle.
+  Play("press E\nwait 1\npress whistle\nwait 1");
+  EXPECT_FALSE(car.petBackDoor->GetBool("open"));
+  EXPECT_TRUE(dog.enteredCar);
+  EXPECT_EQ(dog.dogControl, DogControl::Wait);
+  car.object.SetPosition(car.object.Position() + engine::Vec3(0, 0, 0.5f));
+  Play("wait 0.5");
+  EXPECT_LT(glm::distance(dog.object.Position(), car.animalenterposition->Position()), 0.01f);
+
+  // The door opened again lets it out, after the player.
+  Play("walk-to tag:carbackdoor\npress E\nwait 1");
+  EXPECT_FALSE(dog.enteredCar);
+  EXPECT_EQ(dog.dogControl, DogControl::Follow);
+  EXPECT_NE(dog.object.Parent(), &car.object);
+  EXPECT_TRUE(dog.agent.IsEnabled());
 }
 
 TEST_F(Dogs, IsFoundWhereItWasAfterANightAndAContinue) {
