@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/data/data_files.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/render/camera.h"
 #include "engine/scene/component_kinds.h"
 #include "engine/scene/stage.h"
 #include "engine/store/key.h"
@@ -96,6 +97,21 @@ TEST_F(Dogs, ANameIsShownAsTypedAndCutAtSixteenLetters) {
   EXPECT_THAT(Play("screen"), HasSubstr("\"<b>Rex</b> the v\""));
   Play("press E\nwait 0.5");
   EXPECT_THAT(Play("screen"), HasSubstr("@dogNamesTxt \"<b>Rex</b> the v\""));
+}
+
+TEST_F(Dogs, ItsNameTagFacesTheEyeSquarelyFromTheSideAndFromAbove) {
+  Dog& dog = BuyAndGoHome();
+  dog.DogCall();
+  const engine::Object& tag = dog.object.Find("nameTag");
+  const engine::Object& eye = player::PlayerController::Instance->playerCamera.object;
+  for (const char* look : {"turn 0 0", "turn 0 -55", "turn 120 10"}) {
+    SCOPED_TRACE(look);
+    Play("teleport name:PetBeagle\n" + std::string(look) + "\nwait 0.1");
+    ASSERT_TRUE(tag.IsActive());
+    // Read face on, upright on the screen: never edge-on across the dog's back.
+    EXPECT_GT(glm::dot(tag.Forward(), -eye.Forward()), 0.99f);
+    EXPECT_GT(glm::dot(tag.Up(), eye.Up()), 0.99f);
+  }
 }
 
 TEST_F(Dogs, StarvesAfterItsFoodAndDiesWhenItsHealthIsGone) {
