@@ -213,9 +213,11 @@ void Dog::UpdateSleep(float dt) {
 
 void Dog::UpdateFollow() {
   const engine::Vec3 player = PlayerPosition();
-  distance = glm::distance(object.Position(), player);
+  // How far along its way, not through the walls: shut out of the home, it waits by the wall nearest to
+  // the player, and once the door opens it goes round through it rather than staying there.
+  distance =
+      agent.SetDestination(player) ? agent.RemainingDistance() : glm::distance(object.Position(), player);
   if (distance >= kWalksAfter) {
-    agent.SetDestination(player);
     speed = distance >= kRunsAfter ? runSpeed : walkSpeed;
     return;
   }

@@ -323,6 +323,37 @@ TEST_F(Dogs, FindsItsWayIntoAHomeOnceItsDoorIsOpenAndNoLongerOnceItIsShut) {
   EXPECT_FALSE(ground.FindPath(outside, inside).isComplete);
 }
 
+TEST_F(Dogs, AFollowingDogShutOutWaitsAndComesRoundThroughTheDoorOnceItOpens) {
+  Dog& dog = BuyAndGoHome();
+  engine::Object& home = engine::SceneRoot().Find("town/home1");
+  engine::NavMesh& ground = engine::Crowds::Of(home).GroundFor(kDogSize);
+  const auto swing = [&](std::string_view name) {
+    Door& door = home.Find<Door>(name);
+    door.object.Require<engine::Animator>().ToggleBool("open");
+    door.Interact();
+    game.RunSeconds(1.2f);
+  };
+  const auto wayToPlayer = [&] {
+    const engine::Vec3 player = player::PlayerController::Instance->playerObj.Position();
+    const engine::NavPath path = ground.FindPath(dog.object.Position(), player);
+    float length = 0;
+    engine::Vec3 from = dog.object.Position();
+    for (const engine::Vec3& corner : path.corners) length += glm::distance(from, corner), from = corner;
+    return path.isComplete ? length : INFINITY;
+  };
+  swing("innerDoor");
+  Play("teleport group:bathtub");
+  dog.agent.Warp(home.Find("arrival").Position());
+  dog.DogCall();
+  // The front door is shut: it comes as near as it can, by the wall, and waits there.
+  game.RunSeconds(12);
+  EXPECT_EQ(wayToPlayer(), INFINITY);
+  swing("frontDoor");
+  game.RunSeconds(12);
+  EXPECT_EQ(dog.dogControl, DogControl::Follow);
+  EXPECT_LT(wayToPlayer(), 5.5f);
+}
+
 TEST(DogWalks, AHomeWithFewerThanTwoPointsIsRefusedAsItsDataLoads) {
   engine::Object root("root");
   for (const char* points : {"", "1 0 1", "1 0 1, 2 0"}) {
