@@ -36,7 +36,7 @@ player::RayActions AllRayActions() {
       {"wm", home::UseWashingMachine}, {"toilet", player::UseToilet},    {"food", player::UseFood},
       {"bed", player::UseBed},         {"bathtub", player::UseBathtub},  {"air", home::UseClimate},
       {"softbox", home::UseSoftbox},   {"lamp", home::UseLamp},          {"miner", computer::UseMiner},
-      {"softbox", home::UseSoftbox},   {"lamp", home::UseLamp},          {"cat", home::UseCat},
+      {"cat", home::UseCat},
   };
   actions.byTag = {
       {"door", home::UseDoor},

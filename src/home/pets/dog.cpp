@@ -139,13 +139,12 @@ void Dog::Update(float dt) {
 
 void Dog::LateUpdate(float) {
   if (nameLabel.GetText() != dogName) nameLabel.SetText(dogName);
-  // Turned upright toward the eye, and only for one near enough to read it.
-  const engine::Vec3 eye = player::PlayerController::Instance->playerCamera.object.Position();
-  engine::Vec3 toEye = eye - nameTag.Position();
-  const bool near = glm::length(toEye) < kTagSeenWithin;
+  // Only for one near enough to read it, and square to the view, so that from above it reads as well as from
+  // the side rather than lying edge-on across the dog's back.
+  const engine::Object& eye = player::PlayerController::Instance->playerCamera.object;
+  const bool near = glm::distance(eye.Position(), nameTag.Position()) < kTagSeenWithin;
   if (nameTag.IsActive() != near) nameTag.SetActive(near);
-  toEye.y = 0;
-  if (near && glm::length(toEye) > 0.01f) nameTag.SetRotation(engine::LookRotation(toEye));
+  if (near) nameTag.SetRotation(engine::LookRotation(-eye.Forward(), eye.Up()));
 }
 
 void Dog::ShowGait(float dt) {
@@ -218,9 +217,11 @@ void Dog::UpdateSleep(float dt) {
 
 void Dog::UpdateFollow() {
   const engine::Vec3 player = PlayerPosition();
-  distance = glm::distance(object.Position(), player);
+  // How far along its way, not through the walls: shut out of the home, it waits by the wall nearest to
+  // the player, and once the door opens it goes round through it rather than staying there.
+  distance =
+      agent.SetDestination(player) ? agent.RemainingDistance() : glm::distance(object.Position(), player);
   if (distance >= kWalksAfter) {
-    agent.SetDestination(player);
     speed = distance >= kRunsAfter ? runSpeed : walkSpeed;
     return;
   }

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/data/data_files.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/render/camera.h"
 #include "engine/scene/component_kinds.h"
 #include "engine/scene/stage.h"
 #include "engine/store/key.h"
@@ -98,6 +99,21 @@ TEST_F(Dogs, ANameIsShownAsTypedAndCutAtSixteenLetters) {
   EXPECT_THAT(Play("screen"), HasSubstr("\"<b>Rex</b> the v\""));
   Play("press E\nwait 0.5");
   EXPECT_THAT(Play("screen"), HasSubstr("@dogNamesTxt \"<b>Rex</b> the v\""));
+}
+
+TEST_F(Dogs, ItsNameTagFacesTheEyeSquarelyFromTheSideAndFromAbove) {
+  Dog& dog = BuyAndGoHome();
+  dog.DogCall();
+  const engine::Object& tag = dog.object.Find("nameTag");
+  const engine::Object& eye = player::PlayerController::Instance->playerCamera.object;
+  for (const char* look : {"turn 0 0", "turn 0 -55", "turn 120 10"}) {
+    SCOPED_TRACE(look);
+    Play("teleport name:PetBeagle\n" + std::string(look) + "\nwait 0.1");
+    ASSERT_TRUE(tag.IsActive());
+    // Read face on, upright on the screen: never edge-on across the dog's back.
+    EXPECT_GT(glm::dot(tag.Forward(), -eye.Forward()), 0.99f);
+    EXPECT_GT(glm::dot(tag.Up(), eye.Up()), 0.99f);
+  }
 }
 
 TEST_F(Dogs, StarvesAfterItsFoodAndDiesWhenItsHealthIsGone) {
@@ -352,6 +368,37 @@ TEST_F(Dogs, FindsItsWayIntoAHomeOnceItsDoorIsOpenAndNoLongerOnceItIsShut) {
   EXPECT_TRUE(ground.FindPath(outside, inside).isComplete);
   swing();
   EXPECT_FALSE(ground.FindPath(outside, inside).isComplete);
+}
+
+TEST_F(Dogs, AFollowingDogShutOutWaitsAndComesRoundThroughTheDoorOnceItOpens) {
+  Dog& dog = BuyAndGoHome();
+  engine::Object& home = engine::SceneRoot().Find("town/home1");
+  engine::NavMesh& ground = engine::Crowds::Of(home).GroundFor(kDogSize);
+  const auto swing = [&](std::string_view name) {
+    Door& door = home.Find<Door>(name);
+    door.object.Require<engine::Animator>().ToggleBool("open");
+    door.Interact();
+    game.RunSeconds(1.2f);
+  };
+  const auto wayToPlayer = [&] {
+    const engine::Vec3 player = player::PlayerController::Instance->playerObj.Position();
+    const engine::NavPath path = ground.FindPath(dog.object.Position(), player);
+    float length = 0;
+    engine::Vec3 from = dog.object.Position();
+    for (const engine::Vec3& corner : path.corners) length += glm::distance(from, corner), from = corner;
+    return path.isComplete ? length : INFINITY;
+  };
+  swing("innerDoor");
+  Play("teleport group:bathtub");
+  dog.agent.Warp(home.Find("arrival").Position());
+  dog.DogCall();
+  // The front door is shut: it comes as near as it can, by the wall, and waits there.
+  game.RunSeconds(12);
+  EXPECT_EQ(wayToPlayer(), INFINITY);
+  swing("frontDoor");
+  game.RunSeconds(12);
+  EXPECT_EQ(dog.dogControl, DogControl::Follow);
+  EXPECT_LT(wayToPlayer(), 5.5f);
 }
 
 TEST(DogWalks, AHomeWithFewerThanTwoPointsIsRefusedAsItsDataLoads) {
