@@ -106,6 +106,11 @@ TEST_F(BlackjackTable, TheDealersAcesGiveBack10EachBeforeItBusts) {
   Deal(kAce, 10, kAce, 9);
   site.StandButton();
   ASSERT_TRUE(game.RunUntil(2, [this] { return site.dealerCard[1]->cardSprite.GetPicture() == nullptr; }));
+  // The two aces make 12 after a pause of half a second, and the next card comes a second after that.
+  site.playingCards = {Card(10)};
+  game.RunSeconds(1.4f);
+  EXPECT_EQ(Shown(site.dealerCard), 2);
+  EXPECT_EQ(site.dealerCount, 12);
   Feed({10, 5});  // A, A, 10 make 12; the 5 makes 17
   ASSERT_TRUE(game.RunUntil(5, [this] { return Settled(); }));
   EXPECT_EQ(site.dealerCount, 17);

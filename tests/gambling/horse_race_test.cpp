@@ -2,6 +2,7 @@
 #include "computer/browser/web_browser_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/controls/slider.h"
+#include "foundation/language.h"
 #include "foundation/money.h"
 #include "foundation/needs/player_stats.h"
 #include "tests/computer/desktop_test_base.h"
@@ -61,6 +62,19 @@ TEST_F(HorseRace, RefusalsComeInTheirOrderAndTakeNothing) {
     EXPECT_FLOAT_EQ(Budget(), c.budget);
     EXPECT_FALSE(page.gamePanel.IsActive());
   }
+}
+
+TEST_F(HorseRace, TheRefusalsAreSaidInThePlayersLanguage) {
+  foundation::kLanguage.Set("german");
+  foundation::ApplyStoredLanguage();
+  page.StartRace();
+  Play("wait 0.1\nexpect text \"Du musst ein Pferd wählen\"\nwait 1.6");
+  page.selectedColor = "red";
+  foundation::PlayerStats::Instance->gamblingMotivation = 5;
+  page.StartRace();
+  Play("wait 0.1\nexpect text \"Darauf hast du keine Lust mehr\"");
+  foundation::kLanguage.Set("english");
+  foundation::ApplyStoredLanguage();
 }
 
 TEST_F(HorseRace, AWinPaysThreeTimesThePaidStakeWhateverTheSliderSaysAtTheFinish) {

@@ -191,6 +191,7 @@ void Blackjack::HitButton() {
   SoftenAce(playerCount, playerStackHasA);
   if (playerCount > kBlackjack) {
     OpenDealerCard();
+    SoftenAce(dealerCount, dealerStackHasA);
     EndGame();
   } else if (playerCount == kBlackjack) {
     StandButton();
@@ -211,7 +212,6 @@ void Blackjack::OpenDealerCard() {
   BlackjackCard& hidden = *dealerCard[1];
   hidden.OpenForceCard();
   dealerCount += hidden.cardValue;
-  SoftenAce(dealerCount, dealerStackHasA);
   Play("cardTurned");
 }
 

@@ -83,7 +83,7 @@ class Blackjack : public engine::Component {
   void Give(BlackjackCard& place, int& count, int& aces);
   /// Lets an ace give back 10 while the count is over 21. Whether one did.
   static bool SoftenAce(int& count, int& aces);
-  /// Turns the dealer's face-down card up and counts it.
+  /// Turns the dealer's face-down card up and counts it, its ace still at 11.
   void OpenDealerCard();
   void ClearTable();
   void SetPlaying(bool value);

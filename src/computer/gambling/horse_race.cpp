@@ -100,16 +100,16 @@ void HorsePage::Select(std::string_view color) {
 
 void HorsePage::StartRace() {
   const auto refuse = [](std::string_view text) {
-    foundation::Warn(engine::Tr(text), 1.5f);
+    foundation::Warn(text, 1.5f);
     ComputerClickSfx();
   };
   if (raceStart) return;
-  if (selectedColor.empty()) return refuse("You must choose a horse");
+  if (selectedColor.empty()) return refuse(engine::Tr("You must choose a horse"));
   const float bet = betSlider.Value();
-  if (bet < 1) return refuse("minimum bet amount is $1");
-  if (kCardMoney.Get() < bet) return refuse("Insufficient funds");
+  if (bet < 1) return refuse(engine::Tr("minimum bet amount is $1"));
+  if (kCardMoney.Get() < bet) return refuse(engine::Tr("Insufficient funds"));
   if (foundation::PlayerStats::Instance->gamblingMotivation < kGambleCost)
-    return refuse("You don't want to do this anymore");
+    return refuse(engine::Tr("You don't want to do this anymore"));
   foundation::TryPay(kCardMoney, bet);
   stake = bet;
   // The stake that was paid is the one that wins, so the slider holds still until the finish.
