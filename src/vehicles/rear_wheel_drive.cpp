@@ -314,15 +314,10 @@ void RearWheelDrive::Animate(float /*dt*/) {
   speed = glm::length(myRigidbody.Velocity()) * kMetresASecondToKmh;
   for (engine::Wheel* wheel : wheels) {
     const float along = wheel->object.LocalPosition().z;
-    // A car that has come to rest sleeps, and would not turn its tyres until it woke.
-    if (along > 0 && wheel->steerAngle != angle) {
-      wheel->steerAngle = angle;
-      myRigidbody.WakeUp();
-    }
+    if (along > 0) wheel->steerAngle = angle;
     if (along < 0) wheel->motorTorque = torque;
     if (!wheel->object.Children().empty()) wheel->object.Children().front()->SetPose(wheel->WorldPose());
   }
-  if (torque != 0) myRigidbody.WakeUp();
 }
 
 // ---- Hits ---------------------------------------------------------------------------------------------

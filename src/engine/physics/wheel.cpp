@@ -1,5 +1,7 @@
 #include "engine/physics/wheel.h"
 
+#include <utility>
+
 #include "engine/data/data_node.h"
 #include "engine/physics/body.h"
 #include "engine/physics/bullet/axles.h"
@@ -57,9 +59,10 @@ void Wheel::OnHide() {
   rpm = 0;
 }
 
+// A body at rest sleeps, and would neither drive off nor turn its tyres until it woke.
 void Wheel::FixedUpdate(float /*dt*/) {
   stepPose = lastPose;
-  if (body && motorTorque != 0) body->WakeUp();
+  if (body && (motorTorque != 0 || std::exchange(steeredAngle, steerAngle) != steerAngle)) body->WakeUp();
 }
 
 }  // namespace engine

@@ -56,6 +56,7 @@ class Wheel : public Component {
   Pose lastPose;   // and after it
   float rpm = 0;
   bool isGrounded = false;
+  float steeredAngle = 0;  // as the body last took it
 };
 
 }  // namespace engine

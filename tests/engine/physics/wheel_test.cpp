@@ -92,7 +92,13 @@ TEST_F(Wheels, SteerToTheRightAndBrakeToAStop) {
   EXPECT_LT(glm::length(car.Velocity()), 0.05f);
   RunSeconds(2);
   EXPECT_TRUE(car.IsSleeping());
-  // Standing, the motor wakes it.
+  // Standing, a turn of the wheel turns its tyres, and the motor drives it off.
+  Drive(0, -25, 3000);
+  RunSeconds(0.2f);
+  const Vec3 tyre = wheels[1]->WorldPose().rotation * kForward;
+  EXPECT_NEAR(glm::degrees(std::atan2(tyre.x, tyre.z)) -
+                  glm::degrees(std::atan2(car.object.Forward().x, car.object.Forward().z)),
+              -25, 1);
   Drive(400);
   RunSeconds(0.5f);
   EXPECT_GT(glm::length(car.Velocity()), 0.3f);
