@@ -198,12 +198,13 @@ TEST_F(Cats, CatsGoRoundWhatIsPlacedAndOverWhereItWasTakenAway) {
   player::Parts& fridge = *engine::FindAll<home::Fridge>().front()->object.Get<player::Parts>();
   const Vec3 under{fridge.object.Position().x, floor->y, fridge.object.Position().z};
   EXPECT_FALSE(ground.NearestPoint(under, 0.05f)) << "the fridge rests by its weight, and stands in the way";
+  const player::Item& item = fridge.item;
   fridge.PutAway();
   Play("wait 0.1");
   EXPECT_TRUE(ground.NearestPoint(under, 0.05f));
 
   // What lies about loose is no obstacle.
-  player::AllGameObjets::Instance->Spawn(fridge.item, {under, {}});
+  player::AllGameObjets::Instance->Spawn(item, {under, {}});
   Play("wait 3");
   EXPECT_TRUE(ground.NearestPoint(under, 0.05f));
 }
