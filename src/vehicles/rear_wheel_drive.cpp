@@ -87,7 +87,9 @@ engine::Routine CameraShake::Shake() {
   shakeable = true;
   yPos = shakeAmount;
   while (std::abs(yPos) > 0.01f) {
-    yPos = std::abs(yPos) - minesValue * engine::Time::Instance->Delta();
+    // The offset fades to nothing and stops there: swung past it, a fade larger than the last step
+    // would bounce between two offsets for ever.
+    yPos = std::max(0.0f, std::abs(yPos) - minesValue * engine::Time::Instance->Delta());
     if (flip) yPos = -yPos;
     Vec3 at = myCam.LocalPosition();
     at.z = yPos;

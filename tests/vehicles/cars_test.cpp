@@ -299,6 +299,19 @@ TEST_F(Cars, AFastHitSoundsAndShakesTheViewUntilTheShakeDiesAway) {
   EXPECT_EQ(seat.cam.object.LocalPosition().z, 0);
 }
 
+TEST_F(Cars, AShakeWhoseFadeOutrunsItsLastStepStillEnds) {
+  // At 4 a second, a frame's fade is larger than what is left of a small shake, either way swung.
+  for (const bool flip : {false, true}) {
+    engine::Object& camera = engine::SceneRoot().AddChild("Camera");
+    CameraShake& shake = camera.Add<CameraShake>(
+        CameraShake::Shape{.shakeAmount = 0.05f, .minesValue = 4, .flip = flip}, camera);
+    shake.CamShakeMethod();
+    Play("wait 1");
+    EXPECT_FALSE(shake.shakeable) << flip;
+    EXPECT_EQ(camera.LocalPosition().z, 0);
+  }
+}
+
 TEST(CarData, AShakeThatWouldNeverEndIsRefused) {
   EXPECT_THROW(CameraShake::ShapeFrom(engine::ParseXml("<rear-wheel-drive shake-fade=\"0\"/>")),
                engine::DataError);
