@@ -9,7 +9,7 @@
 #include "engine/ui/controls/slider.h"
 #include "foundation/money.h"
 #include "foundation/needs/player_stats.h"
-#include "tests/computer/desktop_test_base.h"
+#include "tests/computer/gambling_site.h"
 
 namespace computer {
 namespace {
@@ -19,28 +19,6 @@ using foundation::kCardMoney;
 constexpr int kAce = 11;
 
 PlayingCard Card(int value) { return {nullptr, value, value == kAce}; }
-
-/// A gambling site, open in the browser, with a day's budget to spend.
-template <class Site>
-class GamblingSite : public DesktopTest {
- protected:
-  GamblingSite() {
-    Play("tap @browserIcon");
-    foundation::PlayerStats::Instance->gamblingMotivation = 100;
-    kCardMoney.Set(1000);
-    Open();
-  }
-
-  void Open() {
-    WebBrowserManager::Instance->OpenWebPage(site.object.template Require<Url>());
-    game.RunUntil(30, [this] { return site.object.IsActive(); });
-    game.RunFrames(2);
-  }
-
-  static float Budget() { return foundation::PlayerStats::Instance->gamblingMotivation; }
-
-  Site& site = *engine::SceneRoot().GetBelow<Site>();
-};
 
 class BlackjackTable : public GamblingSite<Blackjack> {
  protected:

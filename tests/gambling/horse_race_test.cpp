@@ -5,40 +5,26 @@
 #include "foundation/language.h"
 #include "foundation/money.h"
 #include "foundation/needs/player_stats.h"
-#include "tests/computer/desktop_test_base.h"
+#include "tests/computer/gambling_site.h"
 
 namespace computer {
 namespace {
 
 using foundation::kCardMoney;
 
-class HorseRace : public DesktopTest {
- protected:
-  HorseRace() {
-    kCardMoney.Set(1000);
-    foundation::PlayerStats::Instance->gamblingMotivation = 100;
-    Play("tap @browserIcon");
-    WebBrowserManager& browser = *WebBrowserManager::Instance;
-    browser.OpenWebPage(page.object.Require<Url>());
-    game.RunUntil(30, [this] { return page.object.IsActive(); });
-  }
-
-  float Budget() const { return foundation::PlayerStats::Instance->gamblingMotivation; }
-
-  HorsePage& page = WebBrowserManager::Instance->object.Find("webPanels/horserace").Require<HorsePage>();
-};
+using HorseRace = GamblingSite<HorsePage>;
 
 TEST_F(HorseRace, TheSliderStartsAtThirtyPercentOfWhatTheCardHoldsUpTo2000) {
-  EXPECT_FLOAT_EQ(page.betSlider.Max(), 1000);
-  EXPECT_FLOAT_EQ(page.betSlider.Value(), 300);
+  EXPECT_FLOAT_EQ(site.betSlider.Max(), 1000);
+  EXPECT_FLOAT_EQ(site.betSlider.Value(), 300);
   kCardMoney.Set(5000);
   WebBrowserManager::Instance->OpenWebPage(WebBrowserManager::Instance->StartPage());
-  game.RunUntil(30, [this] { return !page.object.IsActive(); });
-  WebBrowserManager::Instance->OpenWebPage(page.object.Require<Url>());
-  game.RunUntil(30, [this] { return page.object.IsActive(); });
-  EXPECT_FLOAT_EQ(page.betSlider.Max(), 2000);
-  EXPECT_FLOAT_EQ(page.betSlider.Value(), 600);
-  EXPECT_TRUE(page.selectedColor.empty());
+  game.RunUntil(30, [this] { return !site.object.IsActive(); });
+  WebBrowserManager::Instance->OpenWebPage(site.object.Require<Url>());
+  game.RunUntil(30, [this] { return site.object.IsActive(); });
+  EXPECT_FLOAT_EQ(site.betSlider.Max(), 2000);
+  EXPECT_FLOAT_EQ(site.betSlider.Value(), 600);
+  EXPECT_TRUE(site.selectedColor.empty());
 }
 
 TEST_F(HorseRace, RefusalsComeInTheirOrderAndTakeNothing) {
@@ -52,26 +38,26 @@ TEST_F(HorseRace, RefusalsComeInTheirOrderAndTakeNothing) {
         Case{"red", 300, 200, 0, "Insufficient funds"},
         Case{"red", 300, 1000, 5, "You don't want to do this anymore"}}) {
     SCOPED_TRACE(c.warning);
-    page.selectedColor = c.color;
-    page.betSlider.SetValue(c.stake);
+    site.selectedColor = c.color;
+    site.betSlider.SetValue(c.stake);
     kCardMoney.Set(c.card);
     foundation::PlayerStats::Instance->gamblingMotivation = c.budget;
-    page.StartRace();
+    site.StartRace();
     Play("wait 0.1\nexpect text \"" + std::string(c.warning) + "\"\nwait 1.6");
     EXPECT_FLOAT_EQ(kCardMoney.Get(), c.card);
     EXPECT_FLOAT_EQ(Budget(), c.budget);
-    EXPECT_FALSE(page.gamePanel.IsActive());
+    EXPECT_FALSE(site.gamePanel.IsActive());
   }
 }
 
 TEST_F(HorseRace, TheRefusalsAreSaidInThePlayersLanguage) {
   foundation::kLanguage.Set("german");
   foundation::ApplyStoredLanguage();
-  page.StartRace();
+  site.StartRace();
   Play("wait 0.1\nexpect text \"Du musst ein Pferd wählen\"\nwait 1.6");
-  page.selectedColor = "red";
+  site.selectedColor = "red";
   foundation::PlayerStats::Instance->gamblingMotivation = 5;
-  page.StartRace();
+  site.StartRace();
   Play("wait 0.1\nexpect text \"Darauf hast du keine Lust mehr\"");
   foundation::kLanguage.Set("english");
   foundation::ApplyStoredLanguage();
@@ -79,41 +65,41 @@ TEST_F(HorseRace, TheRefusalsAreSaidInThePlayersLanguage) {
 
 TEST_F(HorseRace, AWinPaysThreeTimesThePaidStakeWhateverTheSliderSaysAtTheFinish) {
   Play("tap @SelectedBlue\nslide @betSlider 300\ntap @StartRace");
-  const float stake = page.stake;
+  const float stake = site.stake;
   EXPECT_NEAR(stake, 300, 1);
   EXPECT_FLOAT_EQ(kCardMoney.Get(), 1000 - stake);
   EXPECT_FLOAT_EQ(Budget(), 90);
-  EXPECT_TRUE(page.gamePanel.IsActive());
-  EXPECT_FALSE(page.betSlider.IsInteractable()) << "the stake holds still while they run";
-  page.betSlider.SetValue(1000);
+  EXPECT_TRUE(site.gamePanel.IsActive());
+  EXPECT_FALSE(site.betSlider.IsInteractable()) << "the stake holds still while they run";
+  site.betSlider.SetValue(1000);
 
-  page.RaceCompleted("blue");
+  site.RaceCompleted("blue");
   EXPECT_FLOAT_EQ(kCardMoney.Get(), 1000 + 2 * stake);
-  EXPECT_TRUE(page.winPanel.IsActive());
-  EXPECT_TRUE(page.object.Find("winBlue").IsActive());
-  EXPECT_FALSE(page.object.Find("winRed").IsActive());
-  EXPECT_TRUE(page.betSlider.IsInteractable());
+  EXPECT_TRUE(site.winPanel.IsActive());
+  EXPECT_TRUE(site.object.Find("winBlue").IsActive());
+  EXPECT_FALSE(site.object.Find("winRed").IsActive());
+  EXPECT_TRUE(site.betSlider.IsInteractable());
 
   // Those that come in after the first change nothing.
-  page.RaceCompleted("blue");
-  page.RaceCompleted("red");
+  site.RaceCompleted("blue");
+  site.RaceCompleted("red");
   EXPECT_FLOAT_EQ(kCardMoney.Get(), 1000 + 2 * stake);
-  EXPECT_TRUE(page.object.Find("winBlue").IsActive());
+  EXPECT_TRUE(site.object.Find("winBlue").IsActive());
 }
 
 TEST_F(HorseRace, TheRunnersRaceToTheLineAndTheFirstThereDecides) {
   Play("tap @SelectedGreen\ntap @StartRace\nuntil 20 text \"The winner\"");
-  EXPECT_FALSE(page.gamePanel.IsActive());
-  EXPECT_FALSE(page.raceStart);
+  EXPECT_FALSE(site.gamePanel.IsActive());
+  EXPECT_FALSE(site.raceStart);
   int shown = 0;
   for (std::string_view color : {"Red", "Blue", "Green", "Yellow"}) {
-    shown += page.object.Find("win" + std::string(color)).IsActive();
+    shown += site.object.Find("win" + std::string(color)).IsActive();
   }
   EXPECT_EQ(shown, 1);
-  const bool greenWon = page.object.Find("winGreen").IsActive();
-  EXPECT_FLOAT_EQ(kCardMoney.Get(), greenWon ? 1000 + 2 * page.stake : 1000 - page.stake);
+  const bool greenWon = site.object.Find("winGreen").IsActive();
+  EXPECT_FLOAT_EQ(kCardMoney.Get(), greenWon ? 1000 + 2 * site.stake : 1000 - site.stake);
   Play("tap @BackRace");
-  EXPECT_FALSE(page.winPanel.IsActive());
+  EXPECT_FALSE(site.winPanel.IsActive());
 }
 
 }  // namespace

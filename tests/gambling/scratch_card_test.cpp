@@ -3,32 +3,20 @@
 #include "engine/ui/controls/scratch.h"
 #include "foundation/money.h"
 #include "foundation/needs/player_stats.h"
-#include "tests/computer/desktop_test_base.h"
+#include "tests/computer/gambling_site.h"
 
 namespace computer {
 namespace {
 
 using foundation::kCardMoney;
 
-class ScratchCard : public DesktopTest {
+class ScratchCard : public GamblingSite<ScratchPage> {
  protected:
-  ScratchCard() {
-    kCardMoney.Set(1000);
-    foundation::PlayerStats::Instance->gamblingMotivation = 100;
-    Play("tap @browserIcon");
-    WebBrowserManager::Instance->OpenWebPage(page.object.Require<Url>());
-    game.RunUntil(30, [this] { return page.object.IsActive(); });
-  }
-
-  float Budget() const { return foundation::PlayerStats::Instance->gamblingMotivation; }
   int Seen() const {
     int seen = 0;
-    for (const ScratchMoney* cell : page.cells) seen += cell->seeTheMoney;
+    for (const ScratchMoney* cell : site.cells) seen += cell->seeTheMoney;
     return seen;
   }
-
-  ScratchPage& page =
-      WebBrowserManager::Instance->object.Find("webPanels/scratchcard").Require<ScratchPage>();
 };
 
 TEST_F(ScratchCard, AmountsAreDrawnByTheirShareAndThreeAlikePayTheHighest) {
@@ -54,30 +42,30 @@ TEST_F(ScratchCard, ACardCostsFiftyAndTheBudgetAndRefusesInOrder) {
   Play("tap @BuyStrach");
   EXPECT_FLOAT_EQ(kCardMoney.Get(), 0);
   EXPECT_FLOAT_EQ(Budget(), 90);
-  EXPECT_TRUE(page.scratchPanel.IsActive());
+  EXPECT_TRUE(site.scratchPanel.IsActive());
   Play("tap @BackScratchBtn");
-  EXPECT_FALSE(page.scratchPanel.IsActive());
+  EXPECT_FALSE(site.scratchPanel.IsActive());
 
   foundation::PlayerStats::Instance->gamblingMotivation = 0;
   Play("wait 2\ntap @BuyStrach\nwait 0.1\nexpect text \"Not enough balance on credit card\"");
   kCardMoney.Set(60);
   Play("wait 2.1\ntap @BuyStrach\nwait 0.1\nexpect text \"You don't want to do this anymore today\"");
   EXPECT_FLOAT_EQ(kCardMoney.Get(), 60);
-  EXPECT_FALSE(page.scratchPanel.IsActive());
+  EXPECT_FALSE(site.scratchPanel.IsActive());
 }
 
 TEST_F(ScratchCard, TheFingerUncoversOnlyTheCellsItPassesAndTheSixthDecides) {
   Play("tap @BuyStrach");
-  page.SetGame({1000, 1000, 1000, 5000, 5000, 5000});
-  engine::Scratch& cover = page.object.Find("cover").Require<engine::Scratch>();
+  site.SetGame({1000, 1000, 1000, 5000, 5000, 5000});
+  engine::Scratch& cover = site.object.Find("cover").Require<engine::Scratch>();
 
   // From the middle, on the line between the rows, along the top row held down all the way: its three cells
   // and the one below where the finger went down, but not the bottom row's outer two.
   Play("drag @cover -230 -75\ndrag @cover 230 -75");
   EXPECT_EQ(Seen(), 4);
-  for (int i = 0; i < 3; ++i) EXPECT_TRUE(page.cells[i]->seeTheMoney) << i;
-  EXPECT_FALSE(page.cells[3]->seeTheMoney);
-  EXPECT_FALSE(page.cells[5]->seeTheMoney);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(site.cells[i]->seeTheMoney) << i;
+  EXPECT_FALSE(site.cells[3]->seeTheMoney);
+  EXPECT_FALSE(site.cells[5]->seeTheMoney);
   const float uncovered = cover.Uncovered();
   EXPECT_GT(uncovered, 0.05f);
   EXPECT_LT(uncovered, 0.5f);
@@ -87,19 +75,19 @@ TEST_F(ScratchCard, TheFingerUncoversOnlyTheCellsItPassesAndTheSixthDecides) {
 
   Play("drag @cover -230 75");
   EXPECT_EQ(Seen(), 5);
-  EXPECT_FALSE(page.endgame) << "five cells do not decide a card";
+  EXPECT_FALSE(site.endgame) << "five cells do not decide a card";
   EXPECT_FLOAT_EQ(kCardMoney.Get(), 950);
   Play("drag @cover 230 75\nwait 0.1");
-  EXPECT_TRUE(page.endgame);
+  EXPECT_TRUE(site.endgame);
   EXPECT_FLOAT_EQ(kCardMoney.Get(), 950 + 5000);
-  EXPECT_TRUE(page.endGamePanel.IsActive());
+  EXPECT_TRUE(site.endGamePanel.IsActive());
   Play("expect text \"You won $5000\"");
 
   // Another card is whole again, and pays nothing more until it is scratched.
   Play("tap @TryAgainBtn");
   EXPECT_EQ(cover.Uncovered(), 0);
   EXPECT_EQ(Seen(), 0);
-  EXPECT_FALSE(page.endGamePanel.IsActive());
+  EXPECT_FALSE(site.endGamePanel.IsActive());
   EXPECT_FLOAT_EQ(kCardMoney.Get(), 5900);
 }
 
