@@ -9,6 +9,7 @@
 #include "engine/data/data_node.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/row_template.h"
+#include "engine/ui/text.h"
 
 namespace computer {
 
@@ -18,6 +19,7 @@ SteamLibrary::SteamLibrary(engine::Object& object) : Component(object) {
     engine::Object& entry = libraryObj.Add();
     entry.name = game.id;
     ShowCover(entry, game);
+    entry.Find<engine::Text>("descriptionTxt").SetTranslated(game.description);
     const std::size_t index = games.size();
     auto& playBtn = entry.Find<engine::Button>("playBtn");
     playBtn.clicked.Listen(*this, [this, index] { Play(index); });

@@ -126,7 +126,7 @@ void Download::DownloadBtn() {
   progressObj.SetActive(true);
   downloadSlider.SetMax(myGames.gameGB);
   downloadSlider.SetValue(0);
-  valueTxt.SetText("0GB / " + Gigabytes(myGames.gameGB));
+  valueTxt.SetText(Fixed(0, 1) + "GB");
 }
 
 void Download::Advance(float dt) {
@@ -150,7 +150,7 @@ void Download::Finish() {
 void Download::Update(float) {
   if (!startDownload || !shownTenths.Changes(static_cast<int>(progress * 10))) return;
   downloadSlider.SetValue(progress);
-  valueTxt.SetText(Fixed(progress, 1) + "GB / " + Gigabytes(myGames.gameGB));
+  valueTxt.SetText(Fixed(progress, 1) + "GB");
 }
 
 DownloadsPanel::DownloadsPanel(engine::Object& object, SteamLibrary& library)
@@ -171,7 +171,7 @@ void DownloadsPanel::Update(float) {
     infos[disk]->SetActive(part != nullptr);
     if (!part) continue;
     const float used = _case->hddCurrentCapacity[disk];
-    capacities[disk]->SetText(Plain(used) + " / " + std::to_string(part->hddCapacity) + "GB");
+    capacities[disk]->SetText(Plain(used) + "/" + std::to_string(part->hddCapacity) + "GB");
     auto& bar = infos[disk]->Find<engine::Progress>(disk ? "disk2CapacityBar" : "disk1CapacityBar");
     bar.SetMax(static_cast<float>(part->hddCapacity));
     bar.SetValue(used);
