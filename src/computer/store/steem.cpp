@@ -164,17 +164,15 @@ void DownloadsPanel::Update(float) {
   Check();
   const Case* _case = myCase.Get();
   noHardwareObj.SetActive(!_case);
-  engine::Object* const infos[] = {&disk1Info, &disk2Info};
-  Text* const capacities[] = {&disk1Capacity, &disk2Capacity};
   for (const int disk : {0, 1}) {
     const player::Item* part = DiskOf(_case, disk);
-    infos[disk]->SetActive(part != nullptr);
+    disks[disk].info.SetActive(part != nullptr);
     if (!part) continue;
     const float used = _case->hddCurrentCapacity[disk];
-    capacities[disk]->SetText(Plain(used) + "/" + std::to_string(part->hddCapacity) + "GB");
-    auto& bar = infos[disk]->Find<engine::Progress>(disk ? "disk2CapacityBar" : "disk1CapacityBar");
-    bar.SetMax(static_cast<float>(part->hddCapacity));
-    bar.SetValue(used);
+    if (!disks[disk].shown.Changes({used, part->hddCapacity})) continue;
+    disks[disk].capacity.SetText(Plain(used) + "/" + std::to_string(part->hddCapacity) + "GB");
+    disks[disk].bar.SetMax(static_cast<float>(part->hddCapacity));
+    disks[disk].bar.SetValue(used);
   }
   noDownloadsObj.SetActive(SteemManager::Instance->rows.empty());
 }

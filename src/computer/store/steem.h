@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "computer/store/game_table.h"
@@ -111,10 +112,23 @@ class DownloadsPanel : public engine::Component, public engine::Shared<Downloads
   void OnShow() override { Check(); }
   void Update(float dt) override;
 
-  engine::Object& disk1Info = Find("disk1Info");
-  engine::Object& disk2Info = Find("disk2Info");
-  engine::Text& disk1Capacity = Find<engine::Text>("disk1Capacity");
-  engine::Text& disk2Capacity = Find<engine::Text>("disk2Capacity");
+  /// `disk1Info` and `disk1Capacity`, and those of the second disk.
+  struct DiskInfo {
+    engine::Object& info;
+    engine::Text& capacity;
+    engine::Progress& bar;
+    engine::LastValue<std::pair<float, int>> shown;  // used and capacity
+  };
+  DiskInfo disks[2] = {
+      {Find("disk1Info"),
+       Find<engine::Text>("disk1Capacity"),
+       Find<engine::Progress>("disk1CapacityBar"),
+       {}},
+      {Find("disk2Info"),
+       Find<engine::Text>("disk2Capacity"),
+       Find<engine::Progress>("disk2CapacityBar"),
+       {}},
+  };
   engine::Object& noHardwareObj = Find("noHardwareObj");
   engine::Object& noDownloadsObj = Find("noDownloadsObj");
 };
