@@ -32,8 +32,10 @@ Joint::Kind JointFrom(const DataNode& node) {
   }
   if (kind != "cone") node.Fail("joint", "must be hinge or cone");
   const Joint::Cone cone;
-  return Joint::Cone{node.Get("axis", cone.axis), node.Get("swing", cone.swing),
-                     node.Get("twist", cone.twist)};
+  const float swing = node.Get("swing", cone.swing);
+  // Bullet measures the swing as the middle of three turns, which it can follow only short of a right angle.
+  if (!(swing >= 0 && swing < 90)) node.Fail("swing", "must be from 0 up to less than 90 degrees");
+  return Joint::Cone{node.Get("axis", cone.axis), swing, node.Get("twist", cone.twist)};
 }
 
 }  // namespace

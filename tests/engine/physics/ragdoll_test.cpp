@@ -1,5 +1,7 @@
 #include "engine/physics/ragdoll.h"
 
+#include <fmt/format.h>
+
 #include "engine/data/data_files.h"
 #include "engine/physics/body.h"
 #include "tests/engine/physics/physics_test_base.h"
@@ -84,6 +86,14 @@ TEST_F(Ragdolls, ReadTheirLimbsFromData) {
   const DataNode orphan = ParseXml(R"(<ragdoll><limb part="hips"><box size="1"/></limb>
                                        <limb part="head" hangs-from="neck"><box size="1"/></limb></ragdoll>)");
   EXPECT_THROW(Ragdoll::ReadLimbs(orphan), DataError);
+
+  // A cone swings short of a right angle, or its limits would fold over.
+  for (const char* swing : {"90", "120", "-10"}) {
+    const DataNode wide = ParseXml(fmt::format(R"(<ragdoll><limb part="hips"><box size="1"/></limb>
+        <limb part="head" hangs-from="hips" swing="{}"><box size="1"/></limb></ragdoll>)",
+                                               swing));
+    EXPECT_THROW(Ragdoll::ReadLimbs(wide), DataError) << swing;
+  }
 }
 
 }  // namespace
