@@ -73,8 +73,13 @@ void Ragdoll::OnCreate() {
     bodies.back()->SetEnabled(false);
     if (i == 0) continue;
     const auto above = std::ranges::find(limbs, limbs[i].hangsFrom, &Limb::part) - limbs.begin();
-    joints.push_back(&part.Add<Joint>(limbs[i].joint, bodies[above]));
-    joints.back()->SetEnabled(false);
+    Joint& joint = part.Add<Joint>(limbs[i].joint, bodies[above]);
+    // The limits hold from the figure as it was made, not from the step or the seat it is in as it falls.
+    const Pose on = parts[above]->GetPose();
+    const Quat toAbove = glm::inverse(on.rotation);
+    joint.restOnConnected = Pose{toAbove * (part.Position() - on.position), toAbove * part.Rotation()};
+    joint.SetEnabled(false);
+    joints.push_back(&joint);
   }
 }
 

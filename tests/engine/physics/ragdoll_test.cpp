@@ -69,6 +69,25 @@ TEST_F(Ragdolls, FallLimpInOnePieceAndGetUpIntoTheirOwnTree) {
   }
 }
 
+TEST_F(Ragdolls, HoldTheirLimitsFromTheFigureAsItWasMadeHoweverItStandsAsItFalls) {
+  Ragdoll& figure = NewFigure();
+  RunFrames();
+  const auto knee = [&](const std::string& side) {
+    const Quat turn = glm::inverse(figure.object.Find(side + "Thigh").Rotation()) *
+                      figure.object.Find(side + "Shin").Rotation();
+    return glm::degrees(2 * std::atan2(turn.x, turn.w));
+  };
+  // One knee bent as in a stride, the other the wrong way, past its straight leg.
+  figure.object.Find("leftShin").SetLocalRotation(Euler({-60, 0, 0}));
+  figure.object.Find("rightShin").SetLocalRotation(Euler({30, 0, 0}));
+  figure.Fall({}, {}, {});
+  RunFrames();
+  EXPECT_NEAR(figure.object.Find("leftShin").Require<Joint>().Angle(), -60, 2);
+  RunSeconds(0.5f);
+  EXPECT_LT(knee("right"), 3);
+  EXPECT_GT(knee("left"), -143);
+}
+
 TEST_F(Ragdolls, ReadTheirLimbsFromData) {
   const DataNode node = ParseXml(R"(
     <ragdoll>
