@@ -125,7 +125,7 @@ void Body2D::OnHide() {
   // A collider that stays is left standing where it is.
   if (object.IsActiveInTree()) {
     object.ForEach<Collider2D>([](Collider2D& collider) {
-      if (collider.IsShown()) collider.Attach();
+      if (collider.IsShown() && !collider.carrier) collider.Attach();
     });
   }
   std::exchange(space, nullptr)->Announce();

@@ -114,10 +114,12 @@ void Space2D::Blend(float fraction) {
   }
 }
 
+// A trigger notices bodies, but no other trigger, and nothing that stands still.
 bool Space2D::ShouldCollide(b2Fixture* first, b2Fixture* second) {
   const Collider2D& one = ColliderOf(*first);
   const Collider2D& another = ColliderOf(*second);
-  if (one.IsTrigger() && another.IsTrigger()) return false;
+  if (one.IsTrigger() && (another.IsTrigger() || second->GetBody()->GetType() == b2_staticBody)) return false;
+  if (another.IsTrigger() && first->GetBody()->GetType() == b2_staticBody) return false;
   if (!Layers::Instance->CollidingWith(one.layer).Has(another.layer)) return false;
   return !one.object.IsWithin(another.object) && !another.object.IsWithin(one.object);
 }

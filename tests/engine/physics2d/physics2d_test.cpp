@@ -136,6 +136,18 @@ TEST_F(Flat, ATriggerIsEnteredAndLeftOnceHoweverManyShapesItHas) {
   }
 }
 
+TEST_F(Flat, ATriggerNoticesBodiesButNeitherStillCollidersNorOtherTriggers) {
+  Body2D& runner = NewRunner({0, 0}, 3);
+  runner.object.Add<Collider2D>(ColliderPiece2D{RectShape{Vec2(2)}}, Collider2D::Kind::trigger);
+  auto& heard = runner.object.Add<Diary2D>();
+  NewStill("Post", {2, 1.5f}, {RectShape{Vec2(0.5f)}});
+  NewStill("Coin", {4, 0}, {CircleShape{0.3f}}, Collider2D::Kind::trigger);
+  Body2D& sleeper = NewMover("Sleeper", {8, 1.5f});
+  RunSeconds(4);
+  EXPECT_EQ(heard.Read(), ">Coin<Coin>Sleeper<Sleeper");
+  EXPECT_THAT(sleeper.object.Position(), IsNear(Vec3(8, 1.5f, 0), 1e-4f));
+}
+
 TEST_F(Flat, ListenersMayDestroyHideOrMakeThingsInTheirCalls) {
   const std::function<void(Object&)> deeds[] = {
       [](Object& other) { other.Destroy(); },
