@@ -141,11 +141,17 @@ TEST_F(Flat, ATriggerNoticesBodiesButNeitherStillCollidersNorOtherTriggers) {
   runner.object.Add<Collider2D>(ColliderPiece2D{RectShape{Vec2(2)}}, Collider2D::Kind::trigger);
   auto& heard = runner.object.Add<Diary2D>();
   NewStill("Post", {2, 1.5f}, {RectShape{Vec2(0.5f)}});
-  NewStill("Coin", {4, 0}, {CircleShape{0.3f}}, Collider2D::Kind::trigger);
+  Object& coin = NewStill("Coin", {4, 0}, {CircleShape{0.3f}}, Collider2D::Kind::trigger);
   Body2D& sleeper = NewMover("Sleeper", {8, 1.5f});
+  auto& sleepers = sleeper.object.Add<Diary2D>();
   RunSeconds(4);
   EXPECT_EQ(heard.Read(), ">Coin<Coin>Sleeper<Sleeper");
   EXPECT_THAT(sleeper.object.Position(), IsNear(Vec3(8, 1.5f, 0), 1e-4f));
+  // One that code moves onto a body that has gone to sleep is still noticed.
+  EXPECT_EQ(sleepers.Read(), ">Runner<Runner");
+  coin.SetPosition({8.2f, 1.5f, 0});
+  RunFrames(2);
+  EXPECT_EQ(sleepers.Read(), ">Coin");
 }
 
 TEST_F(Flat, ListenersMayDestroyHideOrMakeThingsInTheirCalls) {
