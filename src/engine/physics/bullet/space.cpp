@@ -8,6 +8,8 @@ namespace {
 // A leaf is a little larger than its proxy, so that small moves leave the tree alone.
 constexpr float kLeafMargin = 0.02f;
 constexpr int kFewestToBalance = 64;
+// A course passes this close by a box and still counts as crossing it.
+constexpr float kRounding = 1e-4f;
 
 }  // namespace
 
@@ -27,22 +29,28 @@ void Space::Remove(Proxy& proxy) {
   if (proxy.leaf) tree.remove(std::exchange(proxy.leaf, nullptr));
 }
 
-bool Space::Crosses(const Course& course, float radius, const Volume& volume) {
-  constexpr float kRounding = 1e-4f;
+Space::Probe::Probe(const btVector3& origin, const btVector3& direction, float radius)
+    : origin(origin), margin(radius + kRounding) {
+  for (int axis = 0; axis < 3; ++axis) inverse[axis] = direction[axis] == 0 ? 0 : 1 / direction[axis];
+}
+
+bool Space::Probe::Crosses(const Volume& volume, float reach) const {
   float entry = 0;
-  float exit = course.reach;
+  float exit = reach;
   for (int axis = 0; axis < 3; ++axis) {
-    const float low = volume.Mins()[axis] - radius - kRounding - course.origin[axis];
-    const float high = volume.Maxs()[axis] + radius + kRounding - course.origin[axis];
-    const float pace = course.direction[axis];
-    if (pace == 0) {
+    const float low = volume.Mins()[axis] - margin - origin[axis];
+    const float high = volume.Maxs()[axis] + margin - origin[axis];
+    if (inverse[axis] == 0) {
       if (low > 0 || high < 0) return false;
-    } else {
-      entry = std::max(entry, (pace > 0 ? low : high) / pace);
-      exit = std::min(exit, (pace > 0 ? high : low) / pace);
+      continue;
     }
+    const float toLow = low * inverse[axis];
+    const float toHigh = high * inverse[axis];
+    entry = std::max(entry, std::min(toLow, toHigh));
+    exit = std::min(exit, std::max(toLow, toHigh));
+    if (entry > exit) return false;
   }
-  return entry <= exit;
+  return true;
 }
 
 }  // namespace engine

@@ -39,27 +39,37 @@ class Space {
   template <class Accept>
   std::optional<Found> Cast(Course course, float radius, const Accept& accept) const {
     std::optional<Found> nearest;
-    const auto crossedBy = [&](const btVector3& origin, const btVector3& direction) {
-      return [&course, radius, origin, direction](const Volume& volume) {
-        return Crosses({origin, direction, course.reach}, radius, volume);
-      };
-    };
-    VisitTree<Proxy>(tree.m_root, crossedBy(course.origin, course.direction), [&](const Proxy& proxy) {
-      if (!accept(proxy)) return;
-      const auto test =
-          crossedBy(proxy.pose.invXform(course.origin), course.direction * proxy.pose.getBasis());
-      VisitTree<Convex>(proxy.compound->Tree().m_root, test, [&](const Convex& piece) {
-        const std::optional<Impact> impact = CastAt({piece, proxy.pose}, course, radius);
-        if (!impact) return;
-        nearest = {&proxy, &piece, *impact};
-        course.reach = impact->travel;
-      });
-    });
+    const Probe inSpace(course.origin, course.direction, radius);
+    VisitTree<Proxy>(
+        tree.m_root, [&](const Volume& volume) { return inSpace.Crosses(volume, course.reach); },
+        [&](const Proxy& proxy) {
+          if (!accept(proxy)) return;
+          const Probe inProxy(proxy.pose.invXform(course.origin), course.direction * proxy.pose.getBasis(),
+                              radius);
+          VisitTree<Convex>(
+              proxy.compound->Tree().m_root,
+              [&](const Volume& volume) { return inProxy.Crosses(volume, course.reach); },
+              [&](const Convex& piece) {
+                const std::optional<Impact> impact = CastAt({piece, proxy.pose}, course, radius);
+                if (!impact) return;
+                nearest = {&proxy, &piece, *impact};
+                course.reach = impact->travel;
+              });
+        });
     return nearest;
   }
 
  private:
-  static bool Crosses(const Course& course, float radius, const Volume& volume);
+  /// A course from its origin, made ready to be tried against many boxes: it divides once, not at each box.
+  struct Probe {
+    Probe(const btVector3& origin, const btVector3& direction, float radius);
+    /// Whether it passes through the box, grown by its radius, within that reach.
+    bool Crosses(const Volume& volume, float reach) const;
+
+    btVector3 origin;
+    btVector3 inverse;  // of the direction; 0 along an axis that it does not move along
+    float margin;
+  };
 
   btDbvt tree;
   int enteredSinceBalance = 0;
