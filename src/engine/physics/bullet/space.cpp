@@ -29,6 +29,29 @@ void Space::Remove(Proxy& proxy) {
   if (proxy.leaf) tree.remove(std::exchange(proxy.leaf, nullptr));
 }
 
+void Space::CastAt(const Proxy& proxy, Course& course, float radius, std::optional<Found>& nearest) {
+  const Probe inProxy(proxy.pose.invXform(course.origin), course.direction * proxy.pose.getBasis(), radius);
+  VisitTree<Convex>(
+      proxy.compound->Tree().m_root,
+      [&](const Volume& volume) { return inProxy.Crosses(volume, course.reach); },
+      [&](const Convex& piece) {
+        const std::optional<Impact> impact = engine::CastAt({piece, proxy.pose}, course, radius);
+        if (!impact) return;
+        nearest = {&proxy, &piece, *impact};
+        course.reach = impact->travel;
+      });
+}
+
+std::optional<Space::Found> Space::CastAmong(std::span<const Proxy* const> gathered, Course course,
+                                             float radius) const {
+  std::optional<Found> nearest;
+  const Probe inSpace(course.origin, course.direction, radius);
+  for (const Proxy* proxy : gathered) {
+    if (inSpace.Crosses(proxy->leaf->volume, course.reach)) CastAt(*proxy, course, radius, nearest);
+  }
+  return nearest;
+}
+
 Space::Probe::Probe(const btVector3& origin, const btVector3& direction, float radius)
     : origin(origin), margin(radius + kRounding) {
   for (int axis = 0; axis < 3; ++axis) inverse[axis] = direction[axis] == 0 ? 0 : 1 / direction[axis];

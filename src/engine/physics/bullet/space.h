@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "engine/physics/bullet/proxy.h"
 
 namespace engine {
@@ -43,23 +46,27 @@ class Space {
     VisitTree<Proxy>(
         tree.m_root, [&](const Volume& volume) { return inSpace.Crosses(volume, course.reach); },
         [&](const Proxy& proxy) {
-          if (!accept(proxy)) return;
-          const Probe inProxy(proxy.pose.invXform(course.origin), course.direction * proxy.pose.getBasis(),
-                              radius);
-          VisitTree<Convex>(
-              proxy.compound->Tree().m_root,
-              [&](const Volume& volume) { return inProxy.Crosses(volume, course.reach); },
-              [&](const Convex& piece) {
-                const std::optional<Impact> impact = CastAt({piece, proxy.pose}, course, radius);
-                if (!impact) return;
-                nearest = {&proxy, &piece, *impact};
-                course.reach = impact->travel;
-              });
+          if (accept(proxy)) CastAt(proxy, course, radius, nearest);
         });
     return nearest;
   }
 
+  /// Collects the accepted proxies that may reach into the volume, in the order in which a cast meets them.
+  template <class Accept>
+  void Gather(const Volume& volume, const Accept& accept, std::vector<const Proxy*>& gathered) const {
+    VisitProxies(volume, [&](const Proxy& proxy) {
+      if (accept(proxy)) gathered.push_back(&proxy);
+    });
+  }
+
+  /// The same as `Cast`, among gathered proxies alone: several casts in one place share one search of the
+  /// tree. What was gathered must take in the whole course.
+  std::optional<Found> CastAmong(std::span<const Proxy* const> gathered, Course course, float radius) const;
+
  private:
+  /// Moves the nearest impact nearer, if the course meets one of the proxy's pieces before it.
+  static void CastAt(const Proxy& proxy, Course& course, float radius, std::optional<Found>& nearest);
+
   /// A course from its origin, made ready to be tried against many boxes: it divides once, not at each box.
   struct Probe {
     Probe(const btVector3& origin, const btVector3& direction, float radius);
