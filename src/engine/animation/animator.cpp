@@ -7,6 +7,11 @@
 
 #include "engine/animation/animations.h"
 #include "engine/animation/bound_property.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/time.h"
 
 namespace engine {
@@ -29,6 +34,33 @@ const StateMachine& MachineOf(const DataNode& node) {
 /// A place in a clip, counted from the end when the state plays it backward.
 float Mirrored(const StateMachine::State& state, float time) {
   return state.reversed ? state.clip->length - time : time;
+}
+
+// How far what is drawn may come from the animator's object as it moves, beyond where it stands at first.
+constexpr float kSightSlack = 1;
+
+/// How near a camera must come to see what the machine poses, or 0 where its poses always matter: it keys
+/// more than where its objects stand, or they hold what is heard, lit, met or drawn from any distance.
+float SightRangeOf(const StateMachine& machine, const Object& root) {
+  using Kind = KeyedProperty::Kind;
+  const bool movesOnly = std::ranges::all_of(machine.properties, [](const KeyedProperty& property) {
+    return property.kind == Kind::position || property.kind == Kind::rotation || property.kind == Kind::scale;
+  });
+  bool mattersAnywhere = !movesOnly;
+  root.ForEachBelow<Collider>([&](const Collider&) { mattersAnywhere = true; });
+  root.ForEachBelow<Light>([&](const Light&) { mattersAnywhere = true; });
+  root.ForEachBelow<AudioSource>([&](const AudioSource&) { mattersAnywhere = true; });
+  root.ForEachBelow<Camera>([&](const Camera&) { mattersAnywhere = true; });
+  float range = 0;
+  float reach = 0;
+  root.ForEachBelow<MeshRenderer>([&](const MeshRenderer& renderer) {
+    if (renderer.range <= 0) mattersAnywhere = true;
+    range = std::max(range, renderer.range);
+    const Bounds box = renderer.WorldBounds();
+    reach = std::max(reach, glm::length(glm::max(glm::abs(box.min - root.Position()),
+                                                 glm::abs(box.max - root.Position()))));
+  });
+  return mattersAnywhere || range <= 0 ? 0 : range + reach + kSightSlack;
 }
 
 }  // namespace
@@ -105,6 +137,16 @@ Event<float>& Animator::StateUpdated(std::string_view name) {
 
 void Animator::OnCreate() {
   for (BoundProperty& property : properties) property.Bind();
+  sightRange = SightRangeOf(machine, object);
+}
+
+bool Animator::IsInSight() const {
+  if (sightRange <= 0) return true;
+  const std::span<Camera* const> cameras = Camera::AllShown();
+  const Vec3 place = object.Position();
+  return cameras.empty() || std::ranges::any_of(cameras, [&](const Camera* camera) {
+           return glm::distance(camera->object.Position(), place) <= sightRange;
+         });
 }
 
 void Animator::OnShow() {
@@ -137,15 +179,17 @@ void Animator::Animate(float dt) {
   played +=
       step * (current.speedParameter ? std::max(parameters[*current.speedParameter], 0.0f) : current.speed);
   blendLeft = std::max(blendLeft - step, 0.0f);
-  ShowPose();
+  const bool isInSight = IsInSight();
+  if (isInSight) ShowPose();
   RaiseClipEvents(from);
   if (auto& updated = behaviours[state].updated; updated && !mustAnnounce) updated->Raise(dt);
   if (mustAnnounce) return;
 
   if (TakeTransition(from)) {
-    ShowPose();
+    if (isInSight) ShowPose();
     Announce();
-  } else if (IsSettled()) {
+  } else if (IsSettled() && isInSight) {
+    // Out of sight it stays awake, to show its last pose when a camera comes near.
     SetAnimating(false);
   }
 }

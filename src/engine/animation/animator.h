@@ -16,6 +16,10 @@ class StateMachine;
 /// Runs a state machine from `data/animations/`, whose clips key the properties of its object's named
 /// children. In a model or a screen: `<animator machine="door"/>`.
 ///
+/// A figure that only draws near, such as a passer-by with a `range`, is not posed while no camera is near
+/// enough to see it: its clips, events and transitions go on, and it shows the pose of the moment again as
+/// soon as one comes near.
+///
 /// Hiding it drops its state without a `StateLeft`, and it is shown in the first state's pose again. Its
 /// parameters stay, and can be set and read while it is hidden. A name that the machine lacks is a
 /// `DataError`.
@@ -69,6 +73,8 @@ class Animator : public Component {
   bool TakeTransition(double from);
   void ShowPose();
   bool IsSettled() const;
+  /// Whether a camera is near enough to draw what it poses.
+  bool IsInSight() const;
 
   const StateMachine& machine;
   std::vector<float> parameters;
@@ -84,6 +90,8 @@ class Animator : public Component {
   float blendSeconds = 0;
   float blendLeft = 0;
   Easing blendEasing = Easing::smooth;
+  /// Beyond this from every camera nothing that it poses is drawn; 0 where that is never so.
+  float sightRange = 0;
 };
 
 }  // namespace engine

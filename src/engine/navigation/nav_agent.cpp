@@ -26,6 +26,9 @@ constexpr float kSameGoal = 0.25f;
 // A goal that moves less than this is found again on the ground that is baked already.
 constexpr float kNearGoal = 3;
 constexpr float kTurningSpeed = 0.05f;
+// How many times an agent refines the way it steers round the others, each time about the best it found.
+// Three rounds look the same among a few walkers as Detour's five, at not much more than half the cost.
+constexpr int kAvoidanceRounds = 3;
 
 bool IsLoose(const Collider& collider) {
   const Body* body = collider.object.GetAbove<Body>();
@@ -64,6 +67,9 @@ struct Crowds::Crowd {
   Crowd(Physics& physics, const AgentSize& size, const ColliderFilter& isInTheWay)
       : size(size), ground(physics, OptionsFor(size, isInTheWay)) {
     crowd->init(kMostAgentsOfASize, size.radius, &ground.tiles->Mesh());
+    dtObstacleAvoidanceParams avoidance = *crowd->getObstacleAvoidanceParams(0);
+    avoidance.adaptiveDepth = kAvoidanceRounds;
+    crowd->setObstacleAvoidanceParams(0, &avoidance);
   }
 
   dtNavMeshQuery& Query() const { return ground.tiles->Query(); }

@@ -69,7 +69,8 @@ struct Mesh {
   /// Ever simpler ones, which stray ever farther.
   std::vector<Simpler> simpler;
 
-  mutable std::shared_ptr<MeshBuffers> buffers;  // the renderer's copy, made at the first draw
+  mutable std::shared_ptr<MeshBuffers>
+      buffers;  // the renderer's copy, made once a renderer of it is in a drawn scene
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/scenery.h"
 
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/passes/draw_list.h"
 #include "engine/scene/time.h"
 
 namespace engine {
@@ -36,7 +37,10 @@ void Scenery::Refresh() {
       drawable.layer = drawable.renderer->object.GetLayer();
       drawable.isStale = false;
       drawable.movedAt = isNew ? -1 : now;
-      if (isNew) Disturb(drawable);
+      if (isNew) {
+        Disturb(drawable);
+        MeshBuffers::Ready(drawable.renderer->GetMesh());
+      }
     } else if (drawable.movedAt >= 0 && now - drawable.movedAt > kSecondsToRest) {
       drawable.movedAt = -1;
       Disturb(drawable);

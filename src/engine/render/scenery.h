@@ -32,7 +32,9 @@ class Scenery : public WorldSystem {
 
   void Add(MeshRenderer& renderer);
   void Remove(MeshRenderer& renderer);
-  /// Works out the boxes of what has moved, and which things have come to rest.
+  /// Works out the boxes of what has moved, and which things have come to rest. What has joined since is put
+  /// on the graphics card now, all its levels of detail with it, rather than in the frame that first shows
+  /// it.
   void Refresh();
 
   std::vector<Drawable> drawables;

@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "engine/animation/animations.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/animated.h"
 #include "tests/engine/stage_test_base.h"
 
@@ -115,6 +117,29 @@ TEST_F(AnimatorTest, ItsOwnObjectCanBeMovedAndHidingKeepsOnlyTheParameters) {
   EXPECT_EQ(body.LocalPosition(), Vec3(100, 24, 0));
   RunSeconds(1);
   EXPECT_EQ(fader.opacity, 1);
+}
+
+TEST_F(AnimatorTest, WhatOnlyDrawsNearIsPosedWhileACameraIsNearAndThenShowsThePoseOfTheMoment) {
+  auto mesh = std::make_shared<Mesh>();
+  mesh->bounds = {Vec3(-0.5f), Vec3(0.5f)};
+  arm.Add<MeshRenderer>(mesh).range = 20;
+  Object& eye = NewObject("eye");
+  eye.Add<Camera>();
+  eye.SetPosition({100, 0, 0});
+  Load(R"(
+    <clip name="reach" ease="linear"><track target="arm" property="position" keys="0: 0 0 0; 1: 4 0 0"/></clip>
+    <machine name="m"><state name="reach" clip="reach"/></machine>)");
+  RunSeconds(0.5f);
+  EXPECT_EQ(arm.LocalPosition(), Vec3(0, 1, 0)) << "nobody is near enough to see it";
+  eye.SetPosition({10, 0, 0});
+  RunFrames();
+  EXPECT_THAT(arm.LocalPosition(), IsNear(Vec3(2, 1, 0), 0.1f));
+
+  eye.SetPosition({100, 0, 0});
+  RunSeconds(1);
+  eye.SetPosition({0, 0, 10});
+  RunFrames();
+  EXPECT_EQ(arm.LocalPosition(), Vec3(4, 1, 0)) << "the clip ended out of sight, and its last pose shows";
 }
 
 TEST_F(AnimatorTest, TransitionsFollowTheirConditions) {

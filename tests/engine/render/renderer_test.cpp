@@ -239,6 +239,16 @@ TEST_F(Drawing, WhatIsSeenSmallIsDrawnWithItsSimplerMesh) {
   EXPECT_EQ(window.counts.triangles, 24 + 12);
 }
 
+TEST_F(Drawing, WhatJoinsTheSceneIsOnTheCardWithItsSimplerMeshesBeforeItIsSeen) {
+  auto twice = std::make_shared<Mesh>(*cube);
+  twice->simpler.push_back({cube, 0.05f});
+  AddAt<MeshRenderer>({0, 0, -5}, twice);  // behind the camera
+  Draw();
+  EXPECT_EQ(window.counts.calls, 0);
+  EXPECT_TRUE(twice->buffers);
+  EXPECT_TRUE(cube->buffers) << "so that coming nearer or going farther uploads nothing";
+}
+
 TEST_F(Drawing, ACameraDrawsItsTargetUprightAndOnlyWhenAsked) {
   MeshRenderer& box = AddGlowingBox(kRed, {-1, 1, 4});
   camera.target = std::make_shared<Texture>(glm::ivec2(64, 48));

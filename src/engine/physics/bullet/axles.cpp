@@ -1,6 +1,7 @@
 #include "engine/physics/bullet/axles.h"
 
 #include <algorithm>
+#include <array>
 #include <numbers>
 
 #include "engine/physics/physics.h"
@@ -77,6 +78,7 @@ void Axles::Roll(const Space& world, float dt) {
     // Bullet brakes by the most that the tyre may push in one step.
     vehicle->setBrake(std::abs(wheel->brakeTorque) / radius * dt, wheel->index);
   }
+  isNearFound = false;
   vehicle->updateVehicle(dt);
 
   const btTransform toObject = chassis.proxy->pose.inverse();
@@ -94,10 +96,20 @@ void Axles::Roll(const Space& world, float dt) {
 void* Axles::castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) {
   const btVector3 way = to - from;
   const float length = way.length();
-  const Proxy& own = *chassis.proxy;
-  const auto found = space->Cast({from, way / length, length}, 0, [&](const Proxy& proxy) {
-    return !proxy.IsTrigger() && !proxy.IsCharacter() && CanMeet(own, proxy);
-  });
+  const Volume course = Volume::FromPoints(std::array{from, to}.data(), 2);
+  if (!isNearFound || !nearVolume.Contain(course)) {
+    // The other wheels' rays start in the body too, and reach as far below it.
+    Merge(chassis.proxy->Extent(), course, nearVolume);
+    nearVolume = Grown(nearVolume, length);
+    near.clear();
+    const Proxy& own = *chassis.proxy;
+    space->Gather(
+        nearVolume,
+        [&](const Proxy& proxy) { return !proxy.IsTrigger() && !proxy.IsCharacter() && CanMeet(own, proxy); },
+        near);
+    isNearFound = true;
+  }
+  const auto found = space->CastAmong(near, {from, way / length, length}, 0);
   if (!found) return nullptr;
   result.m_hitPointInWorld = found->impact.point;
   result.m_hitNormalInWorld = found->impact.normal;

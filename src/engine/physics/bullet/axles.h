@@ -14,7 +14,7 @@ class Wheel;
 /// The wheels of one body, which Bullet's ray-cast vehicle rolls over the world, casting its rays in the
 /// space where the body is.
 struct Axles : btVehicleRaycaster {
-  explicit Axles(Motion& chassis) : chassis(chassis) {}
+  explicit Axles(Motion& chassis) : chassis(chassis) { near.reserve(kNearReserved); }
 
   void Add(Wheel& wheel);
   void Remove(Wheel& wheel);
@@ -32,6 +32,11 @@ struct Axles : btVehicleRaycaster {
   std::unique_ptr<btRaycastVehicle> vehicle;  // made again when the wheels change
   btRaycastVehicle::btVehicleTuning tuning;
   const Space* space = nullptr;
+  // What the rays of this slice may meet, found once for all the wheels: in and under the body.
+  static constexpr std::size_t kNearReserved = 64;
+  std::vector<const Proxy*> near;
+  Volume nearVolume;
+  bool isNearFound = false;
 };
 
 }  // namespace engine

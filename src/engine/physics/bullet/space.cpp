@@ -8,6 +8,8 @@ namespace {
 // A leaf is a little larger than its proxy, so that small moves leave the tree alone.
 constexpr float kLeafMargin = 0.02f;
 constexpr int kFewestToBalance = 64;
+// A course passes this close by a box and still counts as crossing it.
+constexpr float kRounding = 1e-4f;
 
 }  // namespace
 
@@ -27,22 +29,51 @@ void Space::Remove(Proxy& proxy) {
   if (proxy.leaf) tree.remove(std::exchange(proxy.leaf, nullptr));
 }
 
-bool Space::Crosses(const Course& course, float radius, const Volume& volume) {
-  constexpr float kRounding = 1e-4f;
-  float entry = 0;
-  float exit = course.reach;
-  for (int axis = 0; axis < 3; ++axis) {
-    const float low = volume.Mins()[axis] - radius - kRounding - course.origin[axis];
-    const float high = volume.Maxs()[axis] + radius + kRounding - course.origin[axis];
-    const float pace = course.direction[axis];
-    if (pace == 0) {
-      if (low > 0 || high < 0) return false;
-    } else {
-      entry = std::max(entry, (pace > 0 ? low : high) / pace);
-      exit = std::min(exit, (pace > 0 ? high : low) / pace);
-    }
+void Space::CastAt(const Proxy& proxy, Course& course, float radius, std::optional<Found>& nearest) {
+  const Probe inProxy(proxy.pose.invXform(course.origin), course.direction * proxy.pose.getBasis(), radius);
+  VisitTree<Convex>(
+      proxy.compound->Tree().m_root,
+      [&](const Volume& volume) { return inProxy.Crosses(volume, course.reach); },
+      [&](const Convex& piece) {
+        const std::optional<Impact> impact = engine::CastAt({piece, proxy.pose}, course, radius);
+        if (!impact) return;
+        nearest = {&proxy, &piece, *impact};
+        course.reach = impact->travel;
+      });
+}
+
+std::optional<Space::Found> Space::CastAmong(std::span<const Proxy* const> gathered, Course course,
+                                             float radius) const {
+  std::optional<Found> nearest;
+  const Probe inSpace(course.origin, course.direction, radius);
+  for (const Proxy* proxy : gathered) {
+    if (inSpace.Crosses(proxy->leaf->volume, course.reach)) CastAt(*proxy, course, radius, nearest);
   }
-  return entry <= exit;
+  return nearest;
+}
+
+Space::Probe::Probe(const btVector3& origin, const btVector3& direction, float radius)
+    : origin(origin), margin(radius + kRounding) {
+  for (int axis = 0; axis < 3; ++axis) inverse[axis] = direction[axis] == 0 ? 0 : 1 / direction[axis];
+}
+
+bool Space::Probe::Crosses(const Volume& volume, float reach) const {
+  float entry = 0;
+  float exit = reach;
+  for (int axis = 0; axis < 3; ++axis) {
+    const float low = volume.Mins()[axis] - margin - origin[axis];
+    const float high = volume.Maxs()[axis] + margin - origin[axis];
+    if (inverse[axis] == 0) {
+      if (low > 0 || high < 0) return false;
+      continue;
+    }
+    const float toLow = low * inverse[axis];
+    const float toHigh = high * inverse[axis];
+    entry = std::max(entry, std::min(toLow, toHigh));
+    exit = std::min(exit, std::max(toLow, toHigh));
+    if (entry > exit) return false;
+  }
+  return true;
 }
 
 }  // namespace engine

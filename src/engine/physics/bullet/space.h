@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "engine/physics/bullet/proxy.h"
 
 namespace engine {
@@ -39,27 +42,41 @@ class Space {
   template <class Accept>
   std::optional<Found> Cast(Course course, float radius, const Accept& accept) const {
     std::optional<Found> nearest;
-    const auto crossedBy = [&](const btVector3& origin, const btVector3& direction) {
-      return [&course, radius, origin, direction](const Volume& volume) {
-        return Crosses({origin, direction, course.reach}, radius, volume);
-      };
-    };
-    VisitTree<Proxy>(tree.m_root, crossedBy(course.origin, course.direction), [&](const Proxy& proxy) {
-      if (!accept(proxy)) return;
-      const auto test =
-          crossedBy(proxy.pose.invXform(course.origin), course.direction * proxy.pose.getBasis());
-      VisitTree<Convex>(proxy.compound->Tree().m_root, test, [&](const Convex& piece) {
-        const std::optional<Impact> impact = CastAt({piece, proxy.pose}, course, radius);
-        if (!impact) return;
-        nearest = {&proxy, &piece, *impact};
-        course.reach = impact->travel;
-      });
-    });
+    const Probe inSpace(course.origin, course.direction, radius);
+    VisitTree<Proxy>(
+        tree.m_root, [&](const Volume& volume) { return inSpace.Crosses(volume, course.reach); },
+        [&](const Proxy& proxy) {
+          if (accept(proxy)) CastAt(proxy, course, radius, nearest);
+        });
     return nearest;
   }
 
+  /// Collects the accepted proxies that may reach into the volume, in the order in which a cast meets them.
+  template <class Accept>
+  void Gather(const Volume& volume, const Accept& accept, std::vector<const Proxy*>& gathered) const {
+    VisitProxies(volume, [&](const Proxy& proxy) {
+      if (accept(proxy)) gathered.push_back(&proxy);
+    });
+  }
+
+  /// The same as `Cast`, among gathered proxies alone: several casts in one place share one search of the
+  /// tree. What was gathered must take in the whole course.
+  std::optional<Found> CastAmong(std::span<const Proxy* const> gathered, Course course, float radius) const;
+
  private:
-  static bool Crosses(const Course& course, float radius, const Volume& volume);
+  /// Moves the nearest impact nearer, if the course meets one of the proxy's pieces before it.
+  static void CastAt(const Proxy& proxy, Course& course, float radius, std::optional<Found>& nearest);
+
+  /// A course from its origin, made ready to be tried against many boxes: it divides once, not at each box.
+  struct Probe {
+    Probe(const btVector3& origin, const btVector3& direction, float radius);
+    /// Whether it passes through the box, grown by its radius, within that reach.
+    bool Crosses(const Volume& volume, float reach) const;
+
+    btVector3 origin;
+    btVector3 inverse;  // of the direction; 0 along an axis that it does not move along
+    float margin;
+  };
 
   btDbvt tree;
   int enteredSinceBalance = 0;

@@ -38,6 +38,11 @@ const MeshBuffers& MeshBuffers::Of(const Mesh& mesh) {
   return *mesh.buffers;
 }
 
+void MeshBuffers::Ready(const Mesh& mesh) {
+  Of(mesh);
+  for (const Mesh::Simpler& level : mesh.simpler) Of(*level.mesh);
+}
+
 MeshBuffers::MeshBuffers(const Mesh& mesh)
     : hasPattern(std::ranges::any_of(mesh.vertices,
                                      [](const Vertex& vertex) { return vertex.pattern != Pattern::none; })) {

@@ -12,6 +12,9 @@ namespace engine {
 /// A mesh on the graphics card: its solid triangles, then its transparent ones.
 struct MeshBuffers {
   static const MeshBuffers& Of(const Mesh& mesh);
+  /// Puts a mesh and all its simpler levels on the card, so that none waits for the frame that first shows
+  /// it.
+  static void Ready(const Mesh& mesh);
   explicit MeshBuffers(const Mesh& mesh);
 
   gl::VertexArray array;
