@@ -71,22 +71,24 @@ TEST_F(HackAttack, AttacksComeOnlyToAComputerFullOfVirusesAndHalfAsOftenToAHacke
 }
 
 TEST_F(HackAttack, OnlyTimeAtTheScreenCountsTowardTheNextTry) {
-  EXPECT_GE(sender.targetHackTimer, 500);
-  EXPECT_LT(sender.targetHackTimer, 700);
   int viruses = 10;
   sender.totalvirusCount = &viruses;
-  sender.hackTimer = sender.targetHackTimer - 1.5f;
+  sender.hackTimer = SendHackManager::kEarliestTry - 1;
+  engine::Random::Instance->Script({600});
+  Play("wait 1.1");
+  EXPECT_FLOAT_EQ(sender.targetHackTimer, 600) << "drawn once 500 seconds at the screen have passed";
+  EXPECT_FALSE(attack.object.IsActive());
+  sender.hackTimer = 598.5f;
 
   ComputerCamera::Instance->zoomOn = false;
   Play("wait 3");
-  EXPECT_FLOAT_EQ(sender.hackTimer, sender.targetHackTimer - 1.5f) << "time away does not count, nor is lost";
+  EXPECT_FLOAT_EQ(sender.hackTimer, 598.5f) << "time away does not count, nor is lost";
   EXPECT_FALSE(attack.object.IsActive());
 
   ComputerCamera::Instance->zoomOn = true;
   Play("wait 2");
   EXPECT_TRUE(attack.object.IsActive());
   EXPECT_LT(sender.hackTimer, 1);
-  EXPECT_GE(sender.targetHackTimer, 500);
 
   // Without the antivirus's count there are no viruses to let a hacker in.
   attack.object.SetActive(false);

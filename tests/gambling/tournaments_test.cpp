@@ -5,6 +5,7 @@
 
 #include "computer/browser/mail_manager.h"
 #include "engine/ui/controls/button.h"
+#include "foundation/day/sleep_manager.h"
 #include "foundation/money.h"
 #include "tests/computer/gambling_site.h"
 
@@ -104,8 +105,12 @@ TEST_F(Tournaments, RefusalsComeInOrderAndTakeNothing) {
   }
 
   // The night opens the day's tournament again, with a new table.
-  site.GenerateTournaments();
+  site.completed = true;
+  Tournament& row = Row(2);
+  row.tournamentJoinPrice = 0;
+  foundation::SleepManager::Instance->fellAsleep.Raise();
   EXPECT_FALSE(site.completed);
+  EXPECT_GE(row.tournamentJoinPrice, 100);
 }
 
 TEST_F(Tournaments, TheJoinButtonOnThePageJoinsByTouch) {

@@ -272,20 +272,24 @@ SendHackManager::SendHackManager(engine::Object& object, engine::Object& hackScr
 
 void SendHackManager::Start() {
   hackTimer = 0;
-  targetHackTimer = static_cast<float>(engine::RandomInt(500, 700));
+  targetHackTimer = 0;
+}
+
+// No try comes before the earliest moment, so the moment of the next one is drawn only once that is reached:
+// the same chances, and no draw taken from the rest of the game before a player has sat that long.
+void SendHackManager::Update(float dt) {
+  if (!ComputerCamera::Instance || !ComputerCamera::Instance->zoomOn) return;
+  hackTimer += dt;
+  if (hackTimer < kEarliestTry) return;
+  if (targetHackTimer < kEarliestTry) targetHackTimer = static_cast<float>(engine::RandomInt(500, 700));
+  if (hackTimer < targetHackTimer) return;
+  CheckHackIsAvaiable();
+  hackTimer = 0;
+  targetHackTimer = 0;
 }
 
 bool SendHackManager::AttackComes(int virusCount, float draw) {
   return virusCount > 9 && (!foundation::HasLearned(kHackingSkill) || draw > 0.5f);
-}
-
-void SendHackManager::Update(float dt) {
-  if (!ComputerCamera::Instance || !ComputerCamera::Instance->zoomOn) return;
-  hackTimer += dt;
-  if (hackTimer < targetHackTimer) return;
-  CheckHackIsAvaiable();
-  hackTimer = 0;
-  targetHackTimer = static_cast<float>(engine::RandomInt(500, 700));
 }
 
 void SendHackManager::CheckHackIsAvaiable() {

@@ -160,6 +160,9 @@ class HackScreen : public engine::Component {
 /// learned hacking.
 class SendHackManager : public engine::Component {
  public:
+  /// Seconds at the screen before a try can come.
+  static constexpr float kEarliestTry = 500;
+
   SendHackManager(engine::Object& object, engine::Object& hackScreen);
 
   /// Whether a try with this many viruses on the computer, and this draw from 0 to 1, brings an attack.
@@ -170,6 +173,7 @@ class SendHackManager : public engine::Component {
   /// The antivirus's count of the viruses on the computer; with no antivirus there are none to count.
   const int* totalvirusCount = nullptr;
   float hackTimer = 0;
+  /// Drawn from 500 to 699 once `hackTimer` has reached 500; 0 until then.
   float targetHackTimer = 0;
 
  private:
