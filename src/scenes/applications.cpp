@@ -28,6 +28,10 @@
 #include "computer/internet/speed_test_page.h"
 #include "computer/jobs/job_king.h"
 #include "computer/photos/zorn_hub_page.h"
+#include "computer/security/avest.h"
+#include "computer/security/deep_web.h"
+#include "computer/security/vpn.h"
+#include "computer/security/wall_hack.h"
 #include "computer/shops/shop_pages.h"
 #include "computer/store/steam_library.h"
 #include "computer/store/steem.h"
@@ -188,6 +192,22 @@ void AddSteem(const Application& application) {
   computer::MonitorCanvasObj::Instance->CloseEvents.Listen(library, &computer::SteamLibrary::ShutdownGame);
 }
 
+/// The VPN, with its mark on the taskbar.
+void AddVpn(const Application& application) {
+  engine::Object& mark = computer::MonitorCanvasObj::Instance->desktop.Find("taskbar/vpnIcon");
+  AddApplication(application).Add<computer::Vpn>(mark);
+}
+
+/// The hidden market, which only the VPN opens, and the wall hack that it sells: its icons come after all
+/// others.
+void AddDeepWeb() {
+  std::vector<engine::Object*> icons;
+  AddApplication({"computer/wallhack", TrLater("See the other side through walls in the team shooter")},
+                 icons)
+      .Add<computer::WallHack>();
+  AddSite<computer::DeepWeb>("computer/sites/deepweb", *computer::Vpn::Instance, std::move(icons));
+}
+
 /// The gambling sites.
 void AddGambling() {
   const engine::DataNode deck = engine::LoadData("tuning/playing_cards.xml");
@@ -209,9 +229,11 @@ void AddApplications() {
 
   // To be installed
   AddSteem({"computer/steem", TrLater("Buy games, download them and play them"), "steemdownload"});
+  Add<computer::Avest>({"computer/avest", TrLater("Scan your disks for viruses"), "avestdownload"});
   Add<computer::MusicPlayer>({"computer/music", TrLater("Music to work and stream to"), "spotirydownload"});
   AddStudio({"streaming/studio", TrLater("Set up your stream and go live"), "opsdownload",
              foundation::QuestNumber::installStudio});
+  AddVpn({"computer/vpn", TrLater("Hide where you browse from"), "vpndownload"});
   AddStreamLap({"streaming/streamlap", TrLater("See every donation and subscription of your stream"),
                 "streamlapdownload"});
   AddMiner({"computer/miner", TrLater("Mine bitcoin with your computer and your miners"), "minerdownload"});
@@ -241,6 +263,7 @@ void AddSites() {
   AddRealEstate();
   AddBillboards();
   AddGambling();
+  AddDeepWeb();
 }
 
 }  // namespace scenes

@@ -8,6 +8,8 @@
 #include "computer/internet/internet_manager.h"
 #include "computer/internet/turbo.h"
 #include "computer/jobs/job_king.h"
+#include "computer/security/avest.h"
+#include "computer/security/deep_web.h"
 #include "engine/scene/stage.h"
 #include "foundation/day/save_manager.h"
 #include "foundation/needs/player_stats.h"
@@ -59,6 +61,7 @@ void Save() {
   for (auto* trunk : FindAll<vehicles::CarTrunk>()) trunk->SaveCarTrunk();
   vehicles::CarManager::Instance->SaveCars();
   computer::JobKing::Instance->SaveJob();
+  computer::Avest::Instance->AddVirusAndSaveVirus();
   player::PlayerController::Instance->SavePlayer();
   home::HouseNumber::Instance->Save();
   home::BillManager::Instance->SaveBills();
@@ -88,9 +91,11 @@ void Load() {
   for (auto* trunk : FindAll<vehicles::CarTrunk>()) trunk->LoadCarTrunk();
   vehicles::CarManager::Instance->LoadCars();
   computer::JobKing::Instance->LoadJob();
+  computer::Avest::Instance->LoadVirus();
   computer::RealEstateManager::Instance->CheckBuyButtonsStatus();
   player::PlayerController::Instance->LoadPlayer();
   home::HouseNumber::Instance->Load();
+  computer::DeepWeb::Instance->Load();
   home::BillManager::Instance->LoadBills();
   home::DogManager::Instance->DogLoad();
   for (auto& home : home::HouseNumber::Instance->houseHotDegrees) home.LoadDegree();

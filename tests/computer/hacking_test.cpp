@@ -5,6 +5,8 @@
 #include "computer/desktop/computer_camera.h"
 #include "computer/desktop/monitor_canvas_obj.h"
 #include "computer/hacking/hack_screen.h"
+#include "computer/security/avest.h"
+#include "computer/security/deep_web.h"
 #include "engine/core/random.h"
 #include "engine/data/data_files.h"
 #include "engine/data/data_node.h"
@@ -71,8 +73,7 @@ TEST_F(HackAttack, AttacksComeOnlyToAComputerFullOfVirusesAndHalfAsOftenToAHacke
 }
 
 TEST_F(HackAttack, OnlyTimeAtTheScreenCountsTowardTheNextTry) {
-  int viruses = 10;
-  sender.totalvirusCount = &viruses;
+  Avest::Instance->totalvirusCount = 10;
   sender.hackTimer = SendHackManager::kEarliestTry - 1;
   engine::Random::Instance->Script({600});
   Play("wait 1.1");
@@ -90,9 +91,9 @@ TEST_F(HackAttack, OnlyTimeAtTheScreenCountsTowardTheNextTry) {
   EXPECT_TRUE(attack.object.IsActive());
   EXPECT_LT(sender.hackTimer, 1);
 
-  // Without the antivirus's count there are no viruses to let a hacker in.
+  // With nine viruses the next try lets no hacker in.
   attack.object.SetActive(false);
-  sender.totalvirusCount = nullptr;
+  Avest::Instance->totalvirusCount = 9;
   sender.CheckHackIsAvaiable();
   EXPECT_FALSE(attack.object.IsActive());
 }

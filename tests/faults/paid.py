@@ -126,6 +126,41 @@ continue
 expect key cardmoney == 950
 expect key zornhubtotalday == 7
 """),
+    "backdoor-hack": ("""\
+set vpndownload string complete
+desktop
+tap @vpnIcon
+tap @VpnButton
+tap @ClosePanel
+set coinbtc float 0.005
+tap @browserIcon
+tap @deepwebBookmark
+until 30 text "Tools that nobody sells"
+tap @BuyBackdoorHack
+""", """\
+continue
+expect key coinbtc == 0
+expect key backdoorhack == 1
+"""),
+    "wall-hack": ("""\
+set vpndownload string complete
+desktop
+tap @vpnIcon
+tap @VpnButton
+tap @ClosePanel
+set coinbtc float 0.005
+tap @browserIcon
+tap @deepwebBookmark
+until 30 text "Tools that nobody sells"
+tap @wallHackBtn
+""", """\
+continue
+expect key coinbtc == 0
+expect key buyedwallhack == 50
+desktop
+tap @wallhackIcon
+expect text "X-RAY"
+"""),
 }
 
 

@@ -27,11 +27,18 @@ Object& AddIcon(std::string_view list, PanelStats& window) {
 }  // namespace
 
 Object& AddApplication(const Application& application) {
+  std::vector<Object*> icons;
+  return AddApplication(application, icons, true);
+}
+
+Object& AddApplication(const Application& application, std::vector<Object*>& icons, bool shown) {
   PanelStats& window = MonitorCanvasObj::Instance->AddWindow(application.screen);
   Object& desktopIcon = AddIcon("desktopIconObj", window);
   Object& menuIcon = AddIcon("menuIconObj", window);
   desktopIcon.Add<ComputerInfo>(application.help);
-  if (!application.key.empty()) AppsManager::Instance->Offer(application, window, {&desktopIcon, &menuIcon});
+  icons = {&desktopIcon, &menuIcon};
+  for (Object* icon : icons) icon->SetActive(shown);
+  if (!application.key.empty()) AppsManager::Instance->Offer(application, window, icons);
   return window.object;
 }
 

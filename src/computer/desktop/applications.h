@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "computer/desktop/panel_stats.h"
 
@@ -19,5 +20,8 @@ struct Application {
 
 /// Builds its closed window, its icons and its tile in the installer, and returns the window's object.
 engine::Object& AddApplication(const Application& application);
+/// The same, giving its icons; those of one that is not `shown` stay hidden until something shows them.
+engine::Object& AddApplication(const Application& application, std::vector<engine::Object*>& icons,
+                               bool shown = false);
 
 }  // namespace computer

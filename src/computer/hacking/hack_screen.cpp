@@ -4,6 +4,8 @@
 
 #include "computer/coins/mining.h"
 #include "computer/desktop/computer_camera.h"
+#include "computer/security/avest.h"
+#include "computer/security/deep_web.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/sound.h"
 #include "engine/core/random.h"
@@ -293,7 +295,8 @@ bool SendHackManager::AttackComes(int virusCount, float draw) {
 }
 
 void SendHackManager::CheckHackIsAvaiable() {
-  if (AttackComes(totalvirusCount ? *totalvirusCount : 0, engine::RandomValue())) hackScreen.SetActive(true);
+  const int viruses = Avest::Instance ? Avest::Instance->totalvirusCount : 0;
+  if (AttackComes(viruses, engine::RandomValue())) hackScreen.SetActive(true);
 }
 
 }  // namespace computer

@@ -22,8 +22,6 @@ class Text;
 
 namespace computer {
 
-/// Backdoor hacks bought on the dark web, each good for one attack.
-inline constexpr engine::Key<int> kBackdoorHack{"backdoorhack"};
 inline constexpr foundation::SkillKey kHackingSkill{"hackingskill"};
 
 class HackScreen;
@@ -167,11 +165,9 @@ class SendHackManager : public engine::Component {
 
   /// Whether a try with this many viruses on the computer, and this draw from 0 to 1, brings an attack.
   static bool AttackComes(int virusCount, float draw);
-  /// Shows the attack when the viruses and the skill allow it.
+  /// Shows the attack when the antivirus's count of viruses and the skill allow it.
   void CheckHackIsAvaiable();
 
-  /// The antivirus's count of the viruses on the computer; with no antivirus there are none to count.
-  const int* totalvirusCount = nullptr;
   float hackTimer = 0;
   /// Drawn from 500 to 699 once `hackTimer` has reached 500; 0 until then.
   float targetHackTimer = 0;
