@@ -22,6 +22,8 @@ using Stored = std::map<std::string, Store::Value, std::less<>>;
 
 // Each object that a load makes takes the next number of this count for its name.
 constexpr std::string_view kObjectsMade = "objectsmade";
+// The night's save brings the night's viruses onto the computer.
+constexpr std::string_view kViruses = "totalviruscount";
 
 Stored Everything() {
   Stored all;
@@ -54,7 +56,7 @@ std::vector<std::string> Differences(const Stored& before, const Stored& after) 
   };
   std::vector<std::string> differences;
   for (const std::string& key : keys) {
-    if (key == kObjectsMade || AreAlike(find(before, key), find(after, key))) continue;
+    if (key == kObjectsMade || key == kViruses || AreAlike(find(before, key), find(after, key))) continue;
     differences.push_back(fmt::format("{}: {} -> {}", key, Shown(before, key), Shown(after, key)));
   }
   return differences;

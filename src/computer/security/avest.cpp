@@ -103,6 +103,19 @@ void Avest::AddVirus(int count) {
   kTotalVirusCount.Add(count);
 }
 
+void Avest::ShowDisks() {
+  for (const int disk : {0, 1}) {
+    const bool present = DiskOf(myCase.Get(), disk) != nullptr;
+    const float used = present ? myCase->hddCurrentCapacity[disk] : 0;
+    if (!shownUsage[disk].Changes(present ? static_cast<int>(used * 10) : -1)) continue;
+    if (present) {
+      diskUsage[disk]->SetText(Tr("{0} used", Gigabytes(used)));
+    } else {
+      diskUsage[disk]->SetText(Tr("Not connected"));
+    }
+  }
+}
+
 engine::Routine Avest::CountUpdate() {
   co_await Seconds(engine::RandomFloat(5, 10));
   const ScanCounts counts = ScanStep({foundedVirusCount, clearvirusCount}, totalvirusCount);
@@ -138,6 +151,7 @@ void Avest::Update(float dt) {
   scanningObj.SetActive(startScan);
   idleObj.SetActive(!startScan);
 
+  ShowDisks();
   if (!myCase) return;
   totalGb = 0;
   for (const int disk : {0, 1}) {

@@ -66,7 +66,13 @@ class Avest : public engine::Component, public engine::Shared<Avest> {
   engine::Routine CountUpdate();
   void CancelUpdate();
 
+  void ShowDisks();
+
   std::array<engine::Object*, 2> selected{&Find("selectedC"), &Find("selectedD")};
+  /// What is used of each disk of the computer, or that it has none there.
+  std::array<engine::Text*, 2> diskUsage{&Find<engine::Text>("disk1Usage"),
+                                         &Find<engine::Text>("disk2Usage")};
+  std::array<engine::LastValue<int>, 2> shownUsage;  // tenths of a gigabyte, or -1 without a disk
   engine::Progress& virusSlider = Find<engine::Progress>("virusSlider");
   engine::Button& startScanBtn = Find<engine::Button>("startScanBtn");
   engine::Text& totalSelectedHddGb = Find<engine::Text>("totalSelectedHddGb");
