@@ -67,6 +67,8 @@ TEST_F(Tournaments, JoiningPaysTheFeeMailsTheAddressAndMarksTheRow) {
   EXPECT_TRUE(mail.content.ends_with("IP address:" + site.currentTournamentIP)) << mail.content;
   EXPECT_EQ(site.tournamentWinPrize, row.tournamentEarnedPrice);
   EXPECT_TRUE(row.activeObj.IsActive());
+  EXPECT_EQ(kTournamentIp.Get(), site.currentTournamentIP) << "what was paid for is kept with the payment";
+  EXPECT_EQ(kTournamentPrize.Get(), site.tournamentWinPrize);
 
   // Another row before playing takes the place of the first, whose fee stays paid.
   Tournament& other = RowOf(1, 0, 200);
@@ -102,6 +104,7 @@ TEST_F(Tournaments, RefusalsComeInOrderAndTakeNothing) {
     EXPECT_FLOAT_EQ(kCardMoney.Get(), card);
     EXPECT_EQ(Mails(), mails);
     EXPECT_TRUE(site.currentTournamentIP.empty());
+    EXPECT_EQ(kTournamentIp.Get(), "");
   }
 
   // The night opens the day's tournament again, with a new table.

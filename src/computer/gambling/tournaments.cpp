@@ -91,6 +91,20 @@ TournamentPage::TournamentPage(engine::Object& object, const engine::DataNode& t
   }
   if (tournamentOwnersnames.empty()) tuning.Fail("organiser", "must be given at least once");
   object.ForEachBelow<Tournament>([this](Tournament& row) { tournaments.push_back(&row); });
+  // A tournament paid for in an earlier game is still to be played; its mail, gone with that game, comes
+  // again.
+  if (!kTournamentIp.Get().empty() && MailManager::Instance) {
+    currentTournamentIP = kTournamentIp.Get();
+    tournamentWinPrize = kTournamentPrize.Get();
+    MailAddress(kTournamentOwner.Get(), currentTournamentIP);
+  }
+}
+
+void TournamentPage::MailAddress(std::string_view owner, std::string_view address) {
+  MailManager::Instance->GenerateMail(
+      owner, Tr("Thank you very much for participating in the tournament we organized. If you win the "
+                "tournament, we will make the payment directly to your credit card. IP address:{0}",
+                address));
 }
 
 void TournamentPage::GenerateTournaments() {
@@ -101,6 +115,8 @@ void TournamentPage::GenerateTournaments() {
 void TournamentPage::SetTournamentIP(std::string ip, int prize) {
   currentTournamentIP = std::move(ip);
   tournamentWinPrize = prize;
+  kTournamentIp.Set(currentTournamentIP);
+  kTournamentPrize.Set(prize);
 }
 
 void TournamentPage::Update(float /*dt*/) { moneyTxt.SetText(foundation::Dollars(kCardMoney.Get())); }

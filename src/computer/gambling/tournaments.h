@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/shared.h"
@@ -16,6 +17,11 @@ namespace computer {
 
 /// The player's rank in the team shooter, which the shooter keeps and a tournament asks for.
 inline constexpr engine::Key<float> kCsRank{"csrank"};
+/// The tournament that has been paid for and not yet played: its server's address, its prize and its
+/// organiser, kept from the frame of the payment, so that a game left before the match still holds the entry.
+inline constexpr engine::Key<std::string> kTournamentIp{"tournamentip"};
+inline constexpr engine::Key<int> kTournamentPrize{"tournamentprize"};
+inline constexpr engine::Key<std::string> kTournamentOwner{"tournamentowner"};
 
 class TournamentPage;
 
@@ -64,7 +70,10 @@ class TournamentPage : public engine::Component, public engine::Shared<Tournamen
 
   /// Each night: every row drawn anew, and the day's tournament open again.
   void GenerateTournaments();
+  /// The pending tournament, stored at once; an empty address when there is none any more.
   void SetTournamentIP(std::string ip, int prize);
+  /// The organiser's mail with the address of a tournament.
+  static void MailAddress(std::string_view owner, std::string_view address);
 
   std::vector<Tournament*> tournaments;
   std::vector<std::string> tournamentOwnersnames;
