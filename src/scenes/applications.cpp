@@ -21,6 +21,7 @@
 #include "computer/gambling/horse_race.h"
 #include "computer/gambling/knife_cases.h"
 #include "computer/gambling/scratch_card.h"
+#include "computer/gambling/tournaments.h"
 #include "computer/homes/real_estate.h"
 #include "computer/homes/zuber_app.h"
 #include "computer/internet/fast_net_page.h"
@@ -215,6 +216,7 @@ void AddGambling() {
   AddSite<computer::HorsePage>("computer/sites/horserace");
   AddSite<computer::ScratchPage>("computer/sites/scratchcard");
   AddSite<computer::SkinCase>("computer/sites/knifecases", engine::LoadData("tuning/knife_cases.xml"));
+  AddSite<computer::TournamentPage>("computer/sites/tournaments", engine::LoadData("tuning/tournaments.xml"));
 }
 
 }  // namespace

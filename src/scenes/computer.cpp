@@ -8,6 +8,7 @@
 #include "computer/desktop/opened_app_manager.h"
 #include "computer/desktop/player_character_manager.h"
 #include "computer/desktop/start_screens.h"
+#include "computer/hacking/hack_screen.h"
 #include "computer/hardware/case_panel.h"
 #include "computer/internet/internet_manager.h"
 #include "computer/internet/internet_setter.h"
@@ -58,6 +59,15 @@ void AddDesktop(Object& parent) {
   screen.desktop.Find("computerHoverObj").Add<computer::ComputerHoverManager>();
 }
 
+/// The hackers' attacks, over all that the computer shows, taskbar and all.
+void AddHackAttacks() {
+  computer::MonitorCanvasObj& screen = *computer::MonitorCanvasObj::Instance;
+  engine::Object& attack = AddScreen(screen.desktop, "computer/hack_screen");
+  attack.Add<computer::HackScreen>();
+  attack.SetActive(false);
+  screen.object.Add<computer::SendHackManager>(attack);
+}
+
 }  // namespace
 
 void AddComputer(Object& root) {
@@ -77,6 +87,7 @@ void AddComputer(Object& root) {
   player::PlayerController::Instance->atmObj = atm;
   AddApplications();
   AddSites();
+  AddHackAttacks();
 }
 
 }  // namespace scenes

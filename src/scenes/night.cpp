@@ -2,6 +2,7 @@
 
 #include "computer/coins/crypto_exchange.h"
 #include "computer/freelance/freelance.h"
+#include "computer/gambling/tournaments.h"
 #include "computer/internet/fast_net_page.h"
 #include "computer/internet/turbo.h"
 #include "computer/jobs/job_king.h"
@@ -64,6 +65,7 @@ void FellAsleep() {
   computer::JobKing::Instance->JobkingSleepMethod();
   PlayerStats::Instance->WeightChange();
   foundation::SunSettings::Instance->SetLightPosZero();
+  computer::TournamentPage::Instance->GenerateTournaments();
   home::Tax::Instance->DailyCheck();
   computer::FastNetPage::Instance->NextDayUpdates();
   home::BillManager::Instance->CheckCurrentBill();

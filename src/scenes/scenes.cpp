@@ -7,6 +7,8 @@
 #include "computer/desktop/panel_stats.h"
 #include "computer/freelance/freelance.h"
 #include "computer/gambling/gambling.h"
+#include "computer/gambling/tournaments.h"
+#include "computer/hacking/hack_screen.h"
 #include "computer/internet/fast_net_page.h"
 #include "computer/internet/turbo.h"
 #include "computer/jobs/job_king.h"
@@ -57,6 +59,10 @@ void DefineKinds(engine::ComponentKinds& kinds) {
   kinds.Define<computer::Silent>("silent");
   kinds.Define<computer::TurboBoost>("turbo-boost");
   kinds.Define<computer::ChangeWebSiteTheme>("site-theme");
+  kinds.Define<computer::Tournament>("tournament");
+  kinds.Define<computer::Letter>("hack-letter");
+  kinds.Define<computer::HackerTyper>("hacker-typer");
+  kinds.Define<computer::HackerGif>("hacker-gif");
   kinds.Define<computer::Work>("work-offer");
   kinds.Define<computer::Url>("url");
   kinds.Define<home::Door>("door-lock");

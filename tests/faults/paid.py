@@ -142,6 +142,25 @@ continue
 expect key coinbtc == 0
 expect key backdoorhack == 1
 """),
+    "tournament": ("""\
+desktop
+set cardmoney float 1000
+set csrank float 9
+tap @browserIcon
+tap @tournamentsBookmark
+until 30 text "Today's tournaments"
+tap @JoinTournamentButton
+""", """\
+continue
+expect key cardmoney < 1000
+expect key tournamentip != ""
+desktop
+tap @browserIcon
+tap @mailBtn
+until 30 text "Thank you very much for p"
+tap @OpenContent
+expect text "IP address:"
+"""),
     "wall-hack": ("""\
 set vpndownload string complete
 desktop
