@@ -54,6 +54,8 @@ class Pending {
 class Scheduler : public Tracked, public Shared<Scheduler> {
  public:
   Scheduler();
+  /// What its tasks hold ends with them, and a `Pending` that is used meanwhile finds nothing.
+  ~Scheduler() { Expire(); }
 
   Pending StartRoutine(Component& owner, Routine routine);
   Pending CallAfter(Component& owner, float seconds, Call call);
