@@ -1,5 +1,6 @@
 #include "computer/shops/carts.h"
 
+#include <list>
 #include <set>
 
 #include "engine/scene/stage.h"

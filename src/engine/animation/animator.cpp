@@ -235,11 +235,18 @@ bool Animator::TakeTransition(double from) {
 }
 
 void Animator::ShowPose() {
+  std::size_t timedState = machine.states.size();
+  double timedPlayed = 0;
+  float timedBlend = 0, time = 0, weight = 1;
   for (std::size_t i = 0; i < properties.size(); ++i) {
-    // Read anew each time, since showing a child runs its components, which may play another state.
+    // Checked anew each time, since showing a child runs its components, which may play another state.
     const StateMachine::State& current = machine.states[state];
-    const float weight = blendLeft > 0 ? Ease(blendEasing, 1 - blendLeft / blendSeconds) : 1;
-    properties[i].Show(current.tracks[i], Mirrored(current, current.clip->TimeAfter(played)), weight);
+    if (state != timedState || played != timedPlayed || blendLeft != timedBlend) {
+      timedState = state, timedPlayed = played, timedBlend = blendLeft;
+      weight = blendLeft > 0 ? Ease(blendEasing, 1 - blendLeft / blendSeconds) : 1;
+      time = Mirrored(current, current.clip->TimeAfter(played));
+    }
+    properties[i].Show(current.tracks[i], time, weight);
   }
 }
 

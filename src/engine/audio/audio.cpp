@@ -7,6 +7,8 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kRecentSoundCount = 8;
+// Room for the voices of a busy scene, so that a step or a bark seldom makes the list grow.
+constexpr std::size_t kUsualVoices = 64;
 constexpr float kLowestPitch = 0.01f;
 // Within this many metres a sound drifts to the middle, rather than leap from ear to ear.
 constexpr float kHeadRoom = 1;
@@ -22,7 +24,7 @@ Vec3 PanDirection(float pan) {
 
 }  // namespace
 
-Audio::Audio(AudioOutput output) : mixer(Mixer::Open(output)) {}
+Audio::Audio(AudioOutput output) : mixer(Mixer::Open(output)) { voices.reserve(kUsualVoices); }
 
 void Audio::Update(float realDt) {
   const Pose ears = Ears();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <span>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -100,7 +101,12 @@ struct Crowds::Crowd {
   const AgentSize size;
   NavMesh ground;
   std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> crowd{dtAllocCrowd(), dtFreeCrowd};
+  /// The slots up to the last that has been used, since Detour hands out the lowest free one.
+  std::span<NavAgent* const> Used() const { return std::span(agents).first(slotsUsed); }
+
   std::vector<NavAgent*> agents = std::vector<NavAgent*>(kMostAgentsOfASize);
+  std::size_t slotsUsed = 0;
+  NavPath lastPath;  // kept for its room
 };
 
 Crowds& Crowds::Of(const Object& member) {
@@ -113,7 +119,7 @@ Crowds::Crowds() = default;
 
 Crowds::~Crowds() {
   for (const auto& crowd : crowds) {
-    for (NavAgent* agent : crowd->agents) {
+    for (NavAgent* agent : crowd->Used()) {
       if (agent) agent->crowd = nullptr;
     }
   }
@@ -139,7 +145,7 @@ void Crowds::Invalidate(const Bounds& changed) {
 void Crowds::FindWaysAgain() {
   std::vector<NavAgent*> walking;
   for (const auto& crowd : crowds) {
-    std::ranges::copy_if(crowd->agents, std::back_inserter(walking), [](NavAgent* agent) { return agent; });
+    std::ranges::copy_if(crowd->Used(), std::back_inserter(walking), [](NavAgent* agent) { return agent; });
   }
   for (NavAgent* agent : walking) {
     const std::optional<Vec3> goal = agent->destination ? std::optional(agent->goal) : std::nullopt;
@@ -152,11 +158,11 @@ void Crowds::FindWaysAgain() {
 void Crowds::FixedStep(float dt) {
   if (std::exchange(isGroundChanged, false)) FindWaysAgain();
   for (const auto& crowd : crowds) {
-    for (NavAgent* agent : crowd->agents) {
+    for (NavAgent* agent : crowd->Used()) {
       if (agent) agent->BeforeStep();
     }
     crowd->crowd->update(dt, nullptr);
-    for (NavAgent* agent : crowd->agents) {
+    for (NavAgent* agent : crowd->Used()) {
       if (agent) agent->AfterStep(dt);
     }
   }
@@ -164,7 +170,7 @@ void Crowds::FixedStep(float dt) {
 
 void Crowds::Blend(float stepFraction) {
   for (const auto& crowd : crowds) {
-    for (NavAgent* agent : crowd->agents) {
+    for (NavAgent* agent : crowd->Used()) {
       if (agent) agent->Place(stepFraction);
     }
   }
@@ -194,6 +200,7 @@ void NavAgent::Join() {
   if (index < 0) return LogError("{} finds no room among the agents of its size", object.Path());
   crowd = &joined;
   crowd->agents[index] = this;
+  crowd->slotsUsed = std::max(crowd->slotsUsed, static_cast<std::size_t>(index) + 1);
   nextPose = lastPose = {*ground, object.Rotation()};
   if (updatePosition) object.SetPosition(*ground);
 }
@@ -219,7 +226,8 @@ bool NavAgent::SetDestination(Vec3 newGoal) {
     if (polygon) crowd->Query().closestPointOnPoly(polygon, &newGoal.x, &reachable.emplace().x, nullptr);
   }
   if (!polygon) {
-    const NavPath path = crowd->ground.FindPath(position, newGoal);
+    NavPath& path = crowd->lastPath;
+    crowd->ground.FindPath(position, newGoal, path);
     if (path.corners.empty()) return false;
     reachable = path.corners.back();
     polygon = crowd->PolygonAt(*reachable);

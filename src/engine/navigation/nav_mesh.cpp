@@ -27,7 +27,6 @@ struct Spot {
 struct Survey {
   Spot nearest;
   float shortfall = std::numeric_limits<float>::max();  // from there to the goal
-  std::vector<TileIndex> frontier;                      // the missing tiles into which the ground leads on
 };
 
 NavOptions WithBounds(NavOptions options, Physics& physics) {
@@ -46,8 +45,12 @@ std::optional<Spot> NearestSpot(NavTiles& tiles, Vec3 point, float reach) {
   return spot.polygon && glm::distance(spot.point, point) <= reach ? std::optional(spot) : std::nullopt;
 }
 
+// Each search goes over all the ground that it can reach, so it keeps its lists for the next. The frontier
+// holds the missing tiles into which the ground of the last survey leads on.
+thread_local std::vector<TileIndex> missing, frontier;
+
 void BakeAlong(NavTiles& tiles, Vec3 from, Vec3 to, float reachAtEnd) {
-  std::vector<TileIndex> missing;
+  missing.clear();
   tiles.ListMissing(Around(to, reachAtEnd), missing);
   const float samples = std::ceil(glm::distance(from, to) / kCorridorReach) + 1;
   for (int sample = 0; sample <= static_cast<int>(samples); ++sample) {
@@ -97,13 +100,13 @@ class SeenPolygons {
   std::size_t count = 0;
 };
 
-// Each search goes over all the ground that it can reach, so it keeps its lists for the next.
 thread_local std::vector<dtPolyRef> reached;
 thread_local SeenPolygons seenPolygons;
 thread_local std::vector<dtPolyRef> pathPolygons(kMostPathPolygons);
 
 // Detour's own search would end a partial path at the nearest middle of an edge, not at the nearest point.
 Survey SurveyFrom(const NavTiles& tiles, const Spot& start, Vec3 goal, const NavOptions& options) {
+  frontier.clear();
   Survey survey{start};
   reached.assign(1, start.polygon);
   seenPolygons.Clear();
@@ -118,7 +121,7 @@ Survey SurveyFrom(const NavTiles& tiles, const Spot& start, Vec3 goal, const Nav
     const dtMeshTile* tile = nullptr;
     const dtPoly* polygon = nullptr;
     tiles.Mesh().getTileAndPolyByRefUnsafe(spot.polygon, &tile, &polygon);
-    tiles.ListMissingBeside(*tile, *polygon, survey.frontier);
+    tiles.ListMissingBeside(*tile, *polygon, frontier);
     for (unsigned link = polygon->firstLink; link != DT_NULL_LINK; link = tile->links[link].next) {
       if (seenPolygons.Insert(tile->links[link].ref)) reached.push_back(tile->links[link].ref);
     }
@@ -126,20 +129,21 @@ Survey SurveyFrom(const NavTiles& tiles, const Spot& start, Vec3 goal, const Nav
   return survey;
 }
 
-NavPath PathBetween(const dtNavMeshQuery& query, const Spot& start, const Spot& end) {
+void PathBetween(const dtNavMeshQuery& query, const Spot& start, const Spot& end, NavPath& path) {
   const dtQueryFilter anywhere;
   std::vector<dtPolyRef>& polygons = pathPolygons;
   int polygonCount = 0;
   query.findPath(start.polygon, end.polygon, &start.point.x, &end.point.x, &anywhere, polygons.data(),
                  &polygonCount, kMostPathPolygons);
-  if (polygonCount == 0) return {};
+  if (polygonCount == 0) return;
 
-  std::vector<Vec3> corners(polygonCount + 2);
+  std::vector<Vec3>& corners = path.corners;
+  corners.resize(polygonCount + 2);
   int cornerCount = 0;
   query.findStraightPath(&start.point.x, &end.point.x, polygons.data(), polygonCount, &corners[0].x, nullptr,
                          nullptr, &cornerCount, static_cast<int>(corners.size()));
   corners.resize(cornerCount);
-  return {std::move(corners), polygons[polygonCount - 1] == end.polygon};
+  path.isComplete = polygons[polygonCount - 1] == end.polygon;
 }
 
 }  // namespace
@@ -163,17 +167,24 @@ std::optional<Vec3> NavMesh::NearestPoint(Vec3 point, float reach) {
 
 // The baked ground grows outward from the straight line, until the goal is reached or nothing leads on.
 NavPath NavMesh::FindPath(Vec3 from, Vec3 to, float reach) {
+  NavPath path;
+  FindPath(from, to, path, reach);
+  return path;
+}
+
+void NavMesh::FindPath(Vec3 from, Vec3 to, NavPath& path, float reach) {
+  path.corners.clear();
+  path.isComplete = false;
   BakeAlong(*tiles, from, to, reach);
   const std::optional<Spot> start = NearestSpot(*tiles, from, kStartReach);
-  if (!start) return {};
+  if (!start) return;
   Survey survey = SurveyFrom(*tiles, *start, to, options);
-  while (survey.shortfall > reach && !survey.frontier.empty()) {
-    tiles->Bake(survey.frontier);
+  while (survey.shortfall > reach && !frontier.empty()) {
+    tiles->Bake(frontier);
     survey = SurveyFrom(*tiles, *start, to, options);
   }
-  NavPath path = PathBetween(tiles->Query(), *start, survey.nearest);
+  PathBetween(tiles->Query(), *start, survey.nearest, path);
   path.isComplete = path.isComplete && survey.shortfall <= reach;
-  return path;
 }
 
 void NavMesh::BakeAll() { tiles->BakeWithin(options.bounds); }

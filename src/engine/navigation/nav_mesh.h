@@ -41,7 +41,11 @@ class NavMesh {
   std::optional<Vec3> NearestPoint(Vec3 point, float reach = 2);
   /// A path is complete when it ends within `reach` of the goal, measured along the ground. The goal may
   /// be at any height of the agent's body, like a thing on a table.
-  NavPath FindPath(Vec3 from, Vec3 to, float reach = 0.4f);
+  NavPath FindPath(Vec3 from, Vec3 to, float reach = kReach);
+  /// The same into a path that is kept, so that its room serves the next search too.
+  void FindPath(Vec3 from, Vec3 to, NavPath& path, float reach = kReach);
+
+  static constexpr float kReach = 0.4f;
 
   /// Bakes now what would otherwise be baked in the middle of play.
   void BakeAll();

@@ -14,7 +14,7 @@ Pending Component::StartRoutine(Routine routine) {
   return Scheduler::Instance->StartRoutine(*this, std::move(routine));
 }
 
-Pending Component::CallAfter(float seconds, std::function<void()> call) {
+Pending Component::CallAfter(float seconds, Call call) {
   return Scheduler::Instance->CallAfter(*this, seconds, std::move(call));
 }
 

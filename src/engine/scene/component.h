@@ -31,7 +31,7 @@ class Component : public Tracked {
   Pending StartRoutine(Routine routine);
 
   /// Makes a call after some game time, even if the object is hidden by then.
-  Pending CallAfter(float seconds, std::function<void()> call);
+  Pending CallAfter(float seconds, Call call);
   template <class Self>
   Pending CallAfter(float seconds, void (Self::*method)()) {
     return CallAfter(seconds, [self = static_cast<Self*>(this), method] { (self->*method)(); });

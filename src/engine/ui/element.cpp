@@ -73,6 +73,17 @@ void Element::OnShow() {
   Relayout();
 }
 
+// Only an element's own transform shows in what is painted, and a canvas's own is its place in the world.
+void Element::OnMoved() {
+  if (isCanvas) return;
+  const Pose now{object.LocalPosition(), object.LocalRotation()};
+  const Vec3 scale = object.LocalScale();
+  if (now.position == moved.position && now.rotation == moved.rotation && scale == movedScale) return;
+  moved = now;
+  movedScale = scale;
+  Repaint();
+}
+
 void Element::ReserveChildren(std::size_t count) {
   children.reserve(count);
   ReserveLayoutChildren(count);

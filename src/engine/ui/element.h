@@ -114,7 +114,7 @@ class Element : public Component, public Animated, protected LayoutBox {
   /// Paints over its fill and under its children.
   virtual void PaintContent(Painter&, const Rect& /*inner*/, const Surroundings&) {}
 
-  void OnMoved() override { Repaint(); }
+  void OnMoved() override;
   void OnRearranged() override { Element::OnShow(); }
   void GatherChildren() override;
   void ReserveChildren(std::size_t count);
@@ -136,6 +136,9 @@ class Element : public Component, public Animated, protected LayoutBox {
   Ref<Element> parent;
   std::vector<Element*> children;  // as of the last layout; whatever changes them asks for a new one
   std::optional<StateBlend> states;
+  // Its own place, turn and size when it last moved: what carries its canvas may move without changing them.
+  Pose moved{.rotation = Quat(1, 0, 0, 0)};
+  Vec3 movedScale{1};
 };
 
 }  // namespace engine

@@ -1,3 +1,7 @@
+#include <array>
+#include <memory>
+#include <string>
+
 #include "tests/engine/scene/probe.h"
 
 namespace engine {
@@ -122,6 +126,28 @@ TEST_F(Tasks, ACallMayCancelTheNextAndScheduleAnotherForALaterFrame) {
   NoteAfter(0, "kept");
   EXPECT_EQ(NextFrameNotes(), "kept");
   EXPECT_EQ(NextFrameNotes(), "again");
+}
+
+// Slots are used again: what is said of a call that is over must not reach the one that took its place.
+TEST_F(Tasks, APendingThatIsOverCancelsNothingThatTookItsSlot) {
+  Pending made = NoteAfter(0, "made");
+  EXPECT_EQ(NextFrameNotes(), "made");
+  Pending cancelled = NoteAfter(0, "cancelled");
+  cancelled.Cancel();
+  RunFrames();
+  const Pending next = NoteAfter(0, "next");
+  // One that holds too much to be kept within its slot is held apart, and still called and freed.
+  const auto held = std::make_shared<int>();
+  const Pending large = owner.CallAfter(
+      0, [this, held, words = std::array<std::string, 3>{"a", "b", "large"}] { journal.Note(words[2]); });
+  made.Cancel();
+  cancelled.Cancel();
+  EXPECT_FALSE(made.IsPending());
+  EXPECT_FALSE(cancelled.IsPending());
+  EXPECT_TRUE(next.IsPending());
+  EXPECT_TRUE(large.IsPending());
+  EXPECT_EQ(NextFrameNotes(), "next large");
+  EXPECT_EQ(held.use_count(), 1);
 }
 
 }  // namespace

@@ -16,6 +16,9 @@ struct Range {
 constexpr Range kSolidRange{0.005f, 0.03f};
 constexpr Range kTriggerRange{0, 0.01f};
 
+// Room for the pairs that a busy scene has touching, so that their lists seldom grow.
+constexpr std::size_t kUsualTouches = 512;
+
 bool IsTriggerPair(const Proxy& first, const Proxy& second) {
   return first.IsTrigger() || second.IsTrigger();
 }
@@ -87,6 +90,11 @@ void Contacts::EndWhere(Proxy& proxy, const Test& test) {
   }
 }
 
+Contacts::Contacts(const Space& space, Dynamics& dynamics) : space(space), dynamics(dynamics) {
+  touchesOfObjects.reserve(kUsualTouches);
+  news.reserve(kUsualTouches);
+}
+
 void Contacts::Begin(Proxy& proxy, Proxy& other, Vec3 point) {
   proxy.touching.push_back(&other);
   other.touching.push_back(&proxy);
@@ -105,12 +113,16 @@ void Contacts::End(Proxy& proxy, Proxy& other) {
 void Contacts::Count(const Proxy& proxy, const Proxy& other, int change, Vec3 point) {
   const bool isTrigger = IsTriggerPair(proxy, other);
   const auto [low, high] = std::minmax<const Object*>({&proxy.object, &other.object}, std::less());
-  const auto entry = touchesOfObjects.try_emplace({low, high, isTrigger}).first;
-  const int before = std::exchange(entry->second, entry->second + change);
+  const ObjectPair objects{low, high, isTrigger};
+  auto entry = std::ranges::lower_bound(touchesOfObjects, objects, std::less(), &Touches::objects);
+  if (entry == touchesOfObjects.end() || entry->objects != objects) {
+    entry = touchesOfObjects.insert(entry, {objects});
+  }
+  const int before = std::exchange(entry->count, entry->count + change);
   if (before == 0) {
     news.push_back({proxy.object, other.object,
                     isTrigger ? &ContactListener::OnTriggerEnter : &ContactListener::OnContactBegin, point});
-  } else if (entry->second == 0) {
+  } else if (entry->count == 0) {
     touchesOfObjects.erase(entry);
     news.push_back({proxy.object, other.object,
                     isTrigger ? &ContactListener::OnTriggerExit : &ContactListener::OnContactEnd});

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <tuple>
 #include <vector>
 
@@ -11,7 +10,7 @@ namespace engine {
 /// Keeps track of who touches whom, and tells the `ContactListener`s. Only what moved is looked at again.
 class Contacts {
  public:
-  Contacts(const Space& space, Dynamics& dynamics) : space(space), dynamics(dynamics) {}
+  Contacts(const Space& space, Dynamics& dynamics);
 
   /// Has the proxy looked at by the next `Examine`.
   void Mark(Proxy& proxy);
@@ -41,7 +40,13 @@ class Contacts {
   Dynamics& dynamics;
   std::vector<Proxy*> unexamined;
   // An object may have several colliders, but listeners hear of objects. The flag tells triggers from solids.
-  std::map<std::tuple<const Object*, const Object*, bool>, int> touchesOfObjects;
+  using ObjectPair = std::tuple<const Object*, const Object*, bool>;
+  struct Touches {
+    ObjectPair objects;
+    int count = 0;
+  };
+  std::vector<Touches>
+      touchesOfObjects;  // in the order of their pairs, and keeping its room as they come and go
   std::vector<News> news;
   bool isAnnouncing = false;
 };

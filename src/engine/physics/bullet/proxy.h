@@ -56,8 +56,13 @@ struct Motion {
 struct Proxy {
   enum class Role { solid, trigger, character };
 
+  // Room for the few that it touches at once, so that a walker brushing past allocates nothing.
+  static constexpr std::size_t kUsualTouching = 4;
+
   Proxy(Component& owner, ColliderPieces pieces, Role role)
-      : owner(owner), object(owner.object), pieces(std::move(pieces)), role(role) {}
+      : owner(owner), object(owner.object), pieces(std::move(pieces)), role(role) {
+    touching.reserve(kUsualTouching);
+  }
 
   bool IsTrigger() const { return role == Role::trigger; }
   bool IsCharacter() const { return role == Role::character; }

@@ -31,7 +31,13 @@ Program::Program(std::string_view vertex, std::string_view fragment, std::string
   glLinkProgram(name);
   GLint linked = GL_FALSE;
   glGetProgramiv(name, GL_LINK_STATUS, &linked);
-  if (linked) return;
+  if (linked) {
+    // Room for each of its uniforms, named perhaps by more than one literal, and for some that it lacks.
+    GLint uniforms = 0;
+    glGetProgramiv(name, GL_ACTIVE_UNIFORMS, &uniforms);
+    locations.reserve(2 * static_cast<std::size_t>(uniforms) + 8);
+    return;
+  }
   char log[2048] = "";
   glGetProgramInfoLog(name, sizeof log, nullptr, log);
   throw GraphicsError(fmt::format("two shaders do not link: {}", log));

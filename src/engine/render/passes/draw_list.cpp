@@ -60,6 +60,13 @@ DrawItem DrawItem::Of(const MeshRenderer& renderer) {
           .glow = renderer.glow};
 }
 
+DrawList::DrawList() {
+  constexpr std::size_t kUsualItems = 1024;
+  items.reserve(kUsualItems);
+  batches.reserve(kUsualItems);
+  instances.reserve(kUsualItems);
+}
+
 void DrawList::Add(DrawItem item) {
   item.isMirrored = glm::determinant(glm::mat3(*item.matrix)) < 0;
   items.push_back(item);

@@ -48,6 +48,9 @@ class DrawList {
     Reach reach;
   };
 
+  /// It keeps its room from frame to frame, and starts with enough for a busy view.
+  DrawList();
+
   void Clear() { items.clear(); }
   void Add(DrawItem item);
 
