@@ -1,0 +1,129 @@
+#include "games/thepastofus/enemies.h"
+
+#include <algorithm>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/random.h"
+#include "engine/data/data_node.h"
+#include "engine/model/models.h"
+#include "games/game_world.h"
+#include "games/thepastofus/player_script.h"
+#include "games/thepastofus/zombie_manager.h"
+
+namespace games {
+namespace {
+
+/// The objects of that name directly below `parent`.
+std::vector<engine::Object*> ChildrenNamed(const engine::Object& parent, std::string_view name) {
+  std::vector<engine::Object*> found;
+  for (const auto& child : parent.Children()) {
+    if (child->name == name) found.push_back(child.get());
+  }
+  return found;
+}
+
+}  // namespace
+
+enemyController::enemyController(engine::Object& object, const engine::DataNode& node)
+    : Component(object),
+      HurtSound(node, "hurt"),
+      manager(*object.GetAbove<ZombieManager>()),
+      audio(object.Add<engine::AudioSource>()),
+      splat(engine::Models::Instance->Get(node.Text("splat"))) {
+  audio.group = "computer";
+}
+
+void enemyController::Update(float dt) {
+  if (manager.IsHalted()) return;
+  Wrap();
+  Chase(dt);
+}
+
+// The survivor sees the whole yard, so a zombie that leaves it comes back at the other side.
+void enemyController::Wrap() {
+  const engine::Vec2 corner = manager.ViewCorner();
+  engine::Vec3 at = object.Position();
+  const engine::Vec3 was = at;
+  if (at.x > corner.x) {
+    at.x = -corner.x;
+  } else if (at.x < -corner.x) {
+    at.x = corner.x;
+  }
+  if (at.y > corner.y) at.y = -corner.y;
+  if (at == was) return;
+  at.z = 0;
+  object.SetPosition(at);
+}
+
+void enemyController::Chase(float dt) {
+  engine::Object* survivor = FindTagged(*object.Parent(), "lastofusPlayer");
+  if (!survivor) return;
+  const engine::Vec3 at = object.Position();
+  const engine::Vec2 way = engine::Vec2(survivor->Position() - at);
+  const float share = std::clamp(dt * kChase, 0.0f, 1.0f);
+  object.SetPosition(at + engine::Vec3(way * share, 0));
+  if (glm::length(way) > 0.01f) {
+    object.SetLocalRotation(engine::Euler({0, 0, glm::degrees(std::atan2(-way.x, way.y))}));
+  }
+}
+
+void enemyController::OnTriggerEnter(engine::Object& other) {
+  // The bullet or trap may have heard of the meeting first, and be on its way out already.
+  if (object.IsDoomed() || (other.tag != "bullet" && other.tag != "trap")) return;
+  health -= kHit;
+  audio.PlayOneShot(HurtSound, 1);
+  health -= 1;
+  if (health >= 0) return;
+  splat.Copy(*object.Parent(), {object.Position(), object.Rotation()});
+  object.Destroy();
+  other.Destroy();
+  ++PlayerScript::score;
+  --PlayerScript::numberofasteroids;
+}
+
+enemygenerator::enemygenerator(engine::Object& object, const engine::DataNode& node)
+    : Component(object),
+      enemy(engine::Models::Instance->Get(node.Text("enemy"))),
+      shield(engine::Models::Instance->Get(node.Text("shield"))),
+      ammo(engine::Models::Instance->Get(node.Text("ammo"))),
+      maxEnemies(node.Get<int>("max-enemies")),
+      par(object),
+      zombieSpawns(ChildrenNamed(object, "zombieSpawn")),
+      bulletSpawns(ChildrenNamed(object, "bulletSpawn")),
+      manager(*object.GetAbove<ZombieManager>()) {
+  if (maxEnemies < 1) node.Fail("max-enemies", "a wave needs one zombie at least");
+  if (zombieSpawns.empty() || bulletSpawns.empty()) {
+    node.Fail("a game needs a \"zombieSpawn\" and a \"bulletSpawn\" at least");
+  }
+}
+
+void enemygenerator::Start() { PlayerScript::numberofasteroids = maxEnemies; }
+
+// Timers rather than routines, so that a game that was hidden goes on where it stopped.
+void enemygenerator::Update(float dt) {
+  if (manager.IsHalted()) return;
+  untilZombie -= dt;
+  while (untilZombie <= 0 && enemies < maxEnemies) {
+    SpawnZombie();
+    untilZombie += kNextZombie;
+  }
+  untilPickup -= dt;
+  while (untilPickup <= 0) {
+    SpawnPickup();
+    untilPickup += engine::RandomFloat(kPickupsFrom, kPickupsTo);
+  }
+}
+
+void enemygenerator::SpawnZombie() {
+  const engine::Object& spawn = *engine::RandomPick(zombieSpawns);
+  enemy.Copy(par, {spawn.Position(), engine::Quat(1, 0, 0, 0)});
+  ++enemies;
+}
+
+void enemygenerator::SpawnPickup() {
+  const engine::Template& pickup = engine::RandomInt(0, 2) == 1 ? ammo : shield;
+  const engine::Object& spawn = *engine::RandomPick(bulletSpawns);
+  pickup.Copy(par, {spawn.Position(), engine::Quat(1, 0, 0, 0)});
+}
+
+}  // namespace games

@@ -1,0 +1,25 @@
+#include "games/thepastofus/yard.h"
+
+#include "games/thepastofus/zombie_manager.h"
+
+namespace games {
+
+void Barricade::OnContactBegin(engine::Object& other) {
+  if (other.tag != "enemy" || std::exchange(breaking, true)) return;
+  CallAfter(kBreakSeconds, [this] { object.Destroy(); });
+}
+
+void TrapScirpt::OnTriggerEnter(engine::Object& other) {
+  if (other.tag == "enemy") object.Destroy();
+}
+
+void DestoryGameObject::Start() {
+  CallAfter(kSeconds, [this] { object.Destroy(); });
+}
+
+void CameraFollow::LateUpdate(float) {
+  if (const engine::Object* target = manager.oldZombieObj.Get())
+    object.SetPosition(target->Position() + myPos);
+}
+
+}  // namespace games
