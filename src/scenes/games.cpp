@@ -3,8 +3,10 @@
 #include "scenes/games.h"
 
 #include "computer/desktop/monitor_canvas_obj.h"
+#include "computer/store/steam_library.h"
 #include "engine/model/models.h"
 #include "engine/render/camera.h"
+#include "engine/ui/controls/button.h"
 #include "games/game_controls.h"
 #include "games/game_world.h"
 #include "games/thepastofus/the_past_of_us_page.h"
@@ -31,9 +33,13 @@ void AddThePastOfUs(engine::Object& parent) {
   eye.Add<games::CameraFollow>(manager, engine::Vec3(0, 0, -15));
   games::ShowInWindow(camera, window.object, kZombiePicture);
   manager.camera = &camera;
-  manager.GenerateZombieGenerator();
   window.object.Add<games::GameControls>("thepastofus", root);
   window.object.Add<games::ThePastOfUsPage>(root, manager, camera);
+  manager.GenerateZombieGenerator();
+  computer::SteamLibrary& library = *computer::SteamLibrary::Instance;
+  library.AddGame("thepastofus", window);
+  window.object.Find<engine::Button>("QuitGameButton")
+      .clicked.Listen(library, &computer::SteamLibrary::ShutdownGame);
 }
 
 }  // namespace

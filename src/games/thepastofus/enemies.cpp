@@ -6,12 +6,16 @@
 #include "engine/core/random.h"
 #include "engine/data/data_node.h"
 #include "engine/model/models.h"
+#include "engine/physics2d/body2d.h"
 #include "games/game_world.h"
 #include "games/thepastofus/player_script.h"
 #include "games/thepastofus/zombie_manager.h"
 
 namespace games {
 namespace {
+
+/// How a model of the game is turned to face the camera.
+const engine::Quat kTopDown = engine::Euler({-90, 0, 0});
 
 /// The objects of that name directly below `parent`.
 std::vector<engine::Object*> ChildrenNamed(const engine::Object& parent, std::string_view name) {
@@ -28,13 +32,17 @@ enemyController::enemyController(engine::Object& object, const engine::DataNode&
     : Component(object),
       HurtSound(node, "hurt"),
       manager(*object.GetAbove<ZombieManager>()),
+      body(object.Require<engine::Body2D>()),
       audio(object.Add<engine::AudioSource>()),
-      splat(engine::Models::Instance->Get(node.Text("splat"))) {
+      splat(node.Text("splat")) {
   audio.group = "computer";
 }
 
 void enemyController::Update(float dt) {
-  if (manager.IsHalted()) return;
+  if (manager.IsHalted()) {
+    body.SetVelocity({});
+    return;
+  }
   Wrap();
   Chase(dt);
 }
@@ -57,35 +65,39 @@ void enemyController::Wrap() {
 
 void enemyController::Chase(float dt) {
   engine::Object* survivor = FindTagged(*object.Parent(), "lastofusPlayer");
-  if (!survivor) return;
-  const engine::Vec3 at = object.Position();
-  const engine::Vec2 way = engine::Vec2(survivor->Position() - at);
+  if (!survivor) {
+    body.SetVelocity({});
+    return;
+  }
+  const engine::Vec2 way = engine::Vec2(survivor->Position() - object.Position());
+  // The share of the way that it would go in this frame, as a speed, so that what stands in the way stops it.
   const float share = std::clamp(dt * kChase, 0.0f, 1.0f);
-  object.SetPosition(at + engine::Vec3(way * share, 0));
+  body.SetVelocity(dt > 0 ? way * (share / dt) : engine::Vec2());
   if (glm::length(way) > 0.01f) {
-    object.SetLocalRotation(engine::Euler({0, 0, glm::degrees(std::atan2(-way.x, way.y))}));
+    // Its body does not turn, only its look, which keeps the model's own tilt toward the camera.
+    facing.SetLocalRotation(engine::Euler({0, 0, glm::degrees(std::atan2(-way.x, way.y))}) * kTopDown);
   }
 }
 
 void enemyController::OnTriggerEnter(engine::Object& other) {
   // The bullet or trap may have heard of the meeting first, and be on its way out already.
-  if (object.IsDoomed() || (other.tag != "bullet" && other.tag != "trap")) return;
+  if (object.IsDoomed() || !object.IsActive() || (other.tag != "bullet" && other.tag != "trap")) return;
   health -= kHit;
   audio.PlayOneShot(HurtSound, 1);
   health -= 1;
   if (health >= 0) return;
-  splat.Copy(*object.Parent(), {object.Position(), object.Rotation()});
-  object.Destroy();
-  other.Destroy();
+  splat.Copy(*object.Parent(), {object.Position(), facing.Rotation()});
+  PutAway(object);
+  PutAway(other);
   ++PlayerScript::score;
   --PlayerScript::numberofasteroids;
 }
 
 enemygenerator::enemygenerator(engine::Object& object, const engine::DataNode& node)
     : Component(object),
-      enemy(engine::Models::Instance->Get(node.Text("enemy"))),
-      shield(engine::Models::Instance->Get(node.Text("shield"))),
-      ammo(engine::Models::Instance->Get(node.Text("ammo"))),
+      enemy(node.Text("enemy")),
+      shield(node.Text("shield")),
+      ammo(node.Text("ammo")),
       maxEnemies(node.Get<int>("max-enemies")),
       par(object),
       zombieSpawns(ChildrenNamed(object, "zombieSpawn")),
@@ -97,7 +109,13 @@ enemygenerator::enemygenerator(engine::Object& object, const engine::DataNode& n
   }
 }
 
-void enemygenerator::Start() { PlayerScript::numberofasteroids = maxEnemies; }
+// The whole wave, and a few pick-ups, are made before the game begins.
+void enemygenerator::Start() {
+  PlayerScript::numberofasteroids = maxEnemies;
+  enemy.Stock(par, maxEnemies);
+  shield.Stock(par, kPickupsStocked);
+  ammo.Stock(par, kPickupsStocked);
+}
 
 // Timers rather than routines, so that a game that was hidden goes on where it stopped.
 void enemygenerator::Update(float dt) {
@@ -116,12 +134,12 @@ void enemygenerator::Update(float dt) {
 
 void enemygenerator::SpawnZombie() {
   const engine::Object& spawn = *engine::RandomPick(zombieSpawns);
-  enemy.Copy(par, {spawn.Position(), engine::Quat(1, 0, 0, 0)});
+  enemy.Copy(par, {spawn.Position(), engine::Quat(1, 0, 0, 0)}).Require<enemyController>().health = 100;
   ++enemies;
 }
 
 void enemygenerator::SpawnPickup() {
-  const engine::Template& pickup = engine::RandomInt(0, 2) == 1 ? ammo : shield;
+  const ReusedTemplate& pickup = engine::RandomInt(0, 2) == 1 ? ammo : shield;
   const engine::Object& spawn = *engine::RandomPick(bulletSpawns);
   pickup.Copy(par, {spawn.Position(), engine::Quat(1, 0, 0, 0)});
 }

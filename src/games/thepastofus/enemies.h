@@ -6,15 +6,15 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
 #include "engine/scene/template.h"
+#include "games/thepastofus/zombie_manager.h"
 
 namespace engine {
 class AudioSource;
+class Body2D;
 class DataNode;
 }  // namespace engine
 
 namespace games {
-
-class ZombieManager;
 
 /// A zombie: it shambles toward the survivor, quickly from afar and slowly near, and comes back at the
 /// other side when it leaves the picture. A bullet or a trap takes half its health and a bit, so the second
@@ -42,8 +42,10 @@ class enemyController : public engine::Component, public engine::ContactListener
   void Chase(float dt);
 
   ZombieManager& manager;
+  engine::Body2D& body;
   engine::AudioSource& audio;
-  engine::Template splat;
+  ReusedTemplate splat;
+  engine::Object& facing = Find("facing");
 };
 
 /// Brings a game's wave of zombies, one by one at its spawn points, and pick-ups at theirs for as long as the
@@ -56,12 +58,13 @@ class enemygenerator : public engine::Component {
   static constexpr float kNextZombie = 3;
   static constexpr float kPickupsFrom = 5;
   static constexpr float kPickupsTo = 7;
+  static constexpr int kPickupsStocked = 3;
 
   enemygenerator(engine::Object& object, const engine::DataNode& node);
 
-  engine::Template enemy;
-  engine::Template shield;
-  engine::Template ammo;
+  ReusedTemplate enemy;
+  ReusedTemplate shield;
+  ReusedTemplate ammo;
   /// Zombies in the wave.
   int maxEnemies = 0;
   /// Zombies that have come so far.

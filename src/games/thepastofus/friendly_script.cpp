@@ -16,7 +16,7 @@ constexpr float kFlashSeconds = 0.06f;
 FriendlyScript::FriendlyScript(engine::Object& object, const engine::DataNode& node)
     : Component(object),
       waitingTime(node.Get<int>("waiting-time")),
-      Weapon1Bullet(engine::Models::Instance->Get(node.Text("bullet"))),
+      Weapon1Bullet(node.Text("bullet")),
       manager(*object.GetAbove<ZombieManager>()),
       audio(object.Add<engine::AudioSource>()) {
   audio.group = "computer";
@@ -36,18 +36,18 @@ void FriendlyScript::Update(float dt) {
 }
 
 void FriendlyScript::Touch(engine::Object& other) {
-  if (dead || other.IsDoomed()) return;
+  if (dead || other.IsDoomed() || !other.IsActive()) return;
   if (other.tag == "enemy") {
     health -= PlayerScript::kZombieBite;
     audio.PlayOneShot(HurtSound, 1);
   } else if (other.tag == "shield") {
     health = PlayerScript::kHealthPack;
     audio.PlayOneShot(HealthSound, 0.9f);
-    other.Destroy();
+    PutAway(other);
   } else if (other.tag == "ammo") {
     ammo += PlayerScript::kAmmoPack;
     audio.PlayOneShot(AmmoSound, 0.9f);
-    other.Destroy();
+    PutAway(other);
   }
   // Its end is the game's, as the survivor's is: the game stands still under its message, then starts again.
   if (health > 0) return;

@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
 #include "engine/scene/template.h"
+#include "games/thepastofus/zombie_manager.h"
 
 namespace engine {
 class AudioSource;
@@ -11,8 +12,6 @@ class DataNode;
 }  // namespace engine
 
 namespace games {
-
-class ZombieManager;
 
 /// A friendly gunner behind its sandbags, which fires ahead by itself every `waitingTime` seconds. Zombies
 /// hurt it and pick-ups help it as they do the survivor; when it dies, the game is over. In data:
@@ -26,7 +25,7 @@ class FriendlyScript : public engine::Component, public engine::ContactListener 
   /// Seconds between two shots.
   int waitingTime = 2;
   float timer = 0;
-  engine::Template Weapon1Bullet;
+  ReusedTemplate Weapon1Bullet;
   engine::Sound HurtSound{"zombieGunnerHurt"};
   engine::Sound AmmoSound{"zombieAmmoPickup"};
   engine::Sound HealthSound{"zombieHealthPickup"};
@@ -34,6 +33,7 @@ class FriendlyScript : public engine::Component, public engine::ContactListener 
   void Touch(engine::Object& other);
 
  private:
+  void Start() override { Weapon1Bullet.Stock(*object.Parent(), 2); }
   void Update(float dt) override;
   void OnContactBegin(engine::Object& other) override { Touch(other); }
   void OnTriggerEnter(engine::Object& other) override { Touch(other); }

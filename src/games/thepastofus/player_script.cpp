@@ -8,6 +8,7 @@
 #include "engine/core/math.h"
 #include "engine/data/data_node.h"
 #include "engine/model/models.h"
+#include "engine/physics2d/body2d.h"
 #include "engine/ui/text.h"
 #include "games/game_controls.h"
 #include "games/thepastofus/zombie_manager.h"
@@ -30,9 +31,10 @@ void Show(engine::Text* text, int value, int& shown) {
 
 PlayerScript::PlayerScript(engine::Object& object, const engine::DataNode& node)
     : Component(object),
-      Weapon1Bullet(engine::Models::Instance->Get(node.Text("bullet1"))),
-      Weapon2Bullet(engine::Models::Instance->Get(node.Text("bullet2"))),
+      Weapon1Bullet(node.Text("bullet1")),
+      Weapon2Bullet(node.Text("bullet2")),
       manager(*object.GetAbove<ZombieManager>()),
+      body(object.Require<engine::Body2D>()),
       sounds(object.Add<engine::AudioSource>()),
       footsteps(object.Add<engine::AudioSource>()) {
   for (engine::AudioSource* source : {&sounds, &footsteps}) source->group = "computer";
@@ -43,6 +45,8 @@ PlayerScript::PlayerScript(engine::Object& object, const engine::DataNode& node)
 
 void PlayerScript::Start() {
   score = 0;
+  for (const ReusedTemplate* bullet : {&Weapon1Bullet, &Weapon2Bullet})
+    bullet->Stock(*object.Parent(), kBulletsStocked);
   WeaponSprite2.SetActive(false);
   flash.SetActive(false);
 }
@@ -52,6 +56,7 @@ void PlayerScript::OnHide() { footsteps.Stop(); }
 void PlayerScript::Update(float dt) {
   if (manager.IsHalted()) {
     footsteps.Stop();
+    body.SetVelocity({});
     return;
   }
   ChooseGuns();
@@ -66,11 +71,10 @@ void PlayerScript::Update(float dt) {
 
 // The keys 1 and 2 each choose their gun alone, and Fire shoots the chosen one.
 void PlayerScript::ChooseGuns() {
-  const GameControls* controls = manager.controls;
-  if (!controls) return;
-  const bool key1 = controls->ButtonNamed("Gun1").Down();
-  const bool key2 = controls->ButtonNamed("Gun2").Down();
-  const bool fire = controls->ButtonNamed("Fire").Down();
+  if (!manager.keys) return;
+  const bool key1 = manager.keys->Gun1.Down();
+  const bool key2 = manager.keys->Gun2.Down();
+  const bool fire = manager.keys->Fire.Down();
   if (fire && ammo <= 0) sounds.PlayOneShot(engine::Sound("zombieEmpty"), 0.7f);
   if (key1 && playsound) {
     gun1 = true;
@@ -103,34 +107,43 @@ void PlayerScript::ChooseGuns() {
   }
 }
 
-void PlayerScript::Fire(const engine::Template& bullet, engine::Object& muzzle) {
-  bullet.Copy(*object.Parent(), {muzzle.Position(), object.Rotation()});
+void PlayerScript::Fire(const ReusedTemplate& bullet, engine::Object& muzzle) {
+  bullet.Copy(*object.Parent(), {muzzle.Position(), facing.Rotation()});
   flash.SetActive(true);
   flashLeft = kFlashSeconds;
 }
 
 // The stick's right is the picture's right, and the survivor turns to face the way it walks.
 void PlayerScript::Walk(float dt) {
-  const GameControls* controls = manager.controls;
   engine::Vec2 stick;
   bool running = false;
-  if (controls) {
-    stick = {controls->AxisNamed("Horizontal").Value(), controls->AxisNamed("Vertical").Value()};
-    running = controls->ButtonNamed("Run").Held();
+  if (const auto& keys = manager.keys) {
+    stick = {keys->Horizontal.Value(), keys->Vertical.Value()};
+    running = keys->Run.Held();
   }
   if (glm::length(stick) > 1) stick = glm::normalize(stick);
   const float speed = static_cast<float>(minSpeed + (running ? maxSpeed : 0));
-  object.SetPosition(object.Position() + engine::Vec3(stick * speed * dt, 0));
+  body.SetVelocity(stick * speed);
+  KeepInYard();
 
   const bool walking = glm::length(stick) > kStickRest;
   if (walking && !footsteps.IsPlaying()) footsteps.Play();
   if (!walking && footsteps.IsPlaying()) footsteps.Stop();
   if (!walking) return;
-  const float facing = engine::EulerAngles(object.LocalRotation()).z;
+  const float now = engine::EulerAngles(facing.LocalRotation()).z;
   const float wanted = glm::degrees(std::atan2(-stick.x, stick.y));
-  const float turn = std::remainder(wanted - facing, 360.0f);
+  const float turn = std::remainder(wanted - now, 360.0f);
+  if (std::abs(turn) < 0.01f) return;
   const float step = std::clamp(turn, -kTurnSpeed * dt, kTurnSpeed * dt);
-  object.SetLocalRotation(engine::Euler({0, 0, facing + step}));
+  facing.SetLocalRotation(engine::Euler({0, 0, now + step}));
+}
+
+// The zombies may stray off the picture and come back at the other side; the survivor stays in sight.
+void PlayerScript::KeepInYard() {
+  const engine::Vec2 room = manager.ViewCorner() - engine::Vec2(kMargin);
+  const engine::Vec3 at = object.Position();
+  const engine::Vec2 kept = glm::clamp(engine::Vec2(at), -room, room);
+  if (kept != engine::Vec2(at)) object.SetPosition({kept, at.z});
 }
 
 void PlayerScript::ShowCounters() {
@@ -140,33 +153,34 @@ void PlayerScript::ShowCounters() {
 }
 
 void PlayerScript::Touch(engine::Object& other) {
-  if (other.IsDoomed()) return;
+  if (other.IsDoomed() || !other.IsActive()) return;
   if (other.tag == "enemy") {
     health -= kZombieBite;
     sounds.PlayOneShot(engine::Sound("zombieBite"), 1);
   } else if (other.tag == "shield") {
     health = kHealthPack;
-    other.Destroy();
+    PutAway(other);
     sounds.PlayOneShot(engine::Sound("zombieHealthPickup"), 0.9f);
   } else if (other.tag == "ammo") {
     ammo += kAmmoPack;
-    other.Destroy();
+    PutAway(other);
     sounds.PlayOneShot(engine::Sound("zombieAmmoPickup"), 0.9f);
   }
 }
 
 Bullet::Bullet(engine::Object& object) : Component(object), manager(*object.GetAbove<ZombieManager>()) {}
 
-void Bullet::Update(float dt) {
-  if (manager.IsHalted()) return;
-  object.SetPosition(object.Position() + object.Up() * (kSpeed * dt));
+// Each time it is fired, and again when a game that was put aside is shown.
+void Bullet::OnShow() { object.Require<engine::Body2D>().SetVelocity(engine::Vec2(object.Up()) * kSpeed); }
+
+void Bullet::Update(float) {
   const engine::Vec2 corner = manager.ViewCorner();
   const engine::Vec3 at = object.Position();
-  if (std::abs(at.x) > corner.x || std::abs(at.y) > corner.y) object.Destroy();
+  if (std::abs(at.x) > corner.x || std::abs(at.y) > corner.y) PutAway(object);
 }
 
 void Bullet::OnTriggerEnter(engine::Object& other) {
-  if (other.tag == "enemy") object.Destroy();
+  if (other.tag == "enemy") PutAway(object);
 }
 
 }  // namespace games

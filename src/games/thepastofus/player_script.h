@@ -3,15 +3,15 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
 #include "engine/scene/template.h"
+#include "games/thepastofus/zombie_manager.h"
 
 namespace engine {
 class AudioSource;
+class Body2D;
 class DataNode;
 }  // namespace engine
 
 namespace games {
-
-class ZombieManager;
 
 /// The survivor of the zombie shooter. It walks with the stick and runs while Run is held, faces the way that
 /// it walks, and fires the chosen gun: gun 1 one bullet, gun 2 two from its twin barrels, each for one round.
@@ -25,6 +25,10 @@ class PlayerScript : public engine::Component, public engine::ContactListener {
   static constexpr int kHealthPack = 100;
   static constexpr int kAmmoPack = 4;
   static constexpr int kZombieBite = 50;
+  /// Rounds of each gun that are made before the game begins: as many as may be in flight at once.
+  static constexpr int kBulletsStocked = 6;
+  /// How near the edge of the picture it may come.
+  static constexpr float kMargin = 0.4f;
 
   PlayerScript(engine::Object& object, const engine::DataNode& node);
 
@@ -38,8 +42,8 @@ class PlayerScript : public engine::Component, public engine::ContactListener {
   int minSpeed = 2;
   /// Added while running.
   int maxSpeed = 2;
-  engine::Template Weapon1Bullet;
-  engine::Template Weapon2Bullet;
+  ReusedTemplate Weapon1Bullet;
+  ReusedTemplate Weapon2Bullet;
   bool gun1 = true;
   bool gun2 = false;
   /// Whether the keys 1 and 2 still have a gun to switch to.
@@ -49,6 +53,9 @@ class PlayerScript : public engine::Component, public engine::ContactListener {
   /// What it does when it meets another object of the game.
   void Touch(engine::Object& other);
 
+  /// Turns with its guns, where it walks; its body does not turn.
+  engine::Object& facing = Find("facing");
+
  private:
   void Start() override;
   void Update(float dt) override;
@@ -57,11 +64,13 @@ class PlayerScript : public engine::Component, public engine::ContactListener {
   void OnTriggerEnter(engine::Object& other) override { Touch(other); }
 
   void ChooseGuns();
-  void Fire(const engine::Template& bullet, engine::Object& muzzle);
+  void Fire(const ReusedTemplate& bullet, engine::Object& muzzle);
   void Walk(float dt);
+  void KeepInYard();
   void ShowCounters();
 
   ZombieManager& manager;
+  engine::Body2D& body;
   engine::AudioSource& sounds;
   engine::AudioSource& footsteps;
   engine::Object& shooter = Find("shooter");
@@ -85,6 +94,7 @@ class Bullet : public engine::Component, public engine::ContactListener {
   explicit Bullet(engine::Object& object);
 
  private:
+  void OnShow() override;
   void Update(float dt) override;
   void OnTriggerEnter(engine::Object& other) override;
   void OnContactBegin(engine::Object& other) override { OnTriggerEnter(other); }

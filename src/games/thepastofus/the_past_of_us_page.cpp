@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "games/game_controls.h"
 #include "games/game_world.h"
+#include "games/thepastofus/player_script.h"
 #include "games/thepastofus/zombie_manager.h"
 
 namespace games {
@@ -21,14 +22,14 @@ ThePastOfUsPage::ThePastOfUsPage(engine::Object& window, engine::Object& thepast
   manager.scoreTxt = &Find<engine::Text>("scoreTxt");
   manager.friendlyDiedHud = &Find("EndGameHud");
   manager.friendlyDiedHud->SetActive(false);
-  manager.controls = window.Get<GameControls>();
+  if (const GameControls* controls = window.Get<GameControls>()) manager.keys.emplace(*controls);
   help.SetActive(false);
 }
 
 void ThePastOfUsPage::LateUpdate(float) {
   hud.SetActive(gameRoot.IsActive());
   if (!gameRoot.IsActive()) return;
-  if (manager.controls && manager.controls->ButtonNamed("Help").Down()) help.SetActive(!help.IsActive());
+  if (manager.keys && manager.keys->Help.Down()) help.SetActive(!help.IsActive());
   PlaceCrosshair();
 }
 
@@ -38,7 +39,8 @@ void ThePastOfUsPage::PlaceCrosshair() {
   engine::Object* survivor = game ? FindTagged(*game, "lastofusPlayer") : nullptr;
   crosshair.object.SetActive(survivor != nullptr);
   if (!survivor) return;
-  const std::optional<engine::Vec2> pixel = camera.Project(survivor->Position() + survivor->Up() * kAimReach);
+  const engine::Vec3 aim = survivor->Require<PlayerScript>().facing.Up();
+  const std::optional<engine::Vec2> pixel = camera.Project(survivor->Position() + aim * kAimReach);
   const engine::Vec2 pixels = camera.PictureSize();
   const engine::Vec2 room = picture.LastSize();
   if (!pixel || pixels.x <= 0 || pixels.y <= 0) return;

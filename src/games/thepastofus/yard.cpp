@@ -13,8 +13,10 @@ void TrapScirpt::OnTriggerEnter(engine::Object& other) {
   if (other.tag == "enemy") object.Destroy();
 }
 
-void DestoryGameObject::Start() {
-  CallAfter(kSeconds, [this] { object.Destroy(); });
+// It is put away to be used again; shown again with the game, it has its time anew.
+void DestoryGameObject::OnShow() {
+  removal.Cancel();
+  removal = CallAfter(kSeconds, [this] { PutAway(object); });
 }
 
 void CameraFollow::LateUpdate(float) {

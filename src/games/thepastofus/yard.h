@@ -45,7 +45,9 @@ class DestoryGameObject : public engine::Component {
   using Component::Component;
 
  private:
-  void Start() override;
+  void OnShow() override;
+
+  engine::Pending removal;
 };
 
 /// Keeps its camera over the running game, at an offset.

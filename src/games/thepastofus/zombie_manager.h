@@ -1,8 +1,13 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "engine/core/shared.h"
 #include "engine/scene/object.h"
 #include "engine/scene/template.h"
+#include "games/game_controls.h"
 
 namespace engine {
 class Camera;
@@ -12,7 +17,22 @@ class Text;
 
 namespace games {
 
-class GameControls;
+/// A model of the game whose copies are put away when they are done, and taken out again, so that a game that
+/// runs makes no new objects: rounds, zombies, pick-ups.
+struct ReusedTemplate {
+  explicit ReusedTemplate(std::string_view model);
+
+  /// A copy that was put away below `parent`, or a new one.
+  engine::Object& Copy(engine::Object& parent, const engine::Pose& pose) const;
+  /// Puts that many copies away below `parent` before the game needs them.
+  void Stock(engine::Object& parent, int count) const;
+
+  engine::Template model;
+  std::string name;
+};
+
+/// Takes a copy out of the game until it is used again.
+inline void PutAway(engine::Object& copy) { copy.SetActive(false); }
 
 /// Keeps the zombie shooter's running copy, and throws it away for a fresh one when a game ends. Everything
 /// of a game lies below it: the survivor, the zombies, the pick-ups and the friendly gunner.
@@ -38,8 +58,16 @@ class ZombieManager : public engine::Component, public engine::Shared<ZombieMana
   engine::Template zombieGame;
   engine::Ref<engine::Object> oldZombieObj;
 
+  /// The stick and the buttons, as the survivor reads them.
+  struct Keys {
+    explicit Keys(const GameControls& controls);
+
+    GameControls::Axis Horizontal, Vertical;
+    GameControls::Button Run, Gun1, Gun2, Fire, Help;
+  };
+
   /// What the game reads of the player, and shows over its picture: none while nobody has set them.
-  const GameControls* controls = nullptr;
+  std::optional<Keys> keys;
   /// The game's camera, "pastofuscam".
   const engine::Camera* camera = nullptr;
   engine::Text* ammoTxt = nullptr;
