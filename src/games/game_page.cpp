@@ -1,5 +1,6 @@
 #include "games/game_page.h"
 
+#include "computer/store/steam_library.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/progress.h"
 
@@ -14,6 +15,12 @@ GamePage::GamePage(engine::Object& window, engine::Object& gameRoot)
 void GamePage::OnShow() {
   loadingSlider.SetValue(0);
   for (engine::Object* part : {&loadingPanel, &gameRoot, &black, &GameRawImage}) part->SetActive(false);
+}
+
+// The chat and the cards stop talking of a game that is no longer on the screen.
+void GamePage::OnHide() {
+  OnQuit();
+  if (computer::SteamLibrary* library = computer::SteamLibrary::Instance.Get()) library->ShutdownGame();
 }
 
 void GamePage::StartNewGameButton() {
