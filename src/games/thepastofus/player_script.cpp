@@ -76,11 +76,13 @@ void PlayerScript::ChooseGuns() {
   const bool key2 = manager.keys->Gun2.Down();
   const bool fire = manager.keys->Fire.Down();
   if (fire && ammo <= 0) sounds.PlayOneShot(engine::Sound("zombieEmpty"), 0.7f);
+  // Each key racks its gun, as it is taken up or once more.
+  if (key1) sounds.PlayOneShot(engine::Sound("zombieGun1Ready"), 0.8f);
+  if (key2) sounds.PlayOneShot(engine::Sound("zombieGun2Ready"), 0.8f);
   if (key1 && playsound) {
     gun1 = true;
     playsound = false;
     playsound2 = true;
-    sounds.PlayOneShot(engine::Sound("zombieGun1Ready"), 0.8f);
   }
   if (gun1 && fire && ammo > 0) {
     --ammo;
@@ -91,7 +93,6 @@ void PlayerScript::ChooseGuns() {
     playsound = true;
     playsound2 = false;
     gun1 = false;
-    sounds.PlayOneShot(engine::Sound("zombieGun2Ready"), 0.8f);
   }
   if (key2) gun2 = true;
   if (gun2 && fire && ammo > 0) {

@@ -83,8 +83,8 @@ class ZombieManager : public engine::Component, public engine::Shared<ZombieMana
 };
 
 /// Lets models name the zombie shooter's pieces: `<player-script>`, `<pastofus-bullet>`,
-/// `<enemy-controller>`,
-/// `<enemy-generator>`, `<friendly-script>`, `<pastofus-barricade>`, `<pastofus-trap>` and `<destroy-after>`.
+/// `<enemy-controller>`, `<enemy-generator>`, `<friendly-script>`, `<pastofus-barricade>`, `<pastofus-trap>`
+/// and `<destroy-after>`.
 void DefineThePastOfUsKinds(engine::ComponentKinds& kinds);
 
 }  // namespace games
