@@ -185,6 +185,22 @@ TEST_F(ZombieShooter, PickUpsRestoreAllTheHealthOrBringFourRounds) {
   EXPECT_EQ(friendly.ammo, 54);
 }
 
+TEST_F(ZombieShooter, PickUpsWaitEachAtAPointOfItsOwnUntilAllAreTaken) {
+  Survivor().object.tag = "";
+  const int points = static_cast<int>(Generator().bulletSpawns.size());
+  for (int step = 0; step < 80 && CountTagged("shield") + CountTagged("ammo") < points; ++step)
+    Play("wait 0.5");
+  ASSERT_EQ(CountTagged("shield") + CountTagged("ammo"), points);
+  for (const engine::Object* spawn : Generator().bulletSpawns) {
+    int here = 0;
+    for (const auto& child : Game().Children()) {
+      const bool pickup = child->IsActive() && (child->tag == "shield" || child->tag == "ammo");
+      here += pickup && glm::distance(child->Position(), spawn->Position()) < 0.1f;
+    }
+    EXPECT_EQ(here, 1);
+  }
+}
+
 TEST_F(ZombieShooter, AGameShownAgainGoesOnBringingZombiesFromWhereItWas) {
   Survivor().object.tag = "";
   Play("wait 4\ntap @QuitGameButton\nwait 10");

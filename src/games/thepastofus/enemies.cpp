@@ -1,6 +1,7 @@
 #include "games/thepastofus/enemies.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
@@ -34,7 +35,8 @@ enemyController::enemyController(engine::Object& object, const engine::DataNode&
       manager(*object.GetAbove<ZombieManager>()),
       body(object.Require<engine::Body2D>()),
       audio(object.Add<engine::AudioSource>()),
-      splat(node.Text("splat")) {
+      splat(node.Text("splat")),
+      swayed(engine::RandomFloat(0, 1 / kSwaySpeed)) {
   audio.group = "computer";
 }
 
@@ -73,9 +75,11 @@ void enemyController::Chase(float dt) {
   // The share of the way that it would go in this frame, as a speed, so that what stands in the way stops it.
   const float share = std::clamp(dt * kChase, 0.0f, 1.0f);
   body.SetVelocity(dt > 0 ? way * (share / dt) : engine::Vec2());
+  swayed += dt;
   if (glm::length(way) > 0.01f) {
     // Its body does not turn, only its look, which keeps the model's own tilt toward the camera.
-    facing.SetLocalRotation(engine::Euler({0, 0, glm::degrees(std::atan2(-way.x, way.y))}) * kTopDown);
+    const float sway = kSway * std::sin(swayed * kSwaySpeed * glm::two_pi<float>());
+    facing.SetLocalRotation(engine::Euler({0, 0, glm::degrees(std::atan2(-way.x, way.y)) + sway}) * kTopDown);
   }
 }
 
@@ -138,10 +142,28 @@ void enemygenerator::SpawnZombie() {
   ++enemies;
 }
 
+// A pick-up that lies where one already waits would hide it, so the next point that is free takes it, if any.
 void enemygenerator::SpawnPickup() {
   const ReusedTemplate& pickup = engine::RandomInt(0, 2) == 1 ? ammo : shield;
-  const engine::Object& spawn = *engine::RandomPick(bulletSpawns);
-  pickup.Copy(par, {spawn.Position(), engine::Quat(1, 0, 0, 0)});
+  const int drawn = engine::RandomInt(0, static_cast<int>(bulletSpawns.size()));
+  const engine::Object* spawn = bulletSpawns[drawn];
+  for (std::size_t i = 0; i < bulletSpawns.size(); ++i) {
+    const engine::Object* next = bulletSpawns[(drawn + i) % bulletSpawns.size()];
+    if (!HoldsPickup(*next)) {
+      spawn = next;
+      break;
+    }
+  }
+  pickup.Copy(par, {spawn->Position(), engine::Quat(1, 0, 0, 0)});
+}
+
+bool enemygenerator::HoldsPickup(const engine::Object& spawn) const {
+  for (const auto& child : par.Children()) {
+    if (!child->IsActive() || (child->tag != "shield" && child->tag != "ammo")) continue;
+    if (glm::distance(engine::Vec2(child->Position()), engine::Vec2(spawn.Position())) < kPickupRoom)
+      return true;
+  }
+  return false;
 }
 
 }  // namespace games

@@ -24,6 +24,9 @@ class enemyController : public engine::Component, public engine::ContactListener
   /// The share of the way to the survivor that it goes in a second.
   static constexpr float kChase = 0.1f;
   static constexpr int kHit = 50;
+  /// It sways from side to side as it shambles: degrees, and sways a second.
+  static constexpr float kSway = 9;
+  static constexpr float kSwaySpeed = 1.4f;
 
   enemyController(engine::Object& object, const engine::DataNode& node);
 
@@ -46,6 +49,7 @@ class enemyController : public engine::Component, public engine::ContactListener
   engine::AudioSource& audio;
   ReusedTemplate splat;
   engine::Object& facing = Find("facing");
+  float swayed = 0;  // seconds, from a start of its own
 };
 
 /// Brings a game's wave of zombies, one by one at its spawn points, and pick-ups at theirs for as long as the
@@ -59,6 +63,8 @@ class enemygenerator : public engine::Component {
   static constexpr float kPickupsFrom = 5;
   static constexpr float kPickupsTo = 7;
   static constexpr int kPickupsStocked = 3;
+  /// Metres around a pick-up's point within which one that lies there counts.
+  static constexpr float kPickupRoom = 0.5f;
 
   enemygenerator(engine::Object& object, const engine::DataNode& node);
 
@@ -80,6 +86,7 @@ class enemygenerator : public engine::Component {
 
   void SpawnZombie();
   void SpawnPickup();
+  bool HoldsPickup(const engine::Object& spawn) const;
 
   ZombieManager& manager;
   float untilZombie = kFirstZombie;
