@@ -110,6 +110,7 @@ TEST_F(ZombieShooter, AZombieDiesAtTheSecondHitAndCountsTowardTheWave) {
   engine::Object& first = Copy(Survivor().Weapon1Bullet, {6, 3});
   zombie.OnTriggerEnter(first);
   EXPECT_EQ(zombie.health, 49);
+  EXPECT_TRUE(zombie.object.Find("wound").IsActive());
   EXPECT_TRUE(zombie.object.IsActive()) << "one hit leaves it chasing";
   engine::Object& second = Copy(Survivor().Weapon2Bullet, {6, 3});
   zombie.OnTriggerEnter(second);

@@ -40,6 +40,11 @@ enemyController::enemyController(engine::Object& object, const engine::DataNode&
   audio.group = "computer";
 }
 
+void enemyController::Revive() {
+  health = 100;
+  wound.SetActive(false);
+}
+
 void enemyController::Update(float dt) {
   if (manager.IsHalted()) {
     body.SetVelocity({});
@@ -89,6 +94,7 @@ void enemyController::OnTriggerEnter(engine::Object& other) {
   health -= kHit;
   audio.PlayOneShot(HurtSound, 1);
   health -= 1;
+  wound.SetActive(true);
   if (health >= 0) return;
   splat.Copy(*object.Parent(), {object.Position(), facing.Rotation()});
   PutAway(object);
@@ -138,7 +144,7 @@ void enemygenerator::Update(float dt) {
 
 void enemygenerator::SpawnZombie() {
   const engine::Object& spawn = *engine::RandomPick(zombieSpawns);
-  enemy.Copy(par, {spawn.Position(), engine::Quat(1, 0, 0, 0)}).Require<enemyController>().health = 100;
+  enemy.Copy(par, {spawn.Position(), engine::Quat(1, 0, 0, 0)}).Require<enemyController>().Revive();
   ++enemies;
 }
 

@@ -35,6 +35,8 @@ class enemyController : public engine::Component, public engine::ContactListener
 
   /// Hurt by a bullet or a trap.
   void OnTriggerEnter(engine::Object& other) override;
+  /// As it comes into the yard, whole.
+  void Revive();
 
  private:
   void Update(float dt) override;
@@ -49,6 +51,7 @@ class enemyController : public engine::Component, public engine::ContactListener
   engine::AudioSource& audio;
   ReusedTemplate splat;
   engine::Object& facing = Find("facing");
+  engine::Object& wound = Find("wound");
   float swayed = 0;  // seconds, from a start of its own
 };
 
