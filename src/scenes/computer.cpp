@@ -19,6 +19,7 @@
 #include "foundation/quests/quest_manager.h"
 #include "player/map/hud_navigation_manager.h"
 #include "player/player_controller.h"
+#include "scenes/games.h"
 #include "scenes/scenes.h"
 
 namespace scenes {
@@ -87,6 +88,7 @@ void AddComputer(Object& root) {
   player::PlayerController::Instance->atmObj = atm;
   AddApplications();
   AddSites();
+  AddGames(computer);
   AddHackAttacks();
 }
 

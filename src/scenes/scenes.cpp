@@ -23,6 +23,7 @@
 #include "foundation/menu/store_notice.h"
 #include "foundation/quests/quest.h"
 #include "foundation/scene_names.h"
+#include "games/thepastofus/zombie_manager.h"
 #include "home/house/door.h"
 #include "home/pets/animal_walk_manager.h"
 #include "home/pets/cat_manager.h"
@@ -49,6 +50,7 @@ namespace {
 /// The game's components that models and screens can name.
 void DefineKinds(engine::ComponentKinds& kinds) {
   kinds.Define<computer::Coin>("coin");
+  games::DefineThePastOfUsKinds(kinds);
   kinds.Define<computer::GamblingBudget>("gambling-budget");
   kinds.Define<computer::ComputerInfo>("help");
   kinds.Define<computer::CodingJob>("coding-job");

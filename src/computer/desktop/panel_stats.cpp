@@ -16,7 +16,7 @@ PanelStats::PanelStats(engine::Object& object, const engine::DataNode& node)
       panelIcon(node.Text("icon")),
       accent(node.Get<engine::Color>("accent")),
       animator(object.Require<engine::Animator>()) {
-  Find("titleBar").Add<Header>();
+  if (!node.Get("fills", false)) Find("titleBar").Add<Header>();
   Find<Button>("titleBar/Minimize").clicked.Listen(*this, &PanelStats::Minimize);
   Find<Button>("titleBar/ClosePanel").clicked.Listen(*this, &PanelStats::ClosePanel);
 }

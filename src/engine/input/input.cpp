@@ -10,6 +10,15 @@ namespace {
 
 bool IsSeenWhileTyping(std::string_view key) { return key == "Return" || key == "Keypad Enter"; }
 
+std::string_view GroupOf(std::string_view binding) {
+  const auto slash = binding.find('/');
+  return slash == std::string_view::npos ? std::string_view() : binding.substr(0, slash);
+}
+
+void AddGroup(std::vector<std::string>& groups, std::string_view group) {
+  if (std::find(groups.begin(), groups.end(), group) == groups.end()) groups.emplace_back(group);
+}
+
 template <class T>
 T& Bound(StringMap<T>& bindings, std::string_view kind, std::string_view name) {
   const auto found = bindings.find(name);
@@ -48,20 +57,28 @@ Input::Input(const DataNode& bindings) : freeMouseKey(bindings.Text("free-mouse"
 
 void Input::ReadButton(const DataNode& button) {
   button.ExpectKind("button");
-  Switch& state = buttons[button.Text("name")];
+  const std::string name = button.Text("name");
+  Switch& state = buttons[name];
   for (const DataNode& key : button.children) {
     key.ExpectKind("key");
-    keys[key.Text("name")].buttons.push_back(&state);
+    KeyState& bound = keys[key.Text("name")];
+    bound.buttons.push_back({&state, std::string(GroupOf(name))});
+    AddGroup(bound.groups, GroupOf(name));
   }
 }
 
 void Input::ReadAxis(const DataNode& axis) {
-  AxisState& state = axes[axis.Text("name")];
+  const std::string name = axis.Text("name");
+  AxisState& state = axes[name];
+  state.group = GroupOf(name);
   state.mouse = axis.Get("mouse", Vec2(0));
   for (const DataNode& key : axis.children) {
     key.ExpectKind("key");
     state.keys.push_back({key.Text("name"), key.Text("with", ""), key.Get<float>("value")});
-    keys[key.Text("name")].movesAxis = true;
+    KeyState& bound = keys[key.Text("name")];
+    AddGroup(bound.groups, state.group);
+    // Walking by the keys is only for the player's own axes.
+    if (state.group.empty()) bound.movesAxis = true;
   }
 }
 
@@ -96,14 +113,31 @@ void Input::SetKey(KeyState& key, bool down) {
   if (std::exchange(key.isDown, down) == down) return;
   const auto change = down ? &Switch::Press : &Switch::Release;
   (key.state.*change)();
-  for (Switch* button : key.buttons) (button->*change)();
+  for (const auto& [button, group] : key.buttons) {
+    if (!IsTakenFrom(key, group)) (button->*change)();
+  }
+}
+
+bool Input::IsTakenFrom(const KeyState& key, std::string_view group) const {
+  if (keyGroup.empty() || group == keyGroup) return false;
+  return std::find(key.groups.begin(), key.groups.end(), keyGroup) != key.groups.end();
+}
+
+void Input::LetGoOfKeys() {
+  for (auto& [name, key] : keys) SetKey(key, false);
+}
+
+void Input::GiveKeysTo(std::string_view group) {
+  if (group == keyGroup) return;
+  LetGoOfKeys();
+  keyGroup = group;
 }
 
 void Input::SetTyping(bool value) {
   typing = value;
   if (!typing) return;
   // Their releases will go to the field, so the keys that are down now would stay down for ever.
-  for (auto& [name, key] : keys) SetKey(key, false);
+  LetGoOfKeys();
 }
 
 Switch& Input::Button(std::string_view name) { return Bound(buttons, "button", name); }
@@ -120,7 +154,10 @@ float Input::Axis(std::string_view name) {
   const AxisState& axis = AxisNamed(name);
   float stick = axis.stick;
   for (const auto& [key, modifier, value] : axis.keys) {
-    if (KeyNamed(key).IsHeld() && (modifier.empty() || KeyNamed(modifier).IsHeld())) stick += value;
+    const auto state = keys.find(key);
+    if (state == keys.end() || !state->second.state.IsHeld() || IsTakenFrom(state->second, axis.group))
+      continue;
+    if (modifier.empty() || KeyNamed(modifier).IsHeld()) stick += value;
   }
   return std::clamp(stick, -1.0f, 1.0f) + axis.stroke / frameSeconds;
 }

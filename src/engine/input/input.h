@@ -32,7 +32,8 @@ class Switch {
   bool wentUp = false;
 };
 
-/// The player's fingers and keys, and the named buttons and axes that they work.
+/// The player's fingers and keys, and the named buttons and axes that they work. A binding named "group/name"
+/// belongs to that group, and a group can be given the keys.
 class Input : public Shared<Input> {
  public:
   /// Reads the buttons and axes with the keys that mirror them.
@@ -56,6 +57,11 @@ class Input : public Shared<Input> {
   /// Adds to this frame's stroke along a pad's axis.
   void StrokeAxis(std::string_view name, float units);
 
+  /// While a group has the keys, a key that one of its bindings names works that group's buttons and axes
+  /// alone, and the others bound to it rest. An empty group gives the keys back. Either way what is held
+  /// now is let go, so that nothing stays down for ever.
+  void GiveKeysTo(std::string_view group);
+
   /// While a text field has the focus, keys other than Return reach it alone, through `Events`.
   void SetTyping(bool value);
   bool IsTyping() const { return typing; }
@@ -74,17 +80,25 @@ class Input : public Shared<Input> {
   };
 
   struct AxisState {
+    std::string group;
     std::vector<AxisKey> keys;
     Vec2 mouse;  // how much of the mouse's movement it takes
     float stick = 0;
     float stroke = 0;
   };
 
+  struct BoundButton {
+    Switch* button;
+    std::string group;
+  };
+
   struct KeyState {
     Switch state;
     bool isDown = false;
     bool movesAxis = false;
-    std::vector<Switch*> buttons;
+    std::vector<BoundButton> buttons;
+    /// Those of every binding that names it.
+    std::vector<std::string> groups;
   };
 
   void ReadButton(const DataNode& button);
@@ -92,6 +106,9 @@ class Input : public Shared<Input> {
   AxisState& AxisNamed(std::string_view name);
   void Take(const KeyEvent& event);
   void SetKey(KeyState& key, bool down);
+  void LetGoOfKeys();
+  /// Whether the group that has the keys takes this one from a binding of another group.
+  bool IsTakenFrom(const KeyState& key, std::string_view group) const;
 
   std::vector<InputEvent> posted;
   std::vector<InputEvent> events;
@@ -99,6 +116,7 @@ class Input : public Shared<Input> {
   StringMap<AxisState> axes;
   StringMap<KeyState> keys;
   std::string freeMouseKey;
+  std::string keyGroup;
   Vec2 pointerPosition;
   float frameSeconds = 1;
   bool typing = false;

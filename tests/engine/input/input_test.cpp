@@ -57,6 +57,49 @@ TEST_F(InputTest, TypingTakesEveryKeyButReturnAndLeavesNoneStuck) {
   EXPECT_EQ(input.Events().size(), 2u);
 }
 
+// A game inside the computer binds keys that the walking player uses too.
+TEST(InputGroupTest, AGroupWithTheKeysTakesThemFromEveryOtherBindingAndLeavesNoneStuck) {
+  Input input{ParseXml(R"(<input>
+    <button name="Jump"><key name="Space"/></button>
+    <button name="E"><key name="E"/></button>
+    <axis name="Vertical"><key name="W" value="1"/></axis>
+    <button name="puzzle/Fire"><key name="Space"/></button>
+    <axis name="puzzle/Vertical"><key name="W" value="1"/></axis>
+  </input>)")};
+  const auto frame = [&] { input.BeginFrame(0.02f); };
+  const auto key = [&](const char* name, bool down) { input.Post(KeyEvent{name, down}); };
+
+  key("Space", true);
+  frame();
+  EXPECT_TRUE(input.Button("Jump").IsHeld());
+  EXPECT_TRUE(input.Button("puzzle/Fire").IsHeld());
+
+  input.GiveKeysTo("puzzle");
+  frame();
+  EXPECT_FALSE(input.Button("Jump").IsHeld()) << "what was held is let go";
+  key("Space", false);
+  key("Space", true);
+  key("W", true);
+  key("E", true);
+  frame();
+  EXPECT_FALSE(input.Button("Jump").IsHeld());
+  EXPECT_TRUE(input.Button("puzzle/Fire").IsHeld());
+  EXPECT_EQ(input.Axis("Vertical"), 0);
+  EXPECT_EQ(input.Axis("puzzle/Vertical"), 1);
+  EXPECT_TRUE(input.Button("E").IsHeld()) << "a key that the group does not bind stays the player's";
+
+  input.GiveKeysTo("");
+  frame();
+  EXPECT_FALSE(input.Button("puzzle/Fire").IsHeld());
+  for (const char* name : {"Space", "W"}) {
+    key(name, false);
+    key(name, true);
+  }
+  frame();
+  EXPECT_TRUE(input.Button("Jump").IsHeld());
+  EXPECT_EQ(input.Axis("Vertical"), 1);
+}
+
 TEST_F(InputTest, ASticksAxisIsBoundedAndAPadsIsASpeed) {
   Key("W", true);
   input.Post(MouseLookEvent{{3, 7}});
