@@ -77,6 +77,7 @@ void AddComputer(Object& root) {
   player::PlayerController::Instance->atmObj = atm;
   AddApplications();
   AddSites();
+  AddGames();
 }
 
 }  // namespace scenes

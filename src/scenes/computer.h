@@ -10,5 +10,7 @@ void AddComputer(engine::Object& root);
 void AddApplications();
 /// Puts every site into the browser, in the order of the start page.
 void AddSites();
+/// Puts the games inside the computer on the desktop, each in a world of its own.
+void AddGames();
 
 }  // namespace scenes
