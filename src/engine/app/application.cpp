@@ -16,6 +16,7 @@
 #include "engine/model/models.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/physics.h"
+#include "engine/physics2d/physics2d.h"
 #include "engine/render/display.h"
 #include "engine/render/render_kinds.h"
 #include "engine/render/renderer.h"
@@ -43,6 +44,7 @@ constexpr int kRateWithoutRefresh = 60;
 struct EngineKinds : ComponentKinds {
   EngineKinds() {
     DefinePhysicsKinds(*this);
+    DefinePhysics2DKinds(*this);
     DefineRenderKinds(*this);
     DefineAudioKinds(*this);
     DefineAnimationKinds(*this);

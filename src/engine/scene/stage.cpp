@@ -94,11 +94,13 @@ void Stage::RunFixedSteps() {
   for (unsteppedTime += time.Delta(); unsteppedTime >= kFixedStep; unsteppedTime -= kFixedStep) {
     RunStep(Component::fixedStep, &Component::FixedUpdate, kFixedStep);
     for (std::size_t i = 0; i < worlds.size(); ++i) {
-      if (worlds[i] && worlds[i]->IsShown()) worlds[i]->StepSystems(kFixedStep);
+      if (worlds[i] && worlds[i]->IsShown() && !worlds[i]->halted) worlds[i]->StepSystems(kFixedStep);
     }
   }
   std::erase(worlds, Ref<World>());
-  for (const Ref<World>& world : worlds) world->BlendSystems(FixedStepFraction());
+  for (const Ref<World>& world : worlds) {
+    if (!world->halted) world->BlendSystems(FixedStepFraction());
+  }
 }
 
 void Stage::DestroyDoomed() {

@@ -39,6 +39,10 @@ class World : public Component {
   void StepSystems(float dt);
   void BlendSystems(float stepFraction);
 
+  /// While set, the systems neither step nor smooth: its bodies stand where they are drawn. The rest of the
+  /// game goes on, and so do the world's own components, which halt themselves if they must.
+  bool halted = false;
+
  private:
   void OnCreate() override;
 
