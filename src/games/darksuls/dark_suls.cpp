@@ -1,9 +1,13 @@
 #include "games/darksuls/dark_suls.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/audio/audio_source.h"
 #include "engine/model/models.h"
+#include "engine/physics2d/body2d.h"
+#include "engine/physics2d/collider2d.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
@@ -21,16 +25,35 @@ using engine::Object;
 /// Models look up, along +Y; the game's camera looks along +Z at the plane of its levels.
 const engine::Quat kFacingTheCamera = engine::Euler({-90, 0, 0});
 
-Object& CopyModel(std::string_view model, Object& parent, Vec3 at) {
-  Object& copy = engine::Models::Instance->Get(model).Copy(parent);
-  copy.SetLocalPose({at, kFacingTheCamera});
-  return copy;
+/// A piece of the level at a place on its plane, with its model turned to the camera below it.
+Object& AddPiece(std::string_view model, Object& parent, Vec3 at, std::string tag) {
+  Object& piece = parent.AddChild(std::string(model));
+  piece.tag = std::move(tag);
+  piece.SetLocalPosition(at);
+  engine::Models::Instance->Get(model).Copy(piece).SetLocalRotation(kFacingTheCamera);
+  return piece;
+}
+
+/// The filled cells of a level's grid, for a collider.
+engine::ColliderPiece2D CellsOf(const DarkSulsLevel& level, const std::function<bool(Cell)>& isFilled) {
+  engine::CellGrid grid;
+  grid.columns = level.columns;
+  for (int y = 0; y < level.rows; ++y) {
+    for (int x = 0; x < level.columns; ++x) grid.filled.push_back(isFilled({x, y, 0}));
+  }
+  return {grid, {}, 0};
 }
 
 /// A burst that takes itself away.
 engine::Template Effect(std::string_view model) {
   return engine::Models::Instance->Get(model).With<ImpossibleGameDestoryFunc>();
 }
+
+/// The sizes of the squares, which slip through a corridor one cell wide, and of a coin.
+constexpr float kSquare = 0.6f;
+constexpr float kCoinRadius = 0.2f;
+/// How fast the player's square comes to rest once the stick is let go.
+constexpr float kPlayerDamping = 10;
 
 Vec3 CentreOf(Cell cell, float depth) { return {cell.x + 0.5f, cell.y + 0.5f, depth}; }
 
@@ -42,32 +65,48 @@ struct LevelParts {
 };
 
 void BuildLevel(const LevelParts& parts, const GameControls& controls, Object& copy) {
+  using engine::Collider2D;
   const DarkSulsLevel& level = parts.level;
-  copy.AddChild("walls").Add<engine::MeshRenderer>(parts.floorAndWalls);
+  Object& walls = copy.AddChild("walls");
+  walls.Add<engine::MeshRenderer>(parts.floorAndWalls);
+  walls.Add<Collider2D>(CellsOf(level, [&level](Cell cell) { return level.IsWall(cell); }));
 
   Object& goal = copy.AddChild("goal");
   goal.tag = "goal";
   auto& goalDrawing = goal.Add<engine::MeshRenderer>(parts.goal);
+  goal.Add<Collider2D>(CellsOf(level,
+                               [&level](Cell cell) {
+                                 return std::find(level.goal.begin(), level.goal.end(), cell) !=
+                                        level.goal.end();
+                               }),
+                       Collider2D::Kind::trigger);
 
   Object& coins = copy.AddChild("coins");
   for (const Cell& cell : level.coins) {
-    Object& piece = CopyModel("darksuls-coin", coins, CentreOf(cell, kThingDepth));
-    piece.tag = "darksulscoin";
+    Object& piece = AddPiece("darksuls-coin", coins, CentreOf(cell, kThingDepth), "darksulscoin");
     piece.Add<coin>();
+    piece.Add<Collider2D>(engine::ColliderPiece2D{engine::CircleShape{kCoinRadius}, {}, 0},
+                          Collider2D::Kind::trigger);
   }
 
   for (const DarkSulsPath& path : level.paths) {
     Object& map = copy.AddChild("path");
     map.Add<PathTileMap>(path);
     for (const DarkSulsPath::Runner& runner : path.enemies) {
-      Object& foe = CopyModel("darksuls-enemy", map, CentreOf(runner.cell, kThingDepth));
-      foe.tag = "enemy";
+      Object& foe = AddPiece("darksuls-enemy", map, CentreOf(runner.cell, kThingDepth), "enemy");
       foe.Add<enemy>(runner.startDirection, path.unitDuration);
+      foe.Add<Collider2D>(engine::ColliderPiece2D{engine::RectShape{Vec2(kSquare)}, {}, 0},
+                          Collider2D::Kind::trigger);
     }
   }
 
-  Object& player = CopyModel("darksuls-player", copy, CentreOf(level.start, kThingDepth - 0.05f));
-  player.tag = "SoulsPlayer";
+  Object& player =
+      AddPiece("darksuls-player", copy, CentreOf(level.start, kThingDepth - 0.05f), "SoulsPlayer");
+  auto& body = player.Add<engine::Body2D>();
+  body.SetFixedRotation(true);
+  body.SetDamping(kPlayerDamping);
+  body.SetGravityScale(0);
+  player.Add<Collider2D>(engine::ColliderPiece2D{engine::RectShape{Vec2(kSquare)}, {}, 0}).SetFriction(0);
   player.Add<playerControl>(controls, Effect("darksuls-death"), Effect("darksuls-sparkle"), &goalDrawing);
 }
 
@@ -111,7 +150,7 @@ playerControl::playerControl(Object& object, const GameControls& controls, engin
       horizontalAxis(controls.AxisNamed("Horizontal")),
       verticalAxis(controls.AxisNamed("Vertical")),
       goal(goal),
-      body(nullptr) {}
+      body(object.Require<engine::Body2D>()) {}
 
 DarkSuls& playerControl::Controller() const {
   return FindTagged(engine::World::Of(object).object, "DarkSuls")->Require<DarkSuls>();
@@ -145,6 +184,9 @@ void playerControl::Update(float) {
   }
   horizontal = horizontalAxis.Value();
   vertical = verticalAxis.Value();
+  body.AddImpulse(Vec2(horizontal, vertical) * (0.5f * maxSpeed));
+  const Vec2 velocity = body.Velocity();
+  if (glm::length(velocity) > maxSpeed) body.SetVelocity(glm::normalize(velocity) * maxSpeed);
 }
 
 void playerControl::OnTriggerEnter(Object& other) {

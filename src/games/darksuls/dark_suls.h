@@ -85,7 +85,7 @@ class playerControl : public engine::Component, public engine::ContactListener {
   GameControls::Axis horizontalAxis;
   GameControls::Axis verticalAxis;
   engine::MeshRenderer* goal;
-  engine::Body2D* body;
+  engine::Body2D& body;
   /// The coins have been counted: until then the goal stays shut.
   bool counted = false;
   /// The level is being left, through the goal or by an enemy: nothing else can happen to it.

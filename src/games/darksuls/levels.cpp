@@ -19,7 +19,7 @@ struct Row {
 std::vector<Row> RowsOf(const engine::DataNode& node) {
   std::vector<Row> rows;
   const std::string_view content = node.content;
-  int line = node.place.line;
+  int line = node.contentLine;
   std::size_t start = 0;
   while (start <= content.size()) {
     std::size_t end = content.find('\n', start);
