@@ -28,6 +28,8 @@
 #include "computer/jobs/job_king.h"
 #include "computer/photos/zorn_hub_page.h"
 #include "computer/shops/shop_pages.h"
+#include "computer/store/steam_library.h"
+#include "computer/store/steem.h"
 #include "engine/data/data_files.h"
 #include "engine/text/translation.h"
 #include "engine/ui/surface.h"
@@ -174,6 +176,17 @@ void AddZuber() {
   window.Add<computer::ZuberApp>(Town());
 }
 
+/// The game store, its downloads and the library of the games that are owned. Switching the computer off
+/// closes the game that was open.
+void AddSteem(const Application& application) {
+  engine::Object& window = AddApplication(application);
+  window.Add<computer::SteemApp>();
+  auto& library = window.Find("libraryPanel").Add<computer::SteamLibrary>();
+  auto& downloads = window.Find("downloadsPage").Add<computer::DownloadsPanel>(library);
+  window.Add<computer::SteemManager>(downloads);
+  computer::MonitorCanvasObj::Instance->CloseEvents.Listen(library, &computer::SteamLibrary::ShutdownGame);
+}
+
 /// The gambling sites.
 void AddGambling() {
   const engine::DataNode deck = engine::LoadData("tuning/playing_cards.xml");
@@ -193,6 +206,7 @@ void AddApplications() {
   Add<computer::WebBrowserManager>({"computer/browser", TrLater("Browse the web and read your mail")});
 
   // To be installed
+  AddSteem({"computer/steem", TrLater("Buy games, download them and play them"), "steemdownload"});
   Add<computer::MusicPlayer>({"computer/music", TrLater("Music to work and stream to"), "spotirydownload"});
   AddStudio({"streaming/studio", TrLater("Set up your stream and go live"), "opsdownload",
              foundation::QuestNumber::installStudio});

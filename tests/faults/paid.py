@@ -94,6 +94,25 @@ continue
 expect key money == 50
 expect thing item:miner1
 """),
+    "game": ("""\
+set steemdownload string complete
+desktop
+set cardmoney float 1000
+tap @steemIcon
+until 2 text "Dark Suls"
+tap @buyBtn:1
+""", """\
+continue
+expect key cardmoney == 988
+desktop
+tap @steemIcon
+tap @downloadsTab
+until 1 text "Dark Suls"
+tap @SelectedHdd1Btn
+tap @DownloadBtn
+until 30 key DarkSuls == "copleted"
+expect key cardmoney == 988
+"""),
     "photo-membership": ("""\
 desktop
 set cardmoney float 1000

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "computer/desktop/monitor_canvas_obj.h"
+#include "computer/store/steam_library.h"
 #include "engine/ui/controls/dropdown.h"
 #include "streaming/audience/blender_show_ads.h"
 #include "streaming/cards/decision_panel.h"
@@ -79,6 +80,28 @@ TEST_F(Cards, AGamingStreamWithoutACardShowsNone) {
   }
   EXPECT_GT(shown, 0);
   EXPECT_LT(shown, attempts) << "a general card comes half of the time";
+}
+
+TEST_F(Cards, WithTheSwordGameOpenItsCardsComeButAnyOpenGameLetsFewerCardsThrough) {
+  BlenderShowAds::Instance->totalFollowers = 40;
+  GoLiveIn(Category::gaming);
+  computer::SteamLibrary::Instance->OpenGame("themitcher");
+  const auto isSwordCard = [&](const DecisionCard* card) {
+    const auto& cards = decisions.theMitcherCard;
+    return !cards.empty() && card >= &cards.front() && card <= &cards.back();
+  };
+  int shown = 0, swordCards = 0;
+  constexpr int kAttempts = 400;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    decisions.ShowNewDecision();
+    swordCards += isSwordCard(decisions._myCard);
+    if (!CardIsUp()) continue;
+    ++shown;
+    panel.object.SetActive(false);
+  }
+  EXPECT_GT(swordCards, kAttempts / 4) << "the sword game's card, unless a general one takes its place";
+  EXPECT_GT(shown, kAttempts / 10);
+  EXPECT_LT(shown, kAttempts * 3 / 10) << "about one attempt in five";
 }
 
 TEST_F(Cards, TurningTheComputerOffTakesTheCardAway) {

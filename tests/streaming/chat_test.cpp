@@ -45,6 +45,23 @@ TEST(ChatPace, TiesGoToTheCategoryAndToTheToxicTwin) {
   }
 }
 
+TEST(ChatPace, TheOpenShooterTurnsSomeGamingLinesIntoHarmlessLinesAboutItsMatch) {
+  const struct {
+    std::string_view kind, openedGame;
+    float r;
+    std::string_view expected;
+  } cases[] = {
+      {"gamingcomment", "countarstrika", 0.41f, "countarstrikacomment"},
+      {"toxicgamingcomment", "countarstrika", 0.9f, "countarstrikacomment"},
+      {"toxicgamingcomment", "countarstrika", 0.4f, "toxicgamingcomment"},
+      {"gamingcomment", "themitcher", 0.9f, "gamingcomment"},
+      {"gamingcomment", "", 0.9f, "gamingcomment"},
+      {"generalcomment", "countarstrika", 0.9f, "generalcomment"},
+  };
+  for (const auto& [kind, game, r, expected] : cases)
+    EXPECT_EQ(KindWithOpenGame(kind, game, r), expected) << kind;
+}
+
 TEST(ChatBadges, MoreSubscribersBadgeMoreLines) {
   const struct {
     int totalSubs;

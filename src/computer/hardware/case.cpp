@@ -90,6 +90,17 @@ std::string_view Case::WhyNotStowed(player::Stowing) const {
   return IsEmpty() ? "" : engine::Tr("I can't do this without disassembling computer components.");
 }
 
+void Case::ReserveSpace(int disk, float gb) {
+  hddCurrentCapacity[disk] += gb;
+  hddReservedCapacity[disk] += gb;
+}
+
+void Case::KeepReservedSpace(int disk, float gb) {
+  hddReservedCapacity[disk] = std::max(0.0f, hddReservedCapacity[disk] - gb);
+  if (items[ssd1 + disk])
+    kUsedSpace[disk].Of(object.name).Set(hddCurrentCapacity[disk] - hddReservedCapacity[disk]);
+}
+
 void Case::SaveCase() const {
   for (int place = 0; place < kPlaceCount; ++place) {
     const player::StoredItem& part = items[place];
@@ -97,7 +108,8 @@ void Case::SaveCase() const {
     kPlaces[place].duration.Of(object.name).Set(part ? part.durability : 0);
   }
   for (const int disk : {0, 1}) {
-    if (items[ssd1 + disk]) kUsedSpace[disk].Of(object.name).Set(hddCurrentCapacity[disk]);
+    if (items[ssd1 + disk])
+      kUsedSpace[disk].Of(object.name).Set(hddCurrentCapacity[disk] - hddReservedCapacity[disk]);
   }
 }
 

@@ -45,6 +45,11 @@ class Case : public player::Container, public player::ItemBehaviour {
   void LoadCase();
 
   engine::Ref<player::Table> _table;
+  /// Holds room on a disk for a download that has started: it counts as used at once.
+  void ReserveSpace(int disk, float gb);
+  /// The download that held it has finished: the room stays used, and is stored at once with what was bought.
+  void KeepReservedSpace(int disk, float gb);
+
   /// Gigabytes in use on each disk. They belong to the place, so they stay when a disk is swapped.
   std::array<float, 2> hddCurrentCapacity{};
 
@@ -61,6 +66,9 @@ class Case : public player::Container, public player::ItemBehaviour {
     return total;
   }
 
+  /// What of `hddCurrentCapacity` running downloads hold. A download does not outlive the game, so the night
+  /// does not keep it.
+  std::array<float, 2> hddReservedCapacity{};
   engine::Object& powerLight = Find("powerLight");
   engine::AudioSource& fan;
 };

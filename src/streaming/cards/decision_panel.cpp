@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "computer/store/steam_library.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/data/data_node.h"
@@ -178,7 +179,11 @@ void StreamDecisionManager::ShowDecision() {
 void StreamDecisionManager::ShowNewDecision() {
   if (decisionPanel.object.IsActive()) return;
   const Category category = Ops::Instance->StreamCategory();
+  const auto* library = computer::SteamLibrary::Instance.Get();
+  const std::string_view openedGame = library ? std::string_view(library->openedGame) : "";
   if (category != Category::gaming) _myCard = &engine::RandomPick(justChattingCard);
+  if (category == Category::gaming && openedGame == "themitcher" && !theMitcherCard.empty())
+    _myCard = &engine::RandomPick(theMitcherCard);
   if (engine::RandomValue() > 0.5f) _myCard = &engine::RandomPick(generalCard);
   const StreamStats& stats = *StreamStats::Instance;
   if (!startstreamcardshowing && stats.streamMinute < kStartCardMinutes && stats.streamHour < 1 &&
@@ -188,7 +193,10 @@ void StreamDecisionManager::ShowNewDecision() {
   }
   // Viewers of ASMR and creative streams ask nothing; a gaming stream may not have a card yet.
   const bool asks = category == Category::justChatting || category == Category::gaming;
+  // With a game open the viewers watch it, and ask only now and then.
+  const bool gameOpen = openedGame.size() >= 3;
   if (!Ops::Instance->streamisStart || !asks || !_myCard) return;
+  if (gameOpen && engine::RandomValue() < 0.8f) return;
   decisionPanel.myCard = _myCard;
   decisionPanel.ShowCard();
   decisionPanel.object.SetActive(true);

@@ -1,5 +1,6 @@
 #include "streaming/chat/comment_manager.h"
 
+#include "computer/store/steam_library.h"
 #include "engine/core/random.h"
 #include "engine/store/key.h"
 #include "engine/text/translation.h"
@@ -34,6 +35,14 @@ std::string KindOf(Winner winner, Category category) {
 
 bool IsToxic(std::string_view kind) { return kind.starts_with("toxic"); }
 
+/// While the team shooter is open, some of the gaming lines are about its match.
+std::string_view AboutTheOpenGame(std::string_view kind) {
+  const auto* library = computer::SteamLibrary::Instance.Get();
+  // A line that no draw could change takes none.
+  if (!library || KindWithOpenGame(kind, library->openedGame, 1) == kind) return kind;
+  return KindWithOpenGame(kind, library->openedGame, RandomValue());
+}
+
 int Viewers() { return StreamManager::Instance->liveViewerCount; }
 
 /// While adverts run, half of the lines are about them.
@@ -58,7 +67,8 @@ CommentManager::CommentManager(engine::Object& object, const engine::DataNode& l
       if (!lists.contains(name)) lines.Fail("no lines of the kind " + name);
     }
   }
-  for (const std::string_view kind : {"dropcomment", "chatadsreactioncomment", "donatemessage"}) {
+  for (const std::string_view kind :
+       {"dropcomment", "chatadsreactioncomment", "donatemessage", "countarstrikacomment"}) {
     if (!lists.contains(kind)) lines.Fail("no lines of the kind " + std::string(kind));
   }
 }
@@ -110,6 +120,7 @@ engine::Routine CommentManager::CommentLoop() {
 }
 
 void CommentManager::Post(std::string_view kind) {
+  kind = AboutTheOpenGame(kind);
   // Nobody in the chat says just what was said the line before.
   const std::vector<std::string>& list = lists.find(kind)->second;
   const int count = static_cast<int>(list.size());

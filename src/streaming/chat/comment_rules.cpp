@@ -70,4 +70,9 @@ Winner WinnerOf(const Weights& w) {
   return {Pair::category, !(w.category > w.toxicCategory)};
 }
 
+std::string_view KindWithOpenGame(std::string_view kind, std::string_view openedGame, float r) {
+  const bool gaming = kind == "gamingcomment" || kind == "toxicgamingcomment";
+  return gaming && openedGame == "countarstrika" && r > 0.4f ? "countarstrikacomment" : kind;
+}
+
 }  // namespace streaming

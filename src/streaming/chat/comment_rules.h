@@ -39,4 +39,8 @@ struct Winner {
 /// pair goes to the toxic twin.
 Winner WinnerOf(const Weights& weights);
 
+/// The kind of a line, once the game that is open has had its say: while the team shooter is open, a gaming
+/// line, toxic or not, is about the match when the draw `r` is above 0.4, and never toxic then.
+std::string_view KindWithOpenGame(std::string_view kind, std::string_view openedGame, float r);
+
 }  // namespace streaming
