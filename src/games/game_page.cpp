@@ -1,5 +1,6 @@
 #include "games/game_page.h"
 
+#include "computer/store/steam_library.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/progress.h"
 
@@ -21,7 +22,11 @@ void GamePage::StartNewGameButton() {
   loadingPanel.SetActive(true);
 }
 
-void GamePage::QuitGameButton() { OnQuit(); }
+void GamePage::QuitGameButton() {
+  OnQuit();
+  // The game is no longer open, for the stream's chat and cards.
+  if (computer::SteamLibrary* library = computer::SteamLibrary::Instance.Get()) library->ShutdownGame();
+}
 
 void GamePage::Update(float dt) {
   menu.SetActive(!gameRoot.IsActive());

@@ -221,7 +221,7 @@ std::string LoadFault(const std::string& levels) {
 }
 
 TEST(DarkSulsLevelsTest, ALevelThatCannotBePlayedStopsTheLoadWithItsLine) {
-  const std::string fine = "<level><map>\n#####\n#PcG#\n#####\n</map></level>";
+  const std::string fine = "<level><map>\n#####\n#@$*#\n#####\n</map></level>";
   std::string thirty;
   for (int n = 0; n < kDarkSulsLevelCount - 1; ++n) thirty += fine;
   EXPECT_EQ(LoadFault(thirty + fine), "");
@@ -231,25 +231,25 @@ TEST(DarkSulsLevelsTest, ALevelThatCannotBePlayedStopsTheLoadWithItsLine) {
     std::string fault;
   };
   const Case cases[] = {
-      {"<level><map>\n#####\n#PcG\n#####\n</map></level>", "levels.xml:3: every row of the grid must be 5"},
-      {"<level><map>\n#####\n#PcG.\n#####\n</map></level>", "levels.xml:3: the grid's border must be wall"},
-      {"<level><map>\n#####\n#PxG#\n#####\n</map></level>", "levels.xml:3: 'x' is no cell"},
-      {"<level><map>\n#####\n#.cG#\n#####\n</map></level>", "one start"},
-      {"<level><map>\n#####\n#P.G#\n#####\n</map></level>", "a coin"},
-      {"<level><map>\n#####\n#Pc.#\n#####\n</map></level>", "a goal"},
-      {"<level><map>\n######\n#PcG.#\n######\n</map><path>\n......\n...oR.\n......\n</path></level>", ""},
-      {"<level><map>\n######\n#PcG.#\n######\n</map><path>\n......\n....oR\n......\n</path></level>",
+      {"<level><map>\n#####\n#@$*\n#####\n</map></level>", "levels.xml:3: every row of the grid must be 5"},
+      {"<level><map>\n#####\n#@$*.\n#####\n</map></level>", "levels.xml:3: the grid's border must be wall"},
+      {"<level><map>\n#####\n#@x*#\n#####\n</map></level>", "levels.xml:3: 'x' is no cell"},
+      {"<level><map>\n#####\n#.$*#\n#####\n</map></level>", "one start"},
+      {"<level><map>\n#####\n#@.*#\n#####\n</map></level>", "a coin"},
+      {"<level><map>\n#####\n#@$.#\n#####\n</map></level>", "a goal"},
+      {"<level><map>\n######\n#@$*.#\n######\n</map><path>\n......\n...+6.\n......\n</path></level>", ""},
+      {"<level><map>\n######\n#@$*.#\n######\n</map><path>\n......\n....+6\n......\n</path></level>",
        "levels.xml:7: an enemy's path runs into a wall"},
-      {"<level><map>\n######\n#PcG.#\n######\n</map><path>\n......\n.oR...\n......\n</path></level>",
+      {"<level><map>\n######\n#@$*.#\n######\n</map><path>\n......\n.+6...\n......\n</path></level>",
        "levels.xml:7: the player starts on an enemy's path"},
-      {"<level><map>\n######\n#PcG.#\n######\n</map><path>\n......\n...o.R\n......\n</path></level>",
+      {"<level><map>\n######\n#@$*.#\n######\n</map><path>\n......\n...+.6\n......\n</path></level>",
        "levels.xml:7: an enemy's path runs into a wall"},
-      {"<level><map>\n######\n#PcG.#\n######\n</map><path>\n......\n..o.R.\n......\n</path></level>",
+      {"<level><map>\n######\n#@$*.#\n######\n</map><path>\n......\n..+.6.\n......\n</path></level>",
        "levels.xml:7: a path's cell must touch another"},
-      {"<level><map>\n######\n#PcG.#\n######\n</map><path>\n......\n...oo.\n......\n</path></level>",
+      {"<level><map>\n######\n#@$*.#\n######\n</map><path>\n......\n...++.\n......\n</path></level>",
        "a path needs an enemy"},
-      {"<level><map>\n######\n#PcG.#\n######\n</map><path "
-       "unit=\"0\">\n......\n...oR.\n......\n</path></level>",
+      {"<level><map>\n######\n#@$*.#\n######\n</map><path "
+       "unit=\"0\">\n......\n...+6.\n......\n</path></level>",
        "must be above 0"},
   };
   for (const Case& test : cases) {

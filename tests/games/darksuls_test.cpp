@@ -21,6 +21,13 @@ namespace {
 /// Seated at the running computer with the puzzle's window open, before a game is started.
 class DarkSulsTest : public DesktopTest {
  protected:
+  static computer::PanelStats& Window(std::string_view id) {
+    for (const auto& window : engine::SceneRoot().Find("windows").Children()) {
+      if (window->name == id) return window->Require<computer::PanelStats>();
+    }
+    throw std::runtime_error("no window " + std::string(id));
+  }
+
   DarkSulsTest() {
     computer::ComputerCamera::Instance->OpenComputerPanel(window);
     Play("wait 0.1");
@@ -47,7 +54,7 @@ class DarkSulsTest : public DesktopTest {
     return count;
   }
 
-  computer::PanelStats& window = engine::SceneRoot().Find<computer::PanelStats>("darksuls");
+  computer::PanelStats& window = Window("darksuls");
   DarkSulsPage& page = window.object.Require<DarkSulsPage>();
   DarkSuls& game = page.darkSuls;
 };

@@ -255,12 +255,14 @@ void ImpossibleGameDestoryFunc::Start() {
 // The levels
 
 DarkSuls::DarkSuls(Object& object, const std::vector<DarkSulsLevel>& levelData, const GameControls& controls,
-                   engine::Text& coinTxt, engine::Text& levelTxt)
+                   engine::Text& coinTxt, engine::Text& levelTxt, engine::Object& hud)
     : Component(object),
       coinTxt(coinTxt),
       levelTxt(levelTxt),
+      hud(hud),
       sound(object.AddChild("sound").Add<engine::AudioSource>()) {
   object.tag = "DarkSuls";
+  hud.SetActive(false);
   sound.group = "computer";
   sound.sound = engine::Sound("darksulsCleared");
   for (std::size_t n = 0; n < levelData.size(); ++n) {
@@ -287,6 +289,7 @@ void DarkSuls::OpenLevel(int levelNumber) {
   if (!instateadlevels.empty()) CloseLevel();
   instateadlevels.emplace_back(levels[levelNumber].Copy(object));
   currentLevelNumber = levelNumber;
+  hud.SetActive(true);
   levelTxt.SetText(engine::Tr("Level {0}", levelNumber + 1));
 }
 
@@ -297,6 +300,7 @@ void DarkSuls::CloseLevel() {
   instateadlevels.clear();
   coinTxt.SetText("");
   levelTxt.SetText("");
+  hud.SetActive(false);
 }
 
 void DarkSuls::RetryLevel() {

@@ -137,9 +137,10 @@ class DarkSuls : public engine::Component {
  public:
   static constexpr int kLevelCount = kDarkSulsLevelCount;
 
-  /// `levels` have been read and checked; `coinTxt` and `levelTxt` lie over the picture.
+  /// `levelData` has been read and checked; `coinTxt` and `levelTxt` lie over the picture, in `hud`, which
+  /// shows while a level is open.
   DarkSuls(engine::Object& object, const std::vector<DarkSulsLevel>& levelData, const GameControls& controls,
-           engine::Text& coinTxt, engine::Text& levelTxt);
+           engine::Text& coinTxt, engine::Text& levelTxt, engine::Object& hud);
 
   void StartNewGame();
   void LoadMyLevel();
@@ -155,6 +156,7 @@ class DarkSuls : public engine::Component {
   engine::Text& levelTxt;
 
  private:
+  engine::Object& hud;
   engine::AudioSource& sound;
 };
 

@@ -73,32 +73,33 @@ DarkSulsLevel ReadMap(const engine::DataNode& node) {
           break;
         case '.':
           break;
-        case 'c':
+        case '$':
           level.coins.push_back(cell);
           break;
-        case 'G':
+        case '*':
           level.goal.push_back(cell);
           break;
-        case 'P':
+        case '@':
           level.start = cell, ++starts;
           break;
         default:
           FailAt(node, row.line,
                  std::string("'") + mark +
-                     "' is no cell: # wall, . floor, c coin, G goal, P the player's start");
+                     "' is no cell: # wall, . floor, $ coin, * goal, @ the player's start");
       }
     }
   }
-  if (starts != 1) node.Fail("a level needs one start (P)");
-  if (level.coins.empty()) node.Fail("a level needs a coin (c)");
-  if (level.goal.empty()) node.Fail("a level needs a goal (G)");
+  if (starts != 1) node.Fail("a level needs one start (@)");
+  if (level.coins.empty()) node.Fail("a level needs a coin ($)");
+  if (level.goal.empty()) node.Fail("a level needs a goal (*)");
   return level;
 }
 
-constexpr engine::Named<MoveDirection> kMarks[] = {{"L", MoveDirection::moveLeft},
-                                                   {"R", MoveDirection::moveRight},
-                                                   {"U", MoveDirection::moveUp},
-                                                   {"D", MoveDirection::moveDown}};
+/// An enemy's mark is the way that it first goes, as on a keypad.
+constexpr engine::Named<MoveDirection> kMarks[] = {{"4", MoveDirection::moveLeft},
+                                                   {"6", MoveDirection::moveRight},
+                                                   {"8", MoveDirection::moveUp},
+                                                   {"2", MoveDirection::moveDown}};
 
 DarkSulsPath ReadPath(const engine::DataNode& node, const DarkSulsLevel& level) {
   const std::vector<Row> rows = RowsOf(node);
@@ -117,13 +118,13 @@ DarkSulsPath ReadPath(const engine::DataNode& node, const DarkSulsLevel& level) 
       const Cell cell{x, y, 0};
       const char mark = row.text[x];
       if (mark == '.') continue;
-      if (mark != 'o') {
+      if (mark != '+') {
         const auto* runner = std::find_if(std::begin(kMarks), std::end(kMarks),
                                           [mark](const auto& named) { return named.name[0] == mark; });
         if (runner == std::end(kMarks)) {
           FailAt(node, row.line,
                  std::string("'") + mark +
-                     "' is no path cell: o path, L R U D an enemy going left, right, up or down, . none");
+                     "' is no path cell: + path, 4 6 8 2 an enemy going left, right, up or down, . none");
         }
         path.enemies.push_back({cell, runner->value});
       }
@@ -132,7 +133,7 @@ DarkSulsPath ReadPath(const engine::DataNode& node, const DarkSulsLevel& level) 
       path.cells[y * path.columns + x] = true;
     }
   }
-  if (path.enemies.empty()) node.Fail("a path needs an enemy (L R U D)");
+  if (path.enemies.empty()) node.Fail("a path needs an enemy (4 6 8 2)");
   for (int y = 0; y < path.rows; ++y) {
     for (int x = 0; x < path.columns; ++x) {
       const Cell cell{x, y, 0};

@@ -11,11 +11,11 @@ using engine::Mesh;
 using engine::Pattern;
 using Rgb = std::array<std::uint8_t, 3>;
 
-constexpr Rgb kFloor{40, 37, 50};
-constexpr Rgb kFloorShadow{17, 15, 22};
-constexpr Rgb kWallFace{46, 38, 50};
-constexpr Rgb kWallCap{30, 27, 38};
-constexpr Rgb kWallEdge{104, 96, 124};
+constexpr Rgb kFloor{34, 31, 43};
+constexpr Rgb kFloorShadow{16, 14, 21};
+constexpr Rgb kWallFace{50, 42, 56};
+constexpr Rgb kWallCap{70, 64, 86};
+constexpr Rgb kWallEdge{122, 114, 142};
 constexpr Rgb kGoalRim{120, 84, 230};
 constexpr Rgb kGoalInside{196, 170, 255};
 constexpr Rgb kGoalCore{255, 244, 214};
