@@ -19,9 +19,10 @@ using testing::HasSubstr;
 // within 0.15 of the line it means; a square that is that far from a guard along either axis is safe.
 constexpr float kReach = 0.6f + 0.15f;
 constexpr float kFrame = 1.0f / 60;
-// The square crosses a cell in 0.625 seconds at its top speed; the search gives it 40 frames.
-constexpr int kFramesToMove = 40;
-constexpr int kFramesToWait = 10;
+// The square's top speed is 1.6 cells a second, a little less once its body's damping has taken its share in
+// each step: the search gives it 42 frames for a cell, 1.43 cells a second.
+constexpr int kFramesToMove = 42;
+constexpr int kFramesToWait = 6;
 constexpr int kLongestLeg = 60 * 60;
 
 /// Where every guard of a level is, frame by frame, as the game walks them.

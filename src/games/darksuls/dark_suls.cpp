@@ -52,8 +52,9 @@ engine::Template Effect(std::string_view model) {
 /// The sizes of the squares, which slip through a corridor one cell wide, and of a coin.
 constexpr float kSquare = 0.6f;
 constexpr float kCoinRadius = 0.2f;
-/// How fast the player's square comes to rest once the stick is let go.
-constexpr float kPlayerDamping = 10;
+/// How fast the player's square comes to rest once the stick is let go: it slides on for a third of a cell.
+/// Each step takes as much from its top speed, which is 1.48 cells a second in play.
+constexpr float kPlayerDamping = 4;
 
 Vec3 CentreOf(Cell cell, float depth) { return {cell.x + 0.5f, cell.y + 0.5f, depth}; }
 
@@ -93,7 +94,7 @@ void BuildLevel(const LevelParts& parts, const GameControls& controls, Object& c
     Object& map = copy.AddChild("path");
     map.Add<PathTileMap>(path);
     for (const DarkSulsPath::Runner& runner : path.enemies) {
-      Object& foe = AddPiece("darksuls-enemy", map, CentreOf(runner.cell, kThingDepth), "enemy");
+      Object& foe = AddPiece("darksuls-enemy", map, CentreOf(runner.cell, kThingDepth - 0.05f), "enemy");
       foe.Add<enemy>(runner.startDirection, path.unitDuration);
       foe.Add<Collider2D>(engine::ColliderPiece2D{engine::RectShape{Vec2(kSquare)}, {}, 0},
                           Collider2D::Kind::trigger);
@@ -101,7 +102,7 @@ void BuildLevel(const LevelParts& parts, const GameControls& controls, Object& c
   }
 
   Object& player =
-      AddPiece("darksuls-player", copy, CentreOf(level.start, kThingDepth - 0.05f), "SoulsPlayer");
+      AddPiece("darksuls-player", copy, CentreOf(level.start, kThingDepth - 0.1f), "SoulsPlayer");
   auto& body = player.Add<engine::Body2D>();
   body.SetFixedRotation(true);
   body.SetDamping(kPlayerDamping);
