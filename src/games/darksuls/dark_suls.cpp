@@ -178,10 +178,10 @@ void playerControl::ShowCoins() {
 
 void playerControl::Update(float) {
   if (goal && counted && remaining_number_of_coins == 0) {
-    // White to mid grey and back, once a second.
+    // Its own colours, tinted from white to mid grey and back once a second: the gate pulses.
     const float a =
         0.5f - std::abs(std::fmod(static_cast<float>(engine::Time::Instance->Now()), 1.0f) - 0.5f);
-    goal->material = engine::Material{{1 - a, 1 - a, 1 - a, 1}, 1, {}};
+    goal->glow = 1 - a;
   }
   horizontal = horizontalAxis.Value();
   vertical = verticalAxis.Value();
