@@ -44,6 +44,9 @@ engine::ColliderPiece2D CellsOf(const DarkSulsLevel& level, const std::function<
   return {grid, {}, 0};
 }
 
+/// Bursts show over the squares and coins.
+constexpr Vec3 kOverThePieces{0, 0, -0.2f};
+
 /// A burst that takes itself away.
 engine::Template Effect(std::string_view model) {
   return engine::Models::Instance->Get(model).With<ImpossibleGameDestoryFunc>();
@@ -193,7 +196,7 @@ void playerControl::Update(float) {
 void playerControl::OnTriggerEnter(Object& other) {
   if (isDone) return;
   if (other.tag == "darksulscoin") {
-    explosion_coin.Copy(*object.Parent(), {other.Position(), other.Rotation()});
+    explosion_coin.Copy(*object.Parent(), {other.Position() + kOverThePieces, kFacingTheCamera});
     other.Destroy();
     remaining_number_of_coins = std::max(remaining_number_of_coins - 1, 0);
     if (counted) ShowCoins();
@@ -204,7 +207,7 @@ void playerControl::OnTriggerEnter(Object& other) {
     CallAfter(0.1f, [this] { Controller().LevelCompleted(); });
   }
   if (other.tag == "enemy" && !enterGoal) {
-    explosion.Copy(*object.Parent(), {object.Position(), object.Rotation()});
+    explosion.Copy(*object.Parent(), {object.Position() + kOverThePieces, kFacingTheCamera});
     isDone = true;
     object.SetActive(false);
     CallAfter(1.2f, [this] { Controller().RetryLevel(); });
