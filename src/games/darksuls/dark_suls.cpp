@@ -116,8 +116,6 @@ void BuildLevel(const LevelParts& parts, const GameControls& controls, Object& c
 
 }  // namespace
 
-Vec3 PathTileMap::CellCentre(Cell cell) { return CentreOf(cell, 0); }
-
 // An enemy
 
 enemy::enemy(Object& object, MoveDirection startDirection, float unitDuration)
@@ -131,6 +129,7 @@ void enemy::Start() {
   currPos = {static_cast<int>(std::floor(place.x)), static_cast<int>(std::floor(place.y)), 0};
   curr_dir = startDirection;
   walk.emplace(tilemap->path, currPos, curr_dir);
+  walk->unitDuration = unitDuration;
   prev_dir = walk->curr_dir;
 }
 

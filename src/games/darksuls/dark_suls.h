@@ -30,9 +30,6 @@ class PathTileMap : public engine::Component {
  public:
   PathTileMap(engine::Object& object, const DarkSulsPath& path) : Component(object), path(path) {}
 
-  /// The middle of a cell, in its object's space.
-  static Vec3 CellCentre(Cell cell);
-
   const DarkSulsPath& path;
 };
 

@@ -202,18 +202,18 @@ Cell NextCell(const DarkSulsPath& path, Cell from, MoveDirection& direction) {
 }
 
 PathWalk::PathWalk(const DarkSulsPath& path, Cell start, MoveDirection direction)
-    : path(&path), from(start), curr_dir(direction) {
+    : path(&path), unitDuration(path.unitDuration), from(start), curr_dir(direction) {
   to = NextCell(path, from, curr_dir);
 }
 
 Vec2 PathWalk::Place() const {
-  const float fraction = std::min(elapsed / path->unitDuration, 1.0f);
+  const float fraction = std::min(elapsed / unitDuration, 1.0f);
   return glm::mix(Vec2(from), Vec2(to), fraction);
 }
 
 void PathWalk::Advance(float dt) {
   elapsed += dt;
-  if (elapsed / path->unitDuration <= 1) return;
+  if (elapsed / unitDuration <= 1) return;
   from = to;
   to = NextCell(*path, from, curr_dir);
   elapsed = 0;

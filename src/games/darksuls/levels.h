@@ -68,6 +68,7 @@ struct PathWalk {
   void Advance(float dt);
 
   const DarkSulsPath* path;
+  float unitDuration;  // the path's, unless the enemy has its own
   Cell from;
   Cell to;
   MoveDirection curr_dir;
