@@ -17,6 +17,12 @@ void GamePage::OnShow() {
   for (engine::Object* part : {&loadingPanel, &gameRoot, &black, &GameRawImage}) part->SetActive(false);
 }
 
+// The chat and the cards stop talking of a game that is no longer on the screen.
+void GamePage::OnHide() {
+  OnQuit();
+  if (computer::SteamLibrary* library = computer::SteamLibrary::Instance.Get()) library->ShutdownGame();
+}
+
 void GamePage::StartNewGameButton() {
   loadingSlider.SetValue(0);
   loadingPanel.SetActive(true);

@@ -39,7 +39,7 @@ class GamePage : public engine::Component {
 
  private:
   void OnShow() override;
-  void OnHide() override { OnQuit(); }
+  void OnHide() override;
   void Update(float dt) override;
 };
 

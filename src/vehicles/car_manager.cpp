@@ -1,5 +1,6 @@
 #include "vehicles/car_manager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -219,16 +220,18 @@ void CarManager::ShowInfo() {
   shown = now;
 }
 
+void CarManager::SaveCarAt(std::size_t index, Vec3 position, Vec3 rotation) const {
+  for (int axis = 0; axis < 3; ++axis) {
+    kCarPos[axis].Of(kCars[index].prefix).Set(position[axis]);
+    kCarRot[axis].Of(kCars[index].prefix).Set(rotation[axis]);
+  }
+  Key<int>{kCars[index].marker}.Set(kSaved);
+}
+
 void CarManager::SaveCars() const {
   for (std::size_t i = 0; i < kCars.size(); ++i) {
     const RearWheelDrive& car = *cars[i];
-    const Vec3 position = car.object.Position();
-    const Vec3 rotation = engine::EulerAngles(car.object.Rotation());
-    for (int axis = 0; axis < 3; ++axis) {
-      kCarPos[axis].Of(kCars[i].prefix).Set(position[axis]);
-      kCarRot[axis].Of(kCars[i].prefix).Set(rotation[axis]);
-    }
-    Key<int>{kCars[i].marker}.Set(kSaved);
+    SaveCarAt(i, car.object.Position(), engine::EulerAngles(car.object.Rotation()));
     car.SaveCarStats();
   }
 }
@@ -259,11 +262,27 @@ void CarManager::FlipCarNormal() {
   rearWheelDrive->object.SetRotation(engine::Euler(rearWheelDrive->startRotation));
 }
 
-void CarManager::AddCarGasoline() {
-  rearWheelDrive->fuel = std::min(rearWheelDrive->fuel + kGasolineService, kFullTank);
+float CarManager::FuelAfterService() const {
+  return std::min(rearWheelDrive->fuel + kGasolineService, kFullTank);
 }
 
+void CarManager::AddCarGasoline() { rearWheelDrive->fuel = FuelAfterService(); }
+
 void CarManager::BackCarHome() { home::HouseNumber::Instance->CarAutoParking(rearWheelDrive->object); }
+
+void CarManager::KeepFlipped() const {
+  const auto index = static_cast<std::size_t>(std::ranges::find(cars, rearWheelDrive.Get()) - cars.begin());
+  SaveCarAt(index, rearWheelDrive->object.Position(), rearWheelDrive->startRotation);
+}
+
+void CarManager::KeepFuelled() const { rearWheelDrive->SaveCarStats(FuelAfterService()); }
+
+void CarManager::KeepTowed() const {
+  const Object* spot = home::HouseNumber::Instance->ParkingSpot();
+  if (!spot) return;
+  const auto index = static_cast<std::size_t>(std::ranges::find(cars, rearWheelDrive.Get()) - cars.begin());
+  SaveCarAt(index, spot->Position(), engine::EulerAngles(spot->Rotation()));
+}
 
 void CarManager::OpenAllCarSkill() {
   for (RearWheelDrive* car : cars) car->OpenGasolineSkill();

@@ -93,6 +93,11 @@ class CarManager : public engine::Component, public engine::Shared<CarManager> {
   void AddCarGasoline();
   void BackCarHome();
   void OpenAllCarSkill();
+  /// What each of the three services leaves the current car with, kept as soon as it is paid for, before
+  /// the service itself is done.
+  void KeepFlipped() const;
+  void KeepFuelled() const;
+  void KeepTowed() const;
   /// The car camera's turn about the vertical, from -180 to 180.
   float CameraYaw() const;
 
@@ -104,6 +109,9 @@ class CarManager : public engine::Component, public engine::Shared<CarManager> {
 
  private:
   void Update(float dt) override;
+  /// Keeps where one of the seven cars stands, as the night does.
+  void SaveCarAt(std::size_t index, engine::Vec3 position, engine::Vec3 rotation) const;
+  float FuelAfterService() const;
   void Leave();
   void ShowInfo();
 

@@ -183,7 +183,7 @@ void RearWheelDrive::HitSfx() {
   if (enterCarCamera) enterCarCamera->cameraShake.CamShakeMethod();
 }
 
-void RearWheelDrive::SaveCarStats() const { FuelKey(object.name).Set(StoredFuel(fuel)); }
+void RearWheelDrive::SaveCarStats(float keptFuel) const { FuelKey(object.name).Set(StoredFuel(keptFuel)); }
 
 void RearWheelDrive::LoadCarStats() { fuel = StoredFuel(FuelKey(object.name).GetOr(fuel)); }
 

@@ -62,7 +62,9 @@ class RearWheelDrive : public engine::Component {
   void HitSfx();
   void OpenGasolineSkill() { gasolineSkill = true; }
   void OpenPedalSfx() { pedalSfxOn = true; }
-  void SaveCarStats() const;
+  void SaveCarStats() const { SaveCarStats(fuel); }
+  /// Keeps that much fuel as the car's, as the night would.
+  void SaveCarStats(float keptFuel) const;
   void LoadCarStats();
 
   engine::Body& myRigidbody;

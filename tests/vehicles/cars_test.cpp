@@ -256,6 +256,34 @@ TEST_F(Cars, ThePhoneSellsTheServicesByCardOneAtATimeAndNotFromInsideTheCar) {
   EXPECT_THAT(Play("screen"), HasSubstr("Get out of the car first."));
 }
 
+TEST_F(Cars, WhatThePhonesServicesArePaidForIsKeptWithThePaymentBeforeAnyNight) {
+  // The night leaves the old car nearly empty and upside down on the road before the van.
+  RearWheelDrive& old = Car("dadyCar");
+  const engine::Vec3 onTheRoad = Car("vanCar").object.Position() + engine::Vec3(0, 0.1f, 7);
+  old.object.SetPose({onTheRoad, engine::Euler({0, 40, 180})});
+  old.fuel = 0.5f;
+  Play("wait 2");
+  foundation::SaveManager::Instance->Save();
+  foundation::kCardMoney.Set(200);
+
+  // Fuel and a flip, each done; then a tow, and the game ends during its fade, before the car has moved.
+  Play("press phone\nwait 2.5\ntap @OpenCarApp\nwait 0.3\ntap @AddCarGasoline\nwait 4.5");
+  Play("tap @FlipCarNormal\nwait 4.5");
+  EXPECT_GT(old.object.Up().y, 0.95f);
+  Play("tap @BackCarHome\nwait 0.2");
+  EXPECT_FLOAT_EQ(foundation::kCardMoney.Get(), 200 - 89.2f - 4.99f - 51.99f);
+  Play("restart\ncontinue\nwait 1");
+
+  RearWheelDrive& again = Car("dadyCar");
+  EXPECT_FLOAT_EQ(again.fuel, 25.5f);
+  const engine::Object& parking = engine::SceneRoot().Find("home1").Find("parking");
+  EXPECT_LT(glm::distance(glm::vec2(again.object.Position().x, again.object.Position().z),
+                          glm::vec2(parking.Position().x, parking.Position().z)),
+            0.1f);
+  EXPECT_GT(again.object.Up().y, 0.99f);
+  EXPECT_FLOAT_EQ(foundation::kCardMoney.Get(), 200 - 89.2f - 4.99f - 51.99f);
+}
+
 TEST_F(Cars, TheHandsChangeGripByTheAxisTheWheelReallyTurnsAbout) {
   RearWheelDrive& car = SitInTheOldCar();
   engine::Input::Instance->SetAxis("Horizontal", 1);

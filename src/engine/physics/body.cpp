@@ -33,25 +33,29 @@ void Body::AddImpulse(Vec3 impulse) { SetVelocity(Velocity() + impulse / Mass())
 
 void Body::AddForceAtPosition(Vec3 newtons, Vec3 point) { AddImpulseAtPosition(newtons * kFixedStep, point); }
 
-void Body::AddImpulseAtPosition(Vec3 impulse, Vec3 point) {
-  if (IsKinematic() || !motion->proxy || impulse == Vec3()) return;
+bool Body::MayBePushed() {
   Proxy& proxy = *motion->proxy;
   // A collider that has just been shown takes its shape here.
   proxy.simulation->CurrentSpace();
   WakeUp();
-  if (!proxy.compound) return AddImpulse(impulse);
-  btRigidBody& rigid = motion->rigid;
+  if (!proxy.compound) return false;
   if (!motion->awake) {
-    rigid.setWorldTransform(proxy.pose * Translation(motion->CenterOfMass()));
+    motion->rigid.setWorldTransform(proxy.pose * Translation(motion->CenterOfMass()));
     motion->Weigh(motion->mass);
   }
+  return true;
+}
+
+void Body::AddImpulseAtPosition(Vec3 impulse, Vec3 point) {
+  if (IsKinematic() || !motion->proxy || impulse == Vec3()) return;
+  if (!MayBePushed()) return AddImpulse(impulse);
+  btRigidBody& rigid = motion->rigid;
   rigid.applyImpulse(ToBullet(impulse), ToBullet(point) - rigid.getCenterOfMassPosition());
 }
 
 void Body::AddTorque(Vec3 newtonMetres) {
   if (IsKinematic() || !motion->proxy || newtonMetres == Vec3()) return;
-  WakeUp();
-  motion->rigid.applyTorqueImpulse(ToBullet(newtonMetres * kFixedStep));
+  if (MayBePushed()) motion->rigid.applyTorqueImpulse(ToBullet(newtonMetres * kFixedStep));
 }
 
 Vec3 Body::Velocity() const { return FromBullet(motion->rigid.getLinearVelocity()); }

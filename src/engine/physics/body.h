@@ -54,6 +54,9 @@ class Body : public Component {
   void OnHide() override;
   /// Takes hold of a collider if it has none. Each of the two calls it, since either may come first.
   void Attach();
+  /// Wakes it to be pushed, with its shape and its weight even when its collider has just been shown. False
+  /// when it has no shape to be turned.
+  bool MayBePushed();
 
   std::unique_ptr<Motion> motion;
 };

@@ -83,11 +83,14 @@ void Link::Build(Motion& first, Motion* second) {
   // where they put the other end.
   btRigidBody& held = second ? second->rigid : btTypedConstraint::getFixedBody();
   const btTransform anchor = first.proxy->pose;
+  // Where the joint is on the other body when both are at rest.
+  const btTransform anchorOnSecond =
+      second && joint.restOnConnected ? second->proxy->pose * ToBullet(*joint.restOnConnected) : anchor;
   const btTransform toFirst = CentreOf(first).inverse();
   const btTransform toSecond = second ? CentreOf(*second).inverse() : btTransform::getIdentity();
   const auto frames = [&](Quat turn) {
-    const btTransform frame = anchor * ToBullet(Pose{Vec3(), turn});
-    return std::pair(toFirst * frame, toSecond * frame);
+    const btTransform axes = ToBullet(Pose{Vec3(), turn});
+    return std::pair(toFirst * anchor * axes, toSecond * anchorOnSecond * axes);
   };
   std::visit(
       [&]<class Kind>(const Kind& kind) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <variant>
 
 #include "engine/scene/object.h"
@@ -12,7 +13,8 @@ struct Link;
 
 /// Holds the `Body` of its object to another body, or to its place in the world, at the object's origin:
 /// one of Bullet's constraints, solved together with the contacts. Bodies held together never meet, and
-/// wake and sleep together. Axes and angles are those of its object as it stands when the joint is made.
+/// wake and sleep together. Axes are those of its object, and angles are measured from where it stands when
+/// the joint is made, or from its rest on the other body.
 class Joint : public Component {
  public:
   /// Turns about one axis only, as an elbow or a door does.
@@ -57,6 +59,10 @@ class Joint : public Component {
   const Kind kind;
   /// Newton metres that hold back its turning, as a stiff joint does, so that a swing dies away.
   float friction = 0.3f;
+  /// Where its object stands on the connected body's object with every angle at 0, as a figure's knee
+  /// does with the leg straight, however bent it is when the joint is made. Without it, the angles are
+  /// measured from where the two stand then. Taken when the joint is next shown.
+  std::optional<Pose> restOnConnected;
 
  private:
   friend struct Link;

@@ -32,8 +32,10 @@ Joint::Kind JointFrom(const DataNode& node) {
   }
   if (kind != "cone") node.Fail("joint", "must be hinge or cone");
   const Joint::Cone cone;
-  return Joint::Cone{node.Get("axis", cone.axis), node.Get("swing", cone.swing),
-                     node.Get("twist", cone.twist)};
+  const float swing = node.Get("swing", cone.swing);
+  // Bullet measures the swing as the middle of three turns, which it can follow only short of a right angle.
+  if (!(swing >= 0 && swing < 90)) node.Fail("swing", "must be from 0 up to less than 90 degrees");
+  return Joint::Cone{node.Get("axis", cone.axis), swing, node.Get("twist", cone.twist)};
 }
 
 }  // namespace
@@ -71,8 +73,13 @@ void Ragdoll::OnCreate() {
     bodies.back()->SetEnabled(false);
     if (i == 0) continue;
     const auto above = std::ranges::find(limbs, limbs[i].hangsFrom, &Limb::part) - limbs.begin();
-    joints.push_back(&part.Add<Joint>(limbs[i].joint, bodies[above]));
-    joints.back()->SetEnabled(false);
+    Joint& joint = part.Add<Joint>(limbs[i].joint, bodies[above]);
+    // The limits hold from the figure as it was made, not from the step or the seat it is in as it falls.
+    const Pose on = parts[above]->GetPose();
+    const Quat toAbove = glm::inverse(on.rotation);
+    joint.restOnConnected = Pose{toAbove * (part.Position() - on.position), toAbove * part.Rotation()};
+    joint.SetEnabled(false);
+    joints.push_back(&joint);
   }
 }
 

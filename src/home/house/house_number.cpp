@@ -58,9 +58,13 @@ HouseHotDegree* HouseNumber::HomeAround(engine::Vec3 point) {
   return nullptr;
 }
 
+const engine::Object* HouseNumber::ParkingSpot() const {
+  if (houseNumber < 1 || houseNumber > kHomes) return nullptr;
+  return homes[houseNumber - 1]->TryFind("parking");
+}
+
 void HouseNumber::CarAutoParking(engine::Object& carTransform) const {
-  if (houseNumber < 1 || houseNumber > kHomes) return;
-  const engine::Object* spot = homes[houseNumber - 1]->TryFind("parking");
+  const engine::Object* spot = ParkingSpot();
   if (!spot) return;
   carTransform.SetPose(spot->GetPose());
   if (auto* body = carTransform.Get<engine::Body>()) {

@@ -25,6 +25,8 @@ class HouseNumber : public engine::Component, public engine::Shared<HouseNumber>
 
   /// Puts a car at the current home's parking spot, facing its way.
   void CarAutoParking(engine::Object& carTransform) const;
+  /// Where the current home parks a car, if it has a place for one.
+  const engine::Object* ParkingSpot() const;
 
   void Save() const;
   /// Leaves the player indoors, as a new game is, unless the night was saved outdoors.

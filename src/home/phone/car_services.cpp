@@ -36,7 +36,8 @@ CarServices::CarServices(engine::Object& object) : Component(object) {
 }
 
 void CarServices::FlipCarNormal() {
-  Buy({kFlipPrice, Clip::carTurnRoutine, [] { CarManager::Instance->FlipCarNormal(); }});
+  Buy({kFlipPrice, Clip::carTurnRoutine, [] { CarManager::Instance->KeepFlipped(); },
+       [] { CarManager::Instance->FlipCarNormal(); }});
 }
 
 void CarServices::AddCarGasoline() {
@@ -45,11 +46,13 @@ void CarServices::AddCarGasoline() {
     foundation::Warn(engine::Tr("In order to use this system, all the gas in your car must be finished."));
     return;
   }
-  Buy({kFuelPrice, Clip::carGasPumpRoutine, [] { CarManager::Instance->AddCarGasoline(); }});
+  Buy({kFuelPrice, Clip::carGasPumpRoutine, [] { CarManager::Instance->KeepFuelled(); },
+       [] { CarManager::Instance->AddCarGasoline(); }});
 }
 
 void CarServices::BackCarHome() {
-  Buy({kTowPrice, Clip::carGoHomeRoutine, [] { CarManager::Instance->BackCarHome(); }});
+  Buy({kTowPrice, Clip::carGoHomeRoutine, [] { CarManager::Instance->KeepTowed(); },
+       [] { CarManager::Instance->BackCarHome(); }});
 }
 
 void CarServices::Buy(const Service& service) {
@@ -60,6 +63,8 @@ void CarServices::Buy(const Service& service) {
     return;
   }
   foundation::kCardMoney.Set(card - service.price);
+  // A game that ends during the fade still finds the car as it was paid to be.
+  service.keep();
   someButtonClicked = true;
   foundation::AudioManager::Instance->PlaySound(service.clip, 1);
   // On the phone's own object, so that putting the phone away does not cut the service short.

@@ -23,6 +23,8 @@ class CarServices : public engine::Component {
   struct Service {
     float price;
     std::string_view clip;
+    /// Writes what the service leaves the car with, in the same commit as its payment.
+    void (*keep)();
     void (*effect)();
   };
 

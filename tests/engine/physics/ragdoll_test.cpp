@@ -1,5 +1,7 @@
 #include "engine/physics/ragdoll.h"
 
+#include <fmt/format.h>
+
 #include "engine/data/data_files.h"
 #include "engine/physics/body.h"
 #include "tests/engine/physics/physics_test_base.h"
@@ -67,6 +69,25 @@ TEST_F(Ragdolls, FallLimpInOnePieceAndGetUpIntoTheirOwnTree) {
   }
 }
 
+TEST_F(Ragdolls, HoldTheirLimitsFromTheFigureAsItWasMadeHoweverItStandsAsItFalls) {
+  Ragdoll& figure = NewFigure();
+  RunFrames();
+  const auto knee = [&](const std::string& side) {
+    const Quat turn = glm::inverse(figure.object.Find(side + "Thigh").Rotation()) *
+                      figure.object.Find(side + "Shin").Rotation();
+    return glm::degrees(2 * std::atan2(turn.x, turn.w));
+  };
+  // One knee bent as in a stride, the other the wrong way, past its straight leg.
+  figure.object.Find("leftShin").SetLocalRotation(Euler({-60, 0, 0}));
+  figure.object.Find("rightShin").SetLocalRotation(Euler({30, 0, 0}));
+  figure.Fall({}, {}, {});
+  RunFrames();
+  EXPECT_NEAR(figure.object.Find("leftShin").Require<Joint>().Angle(), -60, 2);
+  RunSeconds(0.5f);
+  EXPECT_LT(knee("right"), 3);
+  EXPECT_GT(knee("left"), -143);
+}
+
 TEST_F(Ragdolls, ReadTheirLimbsFromData) {
   const DataNode node = ParseXml(R"(
     <ragdoll>
@@ -84,6 +105,14 @@ TEST_F(Ragdolls, ReadTheirLimbsFromData) {
   const DataNode orphan = ParseXml(R"(<ragdoll><limb part="hips"><box size="1"/></limb>
                                        <limb part="head" hangs-from="neck"><box size="1"/></limb></ragdoll>)");
   EXPECT_THROW(Ragdoll::ReadLimbs(orphan), DataError);
+
+  // A cone swings short of a right angle, or its limits would fold over.
+  for (const char* swing : {"90", "120", "-10"}) {
+    const DataNode wide = ParseXml(fmt::format(R"(<ragdoll><limb part="hips"><box size="1"/></limb>
+        <limb part="head" hangs-from="hips" swing="{}"><box size="1"/></limb></ragdoll>)",
+                                               swing));
+    EXPECT_THROW(Ragdoll::ReadLimbs(wide), DataError) << swing;
+  }
 }
 
 }  // namespace

@@ -120,6 +120,11 @@ TEST_F(Forces, TurnByForcesOffTheirCentreAndByTorques) {
   body.AddTorque({0, 0, 50});
   EXPECT_GT(body.AngularVelocity().z, 0.1f);
   EXPECT_NEAR(body.AngularVelocity().x, 0, 0.001f);
+
+  // One just made, before any step has placed it, turns all the same.
+  Object& fresh = NewLoose("Fresh", {Block({2, 0.1f, 0.2f})}, {0, 8, 0}, 2);
+  fresh.Require<Body>().AddTorque({0, 0, 50});
+  EXPECT_NEAR(fresh.Require<Body>().AngularVelocity().z, body.AngularVelocity().z, 0.01f);
 }
 
 TEST_F(Forces, TipOverAboutTheirCentreOfMass) {
