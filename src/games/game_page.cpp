@@ -28,11 +28,7 @@ void GamePage::StartNewGameButton() {
   loadingPanel.SetActive(true);
 }
 
-void GamePage::QuitGameButton() {
-  OnQuit();
-  // The game is no longer open, for the stream's chat and cards.
-  if (computer::SteamLibrary* library = computer::SteamLibrary::Instance.Get()) library->ShutdownGame();
-}
+void GamePage::QuitGameButton() { OnQuit(); }
 
 void GamePage::Update(float dt) {
   menu.SetActive(!gameRoot.IsActive());
