@@ -124,9 +124,16 @@ TEST_F(DarkSulsTest, StartingWhileALevelIsOpenClosesItFirst) {
 
 TEST_F(DarkSulsTest, TheGateOpensOnlyOnceEveryCoinIsTaken) {
   Start();
+  const DarkSulsLevel first = ReadDarkSulsLevels(engine::LoadData("tuning/darksuls_levels.xml"))[0];
+  const auto place = [this](Cell cell) {
+    return game.object.Position() + engine::Vec3(cell.x + 0.5f, cell.y + 0.5f, 0);
+  };
+  const engine::Vec3 gate = place(first.goal[0]);
+  MoveSquareTo(gate);
+  Play("wait 0.3");
+  EXPECT_EQ(game.currentLevelNumber, 0) << "shut too before the coins have been counted";
+  MoveSquareTo(place(first.start));
   Play("wait 1");
-  const Cell cell = ReadDarkSulsLevels(engine::LoadData("tuning/darksuls_levels.xml"))[0].goal[0];
-  const engine::Vec3 gate = game.object.Position() + engine::Vec3(cell.x + 0.5f, cell.y + 0.5f, 0);
   MoveSquareTo(gate);
   Play("wait 0.3");
   EXPECT_EQ(game.currentLevelNumber, 0);
