@@ -17,10 +17,18 @@ void GamePage::OnShow() {
   for (engine::Object* part : {&loadingPanel, &gameRoot, &black, &GameRawImage}) part->SetActive(false);
 }
 
-// The chat and the cards stop talking of a game that is no longer on the screen.
+namespace {
+
+/// The chat and the cards stop talking of a game that is no longer played.
+void ShutDown() {
+  if (computer::SteamLibrary* library = computer::SteamLibrary::Instance.Get()) library->ShutdownGame();
+}
+
+}  // namespace
+
 void GamePage::OnHide() {
   OnQuit();
-  if (computer::SteamLibrary* library = computer::SteamLibrary::Instance.Get()) library->ShutdownGame();
+  ShutDown();
 }
 
 void GamePage::StartNewGameButton() {
@@ -28,7 +36,10 @@ void GamePage::StartNewGameButton() {
   loadingPanel.SetActive(true);
 }
 
-void GamePage::QuitGameButton() { OnQuit(); }
+void GamePage::QuitGameButton() {
+  OnQuit();
+  ShutDown();
+}
 
 void GamePage::Update(float dt) {
   menu.SetActive(!gameRoot.IsActive());

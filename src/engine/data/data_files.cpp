@@ -38,6 +38,13 @@ class Converter {
           fmt::format("<{}> has more than the {} attributes that are allowed", node.kind, limits.attributes));
     }
     node.content = Trimmed(element.child_value());
+    if (const pugi::xml_node text = element.first_child();
+        text.type() == pugi::node_pcdata && !node.content.empty()) {
+      const std::string_view value = text.value();
+      node.contentLine =
+          AdvanceTo(text.offset_debug()).line +
+          static_cast<int>(std::count(value.begin(), value.begin() + value.find(node.content), '\n'));
+    }
     for (const pugi::xml_attribute attribute : attributes) {
       if (node.Has(attribute.name())) node.Fail(attribute.name(), "is given twice");
       node.attributes.push_back({attribute.name(), attribute.value(), node.place});

@@ -85,6 +85,7 @@ class DataNode {
 
   std::string kind;
   std::string content;  // the text between the tags
+  int contentLine = 0;  // the line on which that text begins
   std::vector<Attribute> attributes;
   std::vector<DataNode> children;
   Place place;

@@ -47,6 +47,14 @@ TEST_F(Data, AMistakeNamesItsFileLineAndReason) {
   for (const auto& [load, message] : cases) EXPECT_THAT(DataErrorOf(load), StartsWith(message));
 }
 
+TEST_F(Data, TheTextBetweenTagsKnowsTheLineThatItBeginsOn) {
+  const DataNode root = ParseXml("<a>\n<b>\n\n  ##\n  #.\n</b><c x='1'\n>..</c><d/></a>");
+  EXPECT_EQ(root.Child("b").content, "##\n  #.");
+  EXPECT_EQ(root.Child("b").contentLine, 4);
+  EXPECT_EQ(root.Child("c").contentLine, 7);
+  EXPECT_EQ(root.Child("d").contentLine, 0);
+}
+
 TEST_F(Data, AFoldersFilesAreKnownByTheirPathUnderData) {
   for (const DataNode& file : LoadDataFolder("world")) EXPECT_THAT(file.Where(), StartsWith("data/world/"));
 }
