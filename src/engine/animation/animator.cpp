@@ -142,6 +142,7 @@ std::string_view Animator::ClipName() const {
   const bool leftWeighsMore = IsInTransition() && Ease(blendEasing, 1 - blendLeft / blendSeconds) < 0.5f;
   return machine.states[leftWeighsMore ? blendedFrom : state].clip->name;
 }
+
 Event<>& Animator::StateEntered(std::string_view name) {
   return behaviours[machine.StateIndex(name)].entered;
 }
