@@ -86,13 +86,15 @@ Vec4 AnimationTrack::ValueAt(float time) const {
   return last.value + (next->value - last.value) * Ease(easing, InverseLerp(last.time, next->time, time));
 }
 
-AnimationClip::AnimationClip(const DataNode& node) : loops(node.Get("loop", false)) {
+AnimationClip::AnimationClip(const DataNode& node) : name(node.Text("name")), loops(node.Get("loop", false)) {
   const Easing easing = node.Choice("ease", kEasings, Easing::smooth);
   const bool optional = node.Get("optional", false);
   for (const DataNode& child : node.children) {
     if (child.kind == "event") {
-      cues.push_back({child.Text("name"), child.Get<float>("time")});
-      if (cues.back().time < 0) child.Fail("time", "lies before the clip");
+      Cue& cue = cues.emplace_back(Cue{child.Text("name"), child.Get<float>("time")});
+      if (cue.time < 0) child.Fail("time", "lies before the clip");
+      cue.text = child.Text("value", "");
+      cue.number = ParseFloat(cue.text).value_or(0);
       length = std::max(length, cues.back().time);
     } else {
       child.ExpectKind("track");

@@ -42,6 +42,9 @@ struct AnimationClip {
   struct Cue {
     std::string event;
     float time = 0;
+    /// What `value` holds: a number, or a text whose number is 0.
+    float number = 0;
+    std::string text;
   };
 
   AnimationClip() = default;
@@ -52,6 +55,7 @@ struct AnimationClip {
   /// Whether playing on from just after `from` up to `to` passes a place in the clip, in any of its rounds.
   bool Passes(float time, double from, double to) const;
 
+  std::string name;  // empty for a state without a clip
   std::vector<AnimationTrack> tracks;
   std::vector<Cue> cues;
   float length = 0;

@@ -76,7 +76,8 @@ Animator::Animator(Object& object, const StateMachine& machine)
     : Component(object),
       machine(machine),
       behaviours(machine.states.size()),
-      clipEvents(machine.events.size()) {
+      clipEvents(machine.events.size()),
+      valuedClipEvents(machine.events.size()) {
   for (const auto& parameter : machine.parameters) parameters.push_back(parameter.initial);
   properties.reserve(machine.properties.size());
   for (const KeyedProperty& property : machine.properties) properties.emplace_back(property, object);
@@ -124,6 +125,24 @@ void Animator::Play(std::string_view name) {
 std::string_view Animator::State() const { return machine.states[state].name; }
 
 Event<>& Animator::ClipEvent(std::string_view name) { return clipEvents[machine.EventIndex(name)]; }
+Event<Animator::ClipValue>& Animator::ClipEventWithValue(std::string_view name) {
+  return valuedClipEvents[machine.EventIndex(name)];
+}
+
+float Animator::NormalizedTime() const {
+  const AnimationClip& clip = *machine.states[state].clip;
+  if (clip.length <= 0) return 1;
+  const double share = played / clip.length;
+  return static_cast<float>(clip.loops ? share : std::min(share, 1.0));
+}
+
+bool Animator::IsInTransition() const { return blendLeft > 0; }
+
+std::string_view Animator::ClipName() const {
+  const bool leftWeighsMore = IsInTransition() && Ease(blendEasing, 1 - blendLeft / blendSeconds) < 0.5f;
+  return machine.states[leftWeighsMore ? blendedFrom : state].clip->name;
+}
+
 Event<>& Animator::StateEntered(std::string_view name) {
   return behaviours[machine.StateIndex(name)].entered;
 }
@@ -206,9 +225,10 @@ void Animator::Announce() {
 void Animator::RaiseClipEvents(double from) {
   const StateMachine::State& current = machine.states[state];
   for (const AnimationClip::Cue& cue : current.clip->cues) {
-    if (!mustAnnounce && current.clip->Passes(Mirrored(current, cue.time), from, played)) {
-      ClipEvent(cue.event).Raise();
-    }
+    if (mustAnnounce || !current.clip->Passes(Mirrored(current, cue.time), from, played)) continue;
+    const std::size_t event = machine.EventIndex(cue.event);
+    clipEvents[event].Raise();
+    if (!mustAnnounce) valuedClipEvents[event].Raise({cue.number, cue.text});
   }
 }
 
@@ -228,6 +248,7 @@ bool Animator::TakeTransition(double from) {
 
   if (transition->trigger) parameters[*transition->trigger] = 0;
   for (BoundProperty& property : properties) property.BeginBlend(clip.loops);
+  blendedFrom = state;
   Enter(transition->state);
   blendLeft = blendSeconds = transition->blend;
   blendEasing = transition->easing;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -43,8 +44,30 @@ class Animator : public Component {
   void Play(std::string_view state);
   std::string_view State() const;
 
+  /// What a clip's `<event name="kick" time="0.3" value="2"/>` carries: its number, and its text as written.
+  /// An event without a value carries 0 and an empty text; one with a text that is no number carries 0.
+  struct ClipValue {
+    float number = 0;
+    std::string_view text;
+
+    int Int() const { return static_cast<int>(std::lround(number)); }
+  };
+
   /// Raised when a clip passes its `<event name="...">`.
   Event<>& ClipEvent(std::string_view name);
+  /// The same events with what they carry, heard just after `ClipEvent`.
+  Event<ClipValue>& ClipEventWithValue(std::string_view name);
+
+  /// Of the state in force: the seconds played of its clip over the clip's length. A loop counts its rounds
+  /// on, so 2.25 is a quarter into its third round; a clip that does not loop stays at 1 once it is over,
+  /// and a state without a clip is at 1 at once. It starts at 0 as soon as a transition leads in, while the
+  /// state that was left still fades out.
+  float NormalizedTime() const;
+  /// While the state that was left still fades out, which `State()` no longer names.
+  bool IsInTransition() const;
+  /// Of the clip that weighs most in the pose: the state's own, or that of the state that was left while it
+  /// weighs more than half. Empty where that state has no clip.
+  std::string_view ClipName() const;
   /// A state's behaviours: what is to happen as it is entered, in each of its frames, and as it is left.
   Event<>& StateEntered(std::string_view state);
   Event<float>& StateUpdated(std::string_view state);
@@ -81,8 +104,10 @@ class Animator : public Component {
   std::vector<BoundProperty> properties;
   std::vector<Behaviours> behaviours;
   std::vector<Event<>> clipEvents;
+  std::vector<Event<ClipValue>> valuedClipEvents;
 
   std::size_t state = 0;
+  std::size_t blendedFrom = 0;  // the state that was left as the blend began
   std::optional<std::size_t> announcedState;
   bool mustAnnounce = true;
   bool isAtStart = true;  // so that an event at time 0 is still to come

@@ -5,6 +5,26 @@
 #include "engine/scene/time.h"
 
 namespace engine {
+namespace {
+
+glm::bvec3 ReadAxes(const DataNode& node, std::string_view attribute) {
+  glm::bvec3 axes(false);
+  for (const std::string& axis : node.Get<std::vector<std::string>>(attribute, {})) {
+    if (axis.size() != 1 || axis[0] < 'x' || axis[0] > 'z') node.Fail(attribute, "may list: x y z");
+    axes[axis[0] - 'x'] = true;
+  }
+  return axes;
+}
+
+btVector3 FactorsOf(glm::bvec3 locked) {
+  return {locked.x ? 0.f : 1.f, locked.y ? 0.f : 1.f, locked.z ? 0.f : 1.f};
+}
+
+glm::bvec3 LockedIn(const btVector3& factors) {
+  return {factors.x() == 0, factors.y() == 0, factors.z() == 0};
+}
+
+}  // namespace
 
 Body::Body(Object& object, float mass) : Component(object), motion(std::make_unique<Motion>(mass)) {}
 
@@ -12,6 +32,8 @@ Body::Body(Object& object, const DataNode& node) : Body(object, node.Get("mass",
   if (Mass() <= 0) node.Fail("mass", "must be more than 0");
   SetKinematic(node.Get("kinematic", false));
   if (node.Has("center-of-mass")) SetCenterOfMass(node.Get<Vec3>("center-of-mass"));
+  LockPosition(ReadAxes(node, "lock-position"));
+  LockRotation(ReadAxes(node, "lock-rotation"));
 }
 
 Body::~Body() = default;
@@ -61,6 +83,7 @@ void Body::AddTorque(Vec3 newtonMetres) {
 Vec3 Body::Velocity() const { return FromBullet(motion->rigid.getLinearVelocity()); }
 
 void Body::SetVelocity(Vec3 value) {
+  value *= FromBullet(motion->rigid.getLinearFactor());
   if (IsKinematic() || value == Velocity()) return;
   motion->rigid.setLinearVelocity(ToBullet(value));
   WakeUp();
@@ -69,6 +92,7 @@ void Body::SetVelocity(Vec3 value) {
 Vec3 Body::AngularVelocity() const { return FromBullet(motion->rigid.getAngularVelocity()); }
 
 void Body::SetAngularVelocity(Vec3 value) {
+  value *= FromBullet(motion->rigid.getAngularFactor());
   if (IsKinematic() || value == AngularVelocity()) return;
   motion->rigid.setAngularVelocity(ToBullet(value));
   WakeUp();
@@ -93,6 +117,22 @@ Vec3 Body::CenterOfMass() const {
   const btTransform pose = proxy->isStale ? ToBullet(object.GetPose()) : proxy->pose;
   return FromBullet(pose(motion->CenterOfMass()));
 }
+
+void Body::LockPosition(glm::bvec3 axes) {
+  btRigidBody& rigid = motion->rigid;
+  rigid.setLinearFactor(FactorsOf(axes));  // also weighs it anew
+  rigid.setLinearVelocity(rigid.getLinearVelocity() * rigid.getLinearFactor());
+}
+
+void Body::LockRotation(glm::bvec3 axes) {
+  btRigidBody& rigid = motion->rigid;
+  rigid.setAngularFactor(FactorsOf(axes));
+  rigid.setAngularVelocity(rigid.getAngularVelocity() * rigid.getAngularFactor());
+}
+
+glm::bvec3 Body::LockedPosition() const { return LockedIn(motion->rigid.getLinearFactor()); }
+
+glm::bvec3 Body::LockedRotation() const { return LockedIn(motion->rigid.getAngularFactor()); }
 
 void Body::WakeUp() {
   if (Proxy* proxy = motion->proxy) proxy->simulation->Wake(*proxy);

@@ -10,7 +10,7 @@ struct Axles;
 struct Motion;
 
 /// Lets forces move its object's first solid `Collider`. In data:
-/// `<body mass="2" kinematic="true" center-of-mass="0 0.3 0"/>`.
+/// `<body mass="2" kinematic="true" center-of-mass="0 0.3 0" lock-rotation="x z" lock-position="y"/>`.
 class Body : public Component {
  public:
   explicit Body(Object& object, float mass = 1);
@@ -42,6 +42,13 @@ class Body : public Component {
   Vec3 CenterOfMass() const;
   bool IsSleeping() const;
   void WakeUp();
+
+  /// Axes of the world along which nothing moves it, or about which nothing turns it: a fighter who only
+  /// turns about Y locks X and Z. What it moved at along or about them stops; the rest goes on.
+  void LockPosition(glm::bvec3 axes);
+  void LockRotation(glm::bvec3 axes);
+  glm::bvec3 LockedPosition() const;
+  glm::bvec3 LockedRotation() const;
 
  private:
   friend class Collider;

@@ -1,5 +1,8 @@
 #include "engine/physics/collider.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "engine/physics/body.h"
 #include "engine/physics/bullet/simulation.h"
 
@@ -53,6 +56,32 @@ Bounds Collider::WorldBounds() const {
         own.Transformed(object.Matrix() * ComposeMatrix(piece.pose.position, piece.pose.rotation)));
   }
   return bounds;
+}
+
+const ColliderPiece& Collider::CapsulePiece() const {
+  const auto piece = std::ranges::find_if(
+      Pieces(), [](const ColliderPiece& piece) { return std::holds_alternative<CapsuleShape>(piece.shape); });
+  if (piece == Pieces().end()) throw std::logic_error(object.Path() + " has no capsule to reshape");
+  return *piece;
+}
+
+CapsuleShape Collider::Capsule() const { return std::get<CapsuleShape>(CapsulePiece().shape); }
+
+Vec3 Collider::CapsuleCenter() const { return CapsulePiece().pose.position; }
+
+void Collider::SetCapsule(CapsuleShape capsule, Vec3 center) {
+  if (capsule.radius <= 0 || capsule.height < 0) throw std::invalid_argument("a capsule needs a size");
+  const std::size_t index = &CapsulePiece() - Pieces().data();
+  auto pieces = std::make_shared<std::vector<ColliderPiece>>(Pieces());
+  ColliderPiece& piece = (*pieces)[index];
+  piece.shape = capsule;
+  piece.pose.position = center;
+  proxy->pieces = std::move(pieces);
+  if (proxy->simulation) {
+    proxy->simulation->Reshape(*proxy);
+  } else {
+    proxy->compound = nullptr;
+  }
 }
 
 void Collider::OnShow() {

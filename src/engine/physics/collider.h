@@ -56,6 +56,14 @@ class Collider : public Component {
   Bounds WorldBounds() const;
   const std::vector<ColliderPiece>& Pieces() const;
 
+  /// Of its first capsule piece, which it must have. The centre is relative to its object.
+  CapsuleShape Capsule() const;
+  Vec3 CapsuleCenter() const;
+  /// Reshapes that piece while it lives, as a fighter crouches. A body keeps its velocity and its own centre
+  /// of mass if one was set; what it no longer reaches stops touching it, and what it now reaches starts to,
+  /// at the next step. Copies of its model keep their shape.
+  void SetCapsule(CapsuleShape capsule, Vec3 center);
+
  private:
   friend class Body;
   friend class Physics;
@@ -64,6 +72,7 @@ class Collider : public Component {
   void OnHide() override;
   void OnMoved() override;
   void OnRearranged() override;
+  const ColliderPiece& CapsulePiece() const;
 
   std::unique_ptr<Proxy> proxy;
 };

@@ -196,6 +196,57 @@ TEST_F(AnimatorTest, ALoopRaisesItsEventsInEachRoundAndIsLeftAtARoundsEnd) {
   EXPECT_NEAR(stood, 1, 0.02f);
 }
 
+TEST_F(AnimatorTest, EventsCarryTheirValuesAndPlainOnesStillCome) {
+  Animator& animator = Load(R"(
+    <clip name="pass" length="1">
+      <event name="OnPass" time="0.2" value="1"/> <event name="step" time="0.3"/>
+      <event name="side" time="0.4" value="left"/> <event name="OnPass" time="0.8" value="2"/>
+    </clip>
+    <machine name="m"><state name="pass" clip="pass"/></machine>)");
+  for (const std::string_view name : {"OnPass", "step", "side"}) {
+    Note(animator.ClipEvent(name), std::string(name));
+    animator.ClipEventWithValue(name).Listen([this](Animator::ClipValue value) {
+      heard.push_back(fmt::format("{}:{}", value.Int(), value.text));
+    });
+  }
+  RunSeconds(1);
+  EXPECT_THAT(heard, ElementsAre("OnPass", "1:1", "step", "0:", "side", "0:left", "OnPass", "2:2"));
+}
+
+TEST_F(AnimatorTest, NormalizedTimeAndTheClipThatWeighsMostFollowTheStateInForce) {
+  Animator& animator = Load(R"(
+    <clip name="run" loop="true" length="1"><track target="arm" property="position" value="1"/></clip>
+    <clip name="tackle" length="0.5"><track target="arm" property="position" value="2"/></clip>
+    <machine name="m">
+      <trigger name="Tackle"/>
+      <state name="run" clip="run"><to state="tackle" trigger="Tackle" blend="0.4" ease="linear"/></state>
+      <state name="tackle" clip="tackle"/> <state name="rest"/>
+    </machine>)");
+  const struct {
+    float seconds;
+    bool tackle;
+    float time;
+    bool blending;
+    std::string_view clip;
+  } steps[] = {
+      {1.25f, false, 1.25f, false, "run"},  // a loop counts its rounds
+      {0, true, 0, true, "run"},            // the state that was left still weighs more
+      {0.3f, false, 0.6f, true, "tackle"},  // three quarters through the blend
+      {0.5f, false, 1, false, "tackle"},    // over, and it stays at its end
+  };
+  for (const auto& [seconds, tackle, time, blending, clip] : steps) {
+    if (tackle) animator.SetTrigger("Tackle");
+    RunSeconds(seconds);
+    if (tackle) RunFrames(1);
+    EXPECT_NEAR(animator.NormalizedTime(), time, 0.05f) << seconds;
+    EXPECT_EQ(animator.IsInTransition(), blending) << seconds;
+    EXPECT_EQ(animator.ClipName(), clip) << seconds;
+  }
+  animator.Play("rest");
+  EXPECT_EQ(animator.NormalizedTime(), 1);
+  EXPECT_EQ(animator.ClipName(), "");
+}
+
 TEST_F(AnimatorTest, AListenerMayPlayAnotherStateOrHideIt) {
   Animator& animator = Load(R"(
     <clip name="c">

@@ -125,7 +125,8 @@ int Dynamics::BeginStep(float dt) {
 // The loops go by index where a body may wake others, which join the end of the list.
 void Dynamics::Advance(float dt, std::vector<Proxy*>& moved) {
   for (Motion* motion : awake) {
-    motion->rigid.setLinearVelocity(motion->rigid.getLinearVelocity() + ToBullet(kGravity) * dt);
+    btRigidBody& rigid = motion->rigid;
+    rigid.setLinearVelocity(rigid.getLinearVelocity() + ToBullet(kGravity) * rigid.getLinearFactor() * dt);
     motion->travel = SpeedOf(*motion) * dt;
   }
   for (Motion* motion : awake) {

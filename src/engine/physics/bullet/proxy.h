@@ -73,7 +73,7 @@ struct Proxy {
 
   Component& owner;
   Object& object;
-  const ColliderPieces pieces;
+  ColliderPieces pieces;
   const Role role;
 
   Simulation* simulation = nullptr;  // while it is shown

@@ -37,6 +37,20 @@ void Simulation::NoteRearranged(Proxy& proxy) {
   NoteMoved(proxy);
 }
 
+void Simulation::Reshape(Proxy& proxy) {
+  proxy.compound = compounds.Get(proxy.pieces, proxy.object.Scale());
+  // Else it is put in its place as it follows its object.
+  if (proxy.isStale) return;
+  space.Put(proxy);
+  contacts.Mark(proxy);
+  if (Motion* motion = proxy.motion; motion && motion->awake) {
+    motion->rigid.setWorldTransform(proxy.pose * Translation(motion->CenterOfMass()));
+    motion->Weigh(motion->mass);
+  }
+  dynamics.Wake(proxy);
+  dynamics.WakeTouching(proxy);
+}
+
 void Simulation::SetMotion(Proxy& proxy, Motion* motion) {
   if (proxy.motion) {
     dynamics.Drop(*proxy.motion);

@@ -15,6 +15,8 @@ class Simulation {
   void Remove(Proxy& proxy);
   void NoteMoved(Proxy& proxy);
   void NoteRearranged(Proxy& proxy);
+  /// Builds its shape anew from its pieces, where it stands.
+  void Reshape(Proxy& proxy);
   /// Gives the proxy a body or takes it away. Also for a body that became kinematic, or ceased to be.
   void SetMotion(Proxy& proxy, Motion* motion);
   void Wake(Proxy& proxy) { dynamics.Wake(proxy); }
