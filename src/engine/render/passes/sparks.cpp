@@ -81,7 +81,7 @@ void Pack(Color color, std::uint8_t (&bytes)[4]) {
 bool IsSeen(const Object& object, const Bounds& bounds, const Camera& camera, const Frustum& frustum) {
   if (bounds.IsEmpty()) return false;
   const Layer layer = object.GetLayer();
-  if (!camera.layers.Has(layer) || camera.overlayLayers.Has(layer)) return false;
+  if (!camera.layers.Has(layer)) return false;
   return frustum.Touches(bounds.Center(), bounds.Size() * 0.5f);
 }
 
