@@ -61,7 +61,7 @@ ParticleEffect::ParticleEffect(Object& object, const Settings& settings)
       settings(settings),
       startColor(settings.color.value_or(kWhite)),
       particles(PoolSize(settings)),
-      random(Scramble(HashOf(object.Path()))) {}
+      random(0) {}
 
 ParticleEffect::ParticleEffect(Object& object, const DataNode& node)
     : ParticleEffect(object, [&] {
@@ -142,6 +142,14 @@ Vec3 ParticleEffect::WorldPosition(const Particle& particle) const {
 }
 
 void ParticleEffect::OnShow() {
+  if (!std::exchange(isSeeded, true)) {
+    // Copies of one model side by side are told apart by where they stand.
+    std::uint64_t seed = HashOf(object.Path());
+    for (const float axis : {object.Position().x, object.Position().y, object.Position().z}) {
+      seed = Scramble(seed ^ static_cast<std::uint64_t>(std::llround(axis * 1000)));
+    }
+    random = EffectRandom(seed);
+  }
   scenery = &Scenery::Of(object);
   scenery->particleEffects.push_back(this);
   if (settings.playOnShow) Play();

@@ -25,10 +25,11 @@ class EffectRandom {
 };
 
 /// Soft dots that are born, drift and fade about their object. In data:
-/// `<particles rate="30" burst="20" life="0.6 1.2" speed="1 3" size="0.05 0.12" color="gold"
-/// end-color="gold/0" gravity="-2" shape="sphere" spread="25" loop="true" play-on-show="true"
+/// `<particles rate="30" burst="20" life="0.6 1.2" speed="1 3" size="0.05 0.12" color="lemon"
+/// end-color="lemon/0" gravity="-2" shape="sphere" spread="25" loop="true" play-on-show="true"
 /// space="world"/>`. Its pool is fixed when it is made, so a running effect never allocates; nothing of it is
-/// simulated or drawn while it is hidden.
+/// simulated or drawn while it is hidden. Its chance is its own, seeded from its path and its place when it
+/// is first shown.
 class ParticleEffect : public Component {
  public:
   enum class Shape { sphere, cone, box };
@@ -123,7 +124,7 @@ class ParticleEffect : public Component {
   float owedBirths = 0;
   float played = 0;  // seconds of the current play
   bool isEmitting = false;
-  bool hasLastPosition = false;
+  bool isSeeded = false;  // when it is first shown, from its path and its place
 };
 
 /// A ribbon that follows its object while it emits, each stretch fading over the trail's time: the streak

@@ -82,11 +82,14 @@ TEST_F(Particles, AnEffectThatDoesNotLoopStopsAfterItsDuration) {
 }
 
 TEST_F(Particles, TheSameObjectDrawsTheSameParticlesAndTheGameDrawsWhatItWould) {
-  const auto positions = [&](std::string name) {
-    ParticleEffect& effect = AddEffect(R"(<particles rate="30" burst="5" speed="1 3" life="1 2"/>)", name);
+  const auto positions = [&](std::string name, Vec3 place = Vec3(0)) {
+    Object& object = NewObject(std::move(name));
+    object.SetPosition(place);
+    componentKinds.AddTo(object, ParseXml(R"(<particles rate="30" burst="5" speed="1 3" life="1 2"/>)"));
+    ParticleEffect& effect = object.Require<ParticleEffect>();
     RunSeconds(0.5f);
     std::vector<Vec3> found;
-    for (const auto& particle : effect.Living()) found.push_back(particle.position);
+    for (const auto& particle : effect.Living()) found.push_back(particle.position - place);
     effect.object.Destroy();
     return found;
   };
@@ -95,6 +98,7 @@ TEST_F(Particles, TheSameObjectDrawsTheSameParticlesAndTheGameDrawsWhatItWould) 
       << "the effect takes nothing from the game's chance";
   EXPECT_EQ(positions("Sparkler"), first);
   EXPECT_NE(positions("Fountain"), first);
+  EXPECT_NE(positions("Sparkler", Vec3(1, 0, 0)), first) << "a copy that stands elsewhere";
 }
 
 TEST_F(Particles, NewBirthsTakeTheStartColourAndFallUnderGravity) {
