@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/particles.h"
 #include "engine/scene/component_kinds.h"
 
 namespace engine {
@@ -11,6 +12,8 @@ void DefineRenderKinds(ComponentKinds& kinds) {
   kinds.Define<Light>("light");
   kinds.Define<Sun>("sun");
   kinds.Define<Room>("room");
+  kinds.Define<ParticleEffect>("particles");
+  kinds.Define<Trail>("trail");
 }
 
 }  // namespace engine

@@ -4,7 +4,7 @@ namespace engine {
 
 class ComponentKinds;
 
-/// Lets data name `<camera>`, `<light>`, `<sun>` and `<room>`.
+/// Lets data name `<camera>`, `<light>`, `<sun>`, `<room>`, `<particles>` and `<trail>`.
 void DefineRenderKinds(ComponentKinds& kinds);
 
 }  // namespace engine

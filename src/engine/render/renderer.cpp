@@ -54,6 +54,7 @@ View Draw(const Camera& camera, const gl::Target& target, Passes& passes) {
   if (lighting.atmosphere.hasSky) passes.sky.Draw(view, lighting.atmosphere);
   passes.contactShades.Draw(sight.shaded, view);
   passes.surfaces.DrawTranslucent(sight.world, view, lighting);
+  passes.sparks.Draw(Scenery::Of(camera.object), camera, view, lighting);
   view.UseDepths(View::Depths::between);
   passes.silhouettes.DrawOutlines(Scenery::Of(camera.object), camera.layers, view);
   view.UseDepths(View::Depths::overlay);

@@ -10,8 +10,10 @@ namespace engine {
 class Light;
 class MeshRenderer;
 class Outline;
+class ParticleEffect;
 class Room;
 class Sun;
+class Trail;
 
 /// A shown renderer, with what culling needs close together in memory.
 struct Drawable {
@@ -42,6 +44,8 @@ class Scenery : public WorldSystem {
   std::vector<const Room*> rooms;
   std::vector<const Sun*> suns;
   std::vector<const Outline*> outlines;
+  std::vector<const ParticleEffect*> particleEffects;
+  std::vector<const Trail*> trails;
   /// Around all that has joined or left the things at rest, since the sun's shadows last took note.
   Bounds disturbed;
   /// What the renderer keeps for this world from frame to frame.

@@ -7,6 +7,7 @@
 #include "engine/render/passes/sight.h"
 #include "engine/render/passes/silhouettes.h"
 #include "engine/render/passes/sky.h"
+#include "engine/render/passes/sparks.h"
 #include "engine/render/passes/surfaces.h"
 
 namespace engine {
@@ -18,6 +19,7 @@ struct Passes {
 
   Surfaces surfaces;
   Sky sky;
+  Sparks sparks;
   ContactShades contactShades;
   Silhouettes silhouettes;
   Draft draft;
