@@ -154,6 +154,7 @@ tap @JoinTournamentButton
 continue
 expect key cardmoney < 1000
 expect key tournamentip != ""
+expect key tournamentowner != ""
 desktop
 tap @browserIcon
 tap @mailBtn

@@ -69,6 +69,7 @@ TEST_F(Tournaments, JoiningPaysTheFeeMailsTheAddressAndMarksTheRow) {
   EXPECT_TRUE(row.activeObj.IsActive());
   EXPECT_EQ(kTournamentIp.Get(), site.currentTournamentIP) << "what was paid for is kept with the payment";
   EXPECT_EQ(kTournamentPrize.Get(), site.tournamentWinPrize);
+  EXPECT_EQ(kTournamentOwner.Get(), row.tournamentOwner) << "whose mail a continued game sends again";
 
   // Another row before playing takes the place of the first, whose fee stays paid.
   Tournament& other = RowOf(1, 0, 200);

@@ -80,6 +80,7 @@ void Tournament::JoinTournamentButton() {
   kCardMoney.Add(-static_cast<float>(tournamentJoinPrice));
   for (Tournament* row : page.tournaments) row->activeObj.SetActive(false);
   page.SetTournamentIP(address, tournamentEarnedPrice);
+  kTournamentOwner.Set(tournamentOwner);
   activeObj.SetActive(true);
 }
 
