@@ -230,13 +230,13 @@ void AddApplications() {
   // To be installed
   AddSteem({"computer/steem", TrLater("Buy games, download them and play them"), "steemdownload"});
   Add<computer::Avest>({"computer/avest", TrLater("Scan your disks for viruses"), "avestdownload"});
-  Add<computer::MusicPlayer>({"computer/music", TrLater("Music to work and stream to"), "spotirydownload"});
+  AddMiner({"computer/miner", TrLater("Mine bitcoin with your computer and your miners"), "minerdownload"});
   AddStudio({"streaming/studio", TrLater("Set up your stream and go live"), "opsdownload",
              foundation::QuestNumber::installStudio});
   AddVpn({"computer/vpn", TrLater("Hide where you browse from"), "vpndownload"});
   AddStreamLap({"streaming/streamlap", TrLater("See every donation and subscription of your stream"),
                 "streamlapdownload"});
-  AddMiner({"computer/miner", TrLater("Mine bitcoin with your computer and your miners"), "minerdownload"});
+  Add<computer::MusicPlayer>({"computer/music", TrLater("Music to work and stream to"), "spotirydownload"});
 
   // Comes with the computer; its icon follows those of the installed ones, which keep their places
   AddZuber();

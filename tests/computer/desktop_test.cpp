@@ -183,7 +183,7 @@ TEST_F(Desktop, TheInformationWindowShowsTheCaseAndTheDeskAndSaysWhatIsMissing) 
 }
 
 TEST_F(Desktop, AnInstallGoesOnBehindAClosedWindowAndEndsOnce) {
-  Play("tap @installerIcon\ntap @Btn:3\nwait 10");
+  Play("tap @installerIcon\ntap @Btn:7\nwait 10");
   EXPECT_FALSE(screen.desktop.Find("desktopIcons/spotiryIcon").IsActive());
   Window("installer").ClosePanel();
   Play("wait 91");
