@@ -1,6 +1,7 @@
 #include "computer/security/avest.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "computer/desktop/monitor_canvas_obj.h"
@@ -93,14 +94,24 @@ void Avest::StartScan() {
   startScanBtn.SetInteractable(false);
 }
 
+namespace {
+
+/// A count that a spoilt store has set near the top stays there rather than turning over.
+int AddUpTo(int count, int more) {
+  return static_cast<int>(
+      std::min<long long>(std::numeric_limits<int>::max(), static_cast<long long>(count) + more));
+}
+
+}  // namespace
+
 void Avest::AddVirusAndSaveVirus() {
-  totalvirusCount += engine::RandomInt(0, kMostVirusesANight);
+  totalvirusCount = AddUpTo(totalvirusCount, engine::RandomInt(0, kMostVirusesANight));
   kTotalVirusCount.Set(totalvirusCount);
 }
 
 void Avest::AddVirus(int count) {
-  totalvirusCount += count;
-  kTotalVirusCount.Add(count);
+  totalvirusCount = AddUpTo(totalvirusCount, count);
+  kTotalVirusCount.Set(AddUpTo(kTotalVirusCount.Get(), count));
 }
 
 void Avest::ShowDisks() {

@@ -32,7 +32,7 @@ std::vector<engine::Object*> ChildrenNamed(const engine::Object& parent, std::st
 enemyController::enemyController(engine::Object& object, const engine::DataNode& node)
     : Component(object),
       HurtSound(node, "hurt"),
-      manager(*object.GetAbove<ZombieManager>()),
+      manager(object.GetAbove<ZombieManager>()),
       body(object.Require<engine::Body2D>()),
       audio(object.Add<engine::AudioSource>()),
       splat(node.Text("splat")),
@@ -46,7 +46,8 @@ void enemyController::Revive() {
 }
 
 void enemyController::Update(float dt) {
-  if (manager.IsHalted()) {
+  if (!manager) return;
+  if (manager->IsHalted()) {
     body.SetVelocity({});
     return;
   }
@@ -56,7 +57,7 @@ void enemyController::Update(float dt) {
 
 // The survivor sees the whole yard, so a zombie that leaves it comes back at the other side.
 void enemyController::Wrap() {
-  const engine::Vec2 corner = manager.ViewCorner();
+  const engine::Vec2 corner = manager->ViewCorner();
   engine::Vec3 at = object.Position();
   const engine::Vec3 was = at;
   if (at.x > corner.x) {
@@ -112,7 +113,7 @@ enemygenerator::enemygenerator(engine::Object& object, const engine::DataNode& n
       par(object),
       zombieSpawns(ChildrenNamed(object, "zombieSpawn")),
       bulletSpawns(ChildrenNamed(object, "bulletSpawn")),
-      manager(*object.GetAbove<ZombieManager>()) {
+      manager(object.GetAbove<ZombieManager>()) {
   if (maxEnemies < 1) node.Fail("max-enemies", "a wave needs one zombie at least");
   if (zombieSpawns.empty() || bulletSpawns.empty()) {
     node.Fail("a game needs a \"zombieSpawn\" and a \"bulletSpawn\" at least");
@@ -129,7 +130,8 @@ void enemygenerator::Start() {
 
 // Timers rather than routines, so that a game that was hidden goes on where it stopped.
 void enemygenerator::Update(float dt) {
-  if (manager.IsHalted()) return;
+  if (!manager) return;
+  if (manager->IsHalted()) return;
   untilZombie -= dt;
   while (untilZombie <= 0 && enemies < maxEnemies) {
     SpawnZombie();

@@ -46,7 +46,7 @@ class enemyController : public engine::Component, public engine::ContactListener
   void Wrap();
   void Chase(float dt);
 
-  ZombieManager& manager;
+  ZombieManager* manager;  // none for a piece of the game outside its world
   engine::Body2D& body;
   engine::AudioSource& audio;
   ReusedTemplate splat;
@@ -91,7 +91,7 @@ class enemygenerator : public engine::Component {
   void SpawnPickup();
   bool HoldsPickup(const engine::Object& spawn) const;
 
-  ZombieManager& manager;
+  ZombieManager* manager;  // none for a piece of the game outside its world
   float untilZombie = kFirstZombie;
   float untilPickup = kFirstZombie;
 };

@@ -17,14 +17,15 @@ FriendlyScript::FriendlyScript(engine::Object& object, const engine::DataNode& n
     : Component(object),
       waitingTime(node.Get<int>("waiting-time")),
       Weapon1Bullet(node.Text("bullet")),
-      manager(*object.GetAbove<ZombieManager>()),
+      manager(object.GetAbove<ZombieManager>()),
       audio(object.Add<engine::AudioSource>()) {
   audio.group = "computer";
   flash.SetActive(false);
 }
 
 void FriendlyScript::Update(float dt) {
-  if (manager.IsHalted()) return;
+  if (!manager) return;
+  if (manager->IsHalted()) return;
   if ((flashLeft -= dt) <= 0) flash.SetActive(false);
   timer += dt;
   if (timer <= static_cast<float>(waitingTime)) return;
@@ -36,6 +37,7 @@ void FriendlyScript::Update(float dt) {
 }
 
 void FriendlyScript::Touch(engine::Object& other) {
+  if (!manager) return;
   if (dead || other.IsDoomed() || !other.IsActive()) return;
   if (other.tag == "enemy") {
     health -= PlayerScript::kZombieBite;
@@ -53,7 +55,7 @@ void FriendlyScript::Touch(engine::Object& other) {
   if (health > 0) return;
   dead = true;
   ammo = 0;
-  manager.FriendlyDied();
+  manager->FriendlyDied();
 }
 
 }  // namespace games

@@ -38,7 +38,7 @@ class FriendlyScript : public engine::Component, public engine::ContactListener 
   void OnContactBegin(engine::Object& other) override { Touch(other); }
   void OnTriggerEnter(engine::Object& other) override { Touch(other); }
 
-  ZombieManager& manager;
+  ZombieManager* manager;  // none for a piece of the game outside its world
   engine::AudioSource& audio;
   engine::Object& friendlyshoot = Find("friendlyshoot");
   engine::Object& flash = Find("flash");

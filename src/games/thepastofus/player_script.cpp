@@ -33,7 +33,7 @@ PlayerScript::PlayerScript(engine::Object& object, const engine::DataNode& node)
     : Component(object),
       Weapon1Bullet(node.Text("bullet1")),
       Weapon2Bullet(node.Text("bullet2")),
-      manager(*object.GetAbove<ZombieManager>()),
+      manager(object.GetAbove<ZombieManager>()),
       body(object.Require<engine::Body2D>()),
       sounds(object.Add<engine::AudioSource>()),
       footsteps(object.Add<engine::AudioSource>()) {
@@ -54,7 +54,8 @@ void PlayerScript::Start() {
 void PlayerScript::OnHide() { footsteps.Stop(); }
 
 void PlayerScript::Update(float dt) {
-  if (manager.IsHalted()) {
+  if (!manager) return;
+  if (manager->IsHalted()) {
     footsteps.Stop();
     body.SetVelocity({});
     return;
@@ -62,7 +63,7 @@ void PlayerScript::Update(float dt) {
   ChooseGuns();
   if ((flashLeft -= dt) <= 0) flash.SetActive(false);
   if (health <= 0 || numberofasteroids <= 0) {
-    manager.GenerateZombieGenerator();
+    manager->GenerateZombieGenerator();
     return;
   }
   Walk(dt);
@@ -71,10 +72,10 @@ void PlayerScript::Update(float dt) {
 
 // The keys 1 and 2 each choose their gun alone, and Fire shoots the chosen one.
 void PlayerScript::ChooseGuns() {
-  if (!manager.keys) return;
-  const bool key1 = manager.keys->Gun1.Down();
-  const bool key2 = manager.keys->Gun2.Down();
-  const bool fire = manager.keys->Fire.Down();
+  if (!manager->keys) return;
+  const bool key1 = manager->keys->Gun1.Down();
+  const bool key2 = manager->keys->Gun2.Down();
+  const bool fire = manager->keys->Fire.Down();
   if (fire && ammo <= 0) sounds.PlayOneShot(engine::Sound("zombieEmpty"), 0.7f);
   // Each key racks its gun, as it is taken up or once more.
   if (key1) sounds.PlayOneShot(engine::Sound("zombieGun1Ready"), 0.8f);
@@ -118,7 +119,7 @@ void PlayerScript::Fire(const ReusedTemplate& bullet, engine::Object& muzzle) {
 void PlayerScript::Walk(float dt) {
   engine::Vec2 stick;
   bool running = false;
-  if (const auto& keys = manager.keys) {
+  if (const auto& keys = manager->keys) {
     stick = {keys->Horizontal.Value(), keys->Vertical.Value()};
     running = keys->Run.Held();
   }
@@ -141,16 +142,16 @@ void PlayerScript::Walk(float dt) {
 
 // The zombies may stray off the picture and come back at the other side; the survivor stays in sight.
 void PlayerScript::KeepInYard() {
-  const engine::Vec2 room = manager.ViewCorner() - engine::Vec2(kMargin);
+  const engine::Vec2 room = manager->ViewCorner() - engine::Vec2(kMargin);
   const engine::Vec3 at = object.Position();
   const engine::Vec2 kept = glm::clamp(engine::Vec2(at), -room, room);
   if (kept != engine::Vec2(at)) object.SetPosition({kept, at.z});
 }
 
 void PlayerScript::ShowCounters() {
-  Show(manager.ammoTxt, ammo, shownAmmo);
-  Show(manager.healthTxt, health, shownHealth);
-  Show(manager.scoreTxt, score, shownScore);
+  Show(manager->ammoTxt, ammo, shownAmmo);
+  Show(manager->healthTxt, health, shownHealth);
+  Show(manager->scoreTxt, score, shownScore);
 }
 
 void PlayerScript::Touch(engine::Object& other) {
@@ -169,13 +170,14 @@ void PlayerScript::Touch(engine::Object& other) {
   }
 }
 
-Bullet::Bullet(engine::Object& object) : Component(object), manager(*object.GetAbove<ZombieManager>()) {}
+Bullet::Bullet(engine::Object& object) : Component(object), manager(object.GetAbove<ZombieManager>()) {}
 
 // Each time it is fired, and again when a game that was put aside is shown.
 void Bullet::OnShow() { object.Require<engine::Body2D>().SetVelocity(engine::Vec2(object.Up()) * kSpeed); }
 
 void Bullet::Update(float) {
-  const engine::Vec2 corner = manager.ViewCorner();
+  if (!manager) return;
+  const engine::Vec2 corner = manager->ViewCorner();
   const engine::Vec3 at = object.Position();
   if (std::abs(at.x) > corner.x || std::abs(at.y) > corner.y) PutAway(object);
 }

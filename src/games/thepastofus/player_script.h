@@ -69,7 +69,7 @@ class PlayerScript : public engine::Component, public engine::ContactListener {
   void KeepInYard();
   void ShowCounters();
 
-  ZombieManager& manager;
+  ZombieManager* manager;  // none for a piece of the game outside its world
   engine::Body2D& body;
   engine::AudioSource& sounds;
   engine::AudioSource& footsteps;
@@ -99,7 +99,7 @@ class Bullet : public engine::Component, public engine::ContactListener {
   void OnTriggerEnter(engine::Object& other) override;
   void OnContactBegin(engine::Object& other) override { OnTriggerEnter(other); }
 
-  ZombieManager& manager;
+  ZombieManager* manager;  // none for a piece of the game outside its world
 };
 
 }  // namespace games
