@@ -36,6 +36,19 @@ until 8 text "Game saved"
 wait 4
 """
 
+# The hidden market, reached through the VPN, with the bitcoin for one of its tools.
+DARK_WEB = """\
+set vpndownload string complete
+desktop
+tap @vpnIcon
+tap @VpnButton
+tap @ClosePanel
+set coinbtc float 0.005
+tap @browserIcon
+tap @deepwebBookmark
+until 30 text "Tools that nobody sells"
+"""
+
 # What each case pays for, and what the continued game must then show. The web shop's goods come by night.
 CASES = {
     "web-order": ("""\
@@ -126,16 +139,7 @@ continue
 expect key cardmoney == 950
 expect key zornhubtotalday == 7
 """),
-    "backdoor-hack": ("""\
-set vpndownload string complete
-desktop
-tap @vpnIcon
-tap @VpnButton
-tap @ClosePanel
-set coinbtc float 0.005
-tap @browserIcon
-tap @deepwebBookmark
-until 30 text "Tools that nobody sells"
+    "backdoor-hack": (DARK_WEB + """\
 tap @BuyBackdoorHack
 """, """\
 continue
@@ -162,16 +166,7 @@ until 30 text "Thank you very much for p"
 tap @OpenContent
 expect text "IP address:"
 """),
-    "wall-hack": ("""\
-set vpndownload string complete
-desktop
-tap @vpnIcon
-tap @VpnButton
-tap @ClosePanel
-set coinbtc float 0.005
-tap @browserIcon
-tap @deepwebBookmark
-until 30 text "Tools that nobody sells"
+    "wall-hack": (DARK_WEB + """\
 tap @wallHackBtn
 """, """\
 continue
