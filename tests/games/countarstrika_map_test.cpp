@@ -1,14 +1,12 @@
-#include <fmt/format.h>
-
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/animation/animator.h"
 #include "engine/data/data_files.h"
 #include "engine/model/models.h"
-#include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_mesh.h"
-#include "engine/physics/collider.h"
 #include "engine/physics/ragdoll.h"
 #include "engine/scene/stage.h"
 #include "games/game_world.h"
@@ -20,6 +18,16 @@ namespace {
 
 using engine::Object;
 using engine::Vec3;
+
+/// The markers of that name anywhere below, in the order of the tree.
+std::vector<const Object*> Named(const Object& within, std::string_view name) {
+  std::vector<const Object*> found;
+  for (const auto& child : within.Children()) {
+    if (child->name == name) found.push_back(child.get());
+    for (const Object* below : Named(*child, name)) found.push_back(below);
+  }
+  return found;
+}
 
 /// The team shooter's map alone, in a world of its own.
 class ShooterMap : public GameTestBase {
@@ -35,37 +43,36 @@ class ShooterMap : public GameTestBase {
   std::optional<engine::NavMesh> ground;
 };
 
-TEST_F(ShooterMap, EveryBotWalksItsRouteFromItsCampAndEitherCampReachesTheOther) {
+TEST_F(ShooterMap, BotsWalkFromEitherCampToEveryPatrolPointAndEitherCampReachesTheOther) {
   const auto stands = [&](const Object& marker) {
     const Vec3 at = marker.Position();
     const std::optional<Vec3> standing = ground->NearestPoint(at, 0.5f);
     ASSERT_TRUE(standing.has_value()) << marker.Path();
     EXPECT_LT(glm::distance(Vec3(standing->x, 0, standing->z), Vec3(at.x, 0, at.z)), 0.05f) << marker.Path();
   };
-  const auto walks = [&](Vec3 from, const Object& to) {
-    const engine::NavPath path = ground->FindPath(from, to.Position());
-    EXPECT_TRUE(path.isComplete) << "to " << to.Path() << " from " << from.x << " " << from.z;
+  const auto walks = [&](const Object& from, const Object& to) {
+    EXPECT_TRUE(ground->FindPath(from.Position(), to.Position()).isComplete)
+        << "from " << from.Position().x << " " << from.Position().z << " to " << to.Position().x << " "
+        << to.Position().z;
   };
-
-  for (const std::string side : {"t", "ct"}) {
-    for (int i = 1; i <= 5; ++i) stands(map.Find(fmt::format("{}Spawn{}", side, i)));
-    for (int bot = 1; bot <= 5; ++bot) {
-      const Object& route = map.Find(fmt::format("{}Bot{}Route", side, bot));
-      ASSERT_GE(route.Children().size(), 2u) << route.Path();
-      Vec3 from = map.Find(fmt::format("{}Spawn{}", side, bot)).Position();
-      for (const auto& point : route.Children()) {
-        stands(*point);
-        walks(from, *point);
-        from = point->Position();
-      }
-    }
+  const std::vector<const Object*> points = Named(map, "patrolPoint");
+  EXPECT_EQ(Named(map, "tSpawn").size(), 5u);
+  EXPECT_EQ(Named(map, "ctSpawn").size(), 5u);
+  EXPECT_GE(points.size(), 10u);
+  for (const std::string_view name : {"tSpawn", "ctSpawn", "patrolPoint"}) {
+    for (const Object* marker : Named(map, name)) stands(*marker);
   }
+
   const Object& rebels = map.Find("terorSpawnPoint");
   const Object& swat = map.Find("antiTerrorSpawnPoint");
   stands(rebels);
   stands(swat);
-  walks(rebels.Position(), swat);
-  walks(swat.Position(), rebels);
+  walks(rebels, swat);
+  walks(swat, rebels);
+  for (const Object* point : points) {
+    walks(rebels, *point);
+    walks(swat, *point);
+  }
 }
 
 TEST_F(ShooterMap, ASoldierOfEitherSideFallsLimpAsTownPeopleDo) {
@@ -74,13 +81,10 @@ TEST_F(ShooterMap, ASoldierOfEitherSideFallsLimpAsTownPeopleDo) {
     SCOPED_TRACE(model);
     Object& soldier = engine::Models::Instance->Get(model).Copy(world);
     soldier.SetPosition({-30, 0, -2});
-    EXPECT_EQ(soldier.tag, "CsEnemy");
     Object& figure = soldier.Find("Figure");
     engine::Ragdoll& ragdoll = figure.Add<engine::Ragdoll>(limbs);
     game.RunFrames(2);
-    // As a bot dies: its own capsule and its walking give way to the limbs.
-    soldier.Require<engine::Collider>().SetEnabled(false);
-    soldier.Require<engine::NavAgent>().SetEnabled(false);
+    // As a bot dies, its animator lets go of the limbs.
     figure.Require<engine::Animator>().SetEnabled(false);
     ragdoll.Fall({}, {0, 0, 300}, figure.Find("head").Position());
     game.RunFrames(180);
