@@ -24,10 +24,11 @@ using engine::Object;
 
 /// The zombie shooter sees its whole yard from above, which is 9 m from bottom to top.
 constexpr float kYardHeight = 9;
-constexpr glm::ivec2 kZombiePicture{1024, 512};
+/// The height of its picture, in pixels.
+constexpr int kZombiePicture = 512;
 
-/// The pixels of the tile puzzle's picture, which its window scales to fit.
-constexpr glm::ivec2 kPuzzlePicture{1280, 720};
+/// The height of the tile puzzle's picture, in pixels.
+constexpr int kPuzzlePicture = 720;
 
 void AddThePastOfUs(Object& parent) {
   computer::PanelStats& window = computer::MonitorCanvasObj::Instance->AddWindow("games/thepastofus");
