@@ -34,7 +34,8 @@ std::vector<engine::Vec3> ReadArea(const engine::DataNode& node, std::string_vie
   const auto numbers = node.Get<std::vector<float>>(name, {});
   if (numbers.size() % 3 != 0) node.Fail(name, "must be x y z for each point");
   std::vector<engine::Vec3> points;
-  for (std::size_t i = 0; i < numbers.size(); i += 3) points.emplace_back(numbers[i], numbers[i + 1], numbers[i + 2]);
+  for (std::size_t i = 0; i < numbers.size(); i += 3)
+    points.emplace_back(numbers[i], numbers[i + 1], numbers[i + 2]);
   if (points.size() < 2) node.Fail(name, "must give two patrol points at least");
   return points;
 }
@@ -119,7 +120,8 @@ void MitcherEnemy::FixedUpdate(float dt) {
   if (die) return;
   const engine::Vec3 want = agent.DesiredVelocity();
   engine::Vec3 flat{want.x, 0, want.z};
-  if (EnemyState == EnemyStates::AttackPlayer && manager && manager->mitcherPlayer && playerDist < kStrikeReach * 2)
+  if (EnemyState == EnemyStates::AttackPlayer && manager && manager->mitcherPlayer &&
+      playerDist < kStrikeReach * 2)
     flat = manager->mitcherPlayer->object.Position() - object.Position();
   flat.y = 0;
   if (glm::dot(flat, flat) > 1e-4f) {
@@ -140,7 +142,8 @@ void MitcherEnemy::NewPatrolPoint() {
   while (next == randCount) next = engine::RandomInt(0, static_cast<int>(area.size()));
   randCount = next;
   agent.SetDestination(area[randCount]);
-  patrolPace = CallAfter(static_cast<float>(engine::RandomInt(kWaitFrom, kWaitBelow)), &MitcherEnemy::PatrolPace);
+  patrolPace =
+      CallAfter(static_cast<float>(engine::RandomInt(kWaitFrom, kWaitBelow)), &MitcherEnemy::PatrolPace);
 }
 
 void MitcherEnemy::StrikeRoutine() {

@@ -21,11 +21,13 @@ class MitcherEnemyHead;
 enum class EnemyPositions { OutsideCastle = 0, InsideCastle = 1 };
 enum class EnemyStates { Idle = 0, AttackPlayer = 1 };
 
-/// An enemy of the sword game. It patrols between the points of its area, inside or outside the castle, notices
-/// the hero within `kNotice` metres, and from then on chases it wherever it goes and strikes it, until the hero
-/// or itself is dead. Its body moves by what its agent wants; its "model" turns to face its way. In data:
-/// `<mitcher-enemy area="OutsideCastle" outside-castle="x y z, ..." inside-castle="x y z, ..." walk-speed="1.6"
-/// run-speed="4" stop-speed="0" damage="12" swordhitbackvalue="5"/>`, with two points at least in each area.
+/// An enemy of the sword game. It patrols between the points of its area, inside or outside the castle,
+/// notices the hero within `kNotice` metres, and from then on chases it wherever it goes and strikes it,
+/// until the hero or itself is dead. Its body moves by what its agent wants; its "model" turns to face its
+/// way. In data:
+/// `<mitcher-enemy area="OutsideCastle" outside-castle="x y z, ..." inside-castle="x y z, ..."
+/// walk-speed="1.6" run-speed="4" stop-speed="0" damage="12" swordhitbackvalue="5"/>`, with two points at
+/// least in each area.
 class MitcherEnemy : public engine::Component {
  public:
   static constexpr float kFullHealth = 100;

@@ -22,8 +22,9 @@ class MitcherManager;
 /// The hero of the sword game. It walks and runs by the stick, slashes, kicks and jumps, and turns with the
 /// look pad; enemies strike it, and a potion heals it. It reads the player only while the game is played. In
 /// data: `<mitcher-player walk-speed="3" run-speed="6" right-or-left-speed="2" jump-force="1.6"
-/// rotate-speed="0.3"/>`, on an object with the animator of its moves, the ground ray's origin "leg", the blows'
-/// volumes "sword1Collider" and "kickCollider", the sword's trail "swordTrailerRenderer" and "healparticle".
+/// rotate-speed="0.3"/>`, on an object with the animator of its moves, the ground ray's origin "leg", the
+/// blows' volumes "sword1Collider" and "kickCollider", the sword's trail "swordTrailerRenderer" and
+/// "healparticle".
 class MitcherPlayer : public engine::Component {
  public:
   static constexpr float kFullHealth = 100;
@@ -112,7 +113,8 @@ class Sword : public engine::Component, public engine::ContactListener {
   void OnTriggerEnter(engine::Object& other) override;
 };
 
-/// Heals the hero that walks into it, once, until the scene is reset. In data: `<mitcher-potion/>` on a trigger.
+/// Heals the hero that walks into it, once, until the scene is reset. In data: `<mitcher-potion/>` on a
+/// trigger.
 class MitcherPotion : public engine::Component, public engine::ContactListener {
  public:
   using Component::Component;
@@ -124,7 +126,8 @@ class MitcherPotion : public engine::Component, public engine::ContactListener {
 /// Moves its object toward its target and an offset, at most `followSpeed` metres a second.
 class FollowMitcher : public engine::Component {
  public:
-  FollowMitcher(engine::Object& object, const engine::Object& followMitcher, engine::Vec3 offSet, float followSpeed)
+  FollowMitcher(engine::Object& object, const engine::Object& followMitcher, engine::Vec3 offSet,
+                float followSpeed)
       : Component(object), followMitcher(followMitcher), offSet(offSet), followSpeed(followSpeed) {}
 
   const engine::Object& followMitcher;

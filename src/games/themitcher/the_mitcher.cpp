@@ -88,7 +88,8 @@ void TheMitcher::StartMitcherGame() { loadingPanel.SetActive(true); }
 void TheMitcher::QuitMitcherGame() {
   if (gameArea.IsActive() && manager.mitcherPlayer && manager.mitcherPlayer->health > 0)
     manager.MitcherSceneReset();
-  for (engine::Object* part : {&mitcherFader, &loadingPanel, &GameRawImage, &gameArea}) part->SetActive(false);
+  for (engine::Object* part : {&mitcherFader, &loadingPanel, &GameRawImage, &gameArea})
+    part->SetActive(false);
   if (computer::SteamLibrary* library = computer::SteamLibrary::Instance.Get()) library->ShutdownGame();
 }
 

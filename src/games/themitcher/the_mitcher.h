@@ -21,7 +21,8 @@ class MitcherEnemy;
 class MitcherPlayer;
 class TheMitcher;
 
-/// Keeps the sword game's scene: the hero, every enemy and every potion, which a reset puts back as they began.
+/// Keeps the sword game's scene: the hero, every enemy and every potion, which a reset puts back as they
+/// began.
 class MitcherManager : public engine::Component, public engine::Shared<MitcherManager> {
  public:
   using Component::Component;
@@ -37,8 +38,8 @@ class MitcherManager : public engine::Component, public engine::Shared<MitcherMa
   TheMitcher* theMitcher = nullptr;
 };
 
-/// The sword game's window: its title, a loading bar of its own that fills in 25 seconds, the hero's health and
-/// the card balance over the picture, and the death panel with its paid revive.
+/// The sword game's window: its title, a loading bar of its own that fills in 25 seconds, the hero's health
+/// and the card balance over the picture, and the death panel with its paid revive.
 class TheMitcher : public engine::Component {
  public:
   /// The counter fills by this much a second, and the game starts once it reaches `kLoaded`.
