@@ -33,9 +33,9 @@ constexpr glm::ivec2 kZombiePicture{1024, 512};
 constexpr glm::ivec2 kPuzzlePicture{1280, 720};
 
 /// The sword game's picture, as wide as the desktop above the taskbar, and its camera behind the hero's head.
-constexpr glm::ivec2 kMitcherPicture{1200, 623};
-constexpr engine::Vec3 kMitcherEye{0, 3.1f, -5.6f};
-constexpr float kMitcherEyeTilt = 16;
+constexpr glm::ivec2 kMitcherPicture{1200, 580};
+constexpr engine::Vec3 kMitcherEye{0, 2.9f, -5.8f};
+constexpr float kMitcherEyeTilt = 11;
 constexpr float kMitcherFollowSpeed = 30;
 
 void AddThePastOfUs(Object& parent) {
