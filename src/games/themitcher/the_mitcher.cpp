@@ -5,6 +5,7 @@
 #include "computer/store/steam_library.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/scene/component_kinds.h"
 #include "engine/text/translation.h"
 #include "engine/ui/controls/button.h"
@@ -43,6 +44,13 @@ void MitcherManager::MitcherSceneReset() {
   if (mitcherPlayer) mitcherPlayer->ResetPlayer();
   for (MitcherEnemy* enemy : allEnemies) enemy->ResetEnemy();
   for (engine::Object* potion : allPotions) potion->SetActive(true);
+}
+
+void MitcherManager::BakeGround() {
+  if (isGroundBaked || allEnemies.empty() || !object.IsActiveInTree()) return;
+  isGroundBaked = true;
+  const engine::NavAgent& agent = allEnemies.front()->object.Require<engine::NavAgent>();
+  engine::Crowds::Of(object).GroundFor(agent.size).BakeAll();
 }
 
 TheMitcher::TheMitcher(engine::Object& window, engine::Object& gameArea, MitcherManager& manager,
@@ -113,6 +121,7 @@ void TheMitcher::Loaded() {
   loadingPanel.SetActive(false);
   gameArea.SetActive(true);
   GameRawImage.SetActive(true);
+  manager.BakeGround();
   menuMusic.Stop();
   menuMusic.SetEnabled(false);
   if (const computer::ComputerPanel* panel = computer::ComputerPanel::Instance.Get()) {

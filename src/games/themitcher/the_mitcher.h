@@ -30,12 +30,17 @@ class MitcherManager : public engine::Component, public engine::Shared<MitcherMa
   /// Gathers the hero, the enemies and the potions below it, once the scene is there.
   void Gather();
   void MitcherSceneReset();
+  /// Bakes the ground that the enemies walk on, once the scene shows, so that no step of play waits for it.
+  void BakeGround();
 
   MitcherPlayer* mitcherPlayer = nullptr;
   std::vector<MitcherEnemy*> allEnemies;
   std::vector<engine::Object*> allPotions;
   /// The window, which plays the game's sounds and shows its death panel.
   TheMitcher* theMitcher = nullptr;
+
+ private:
+  bool isGroundBaked = false;
 };
 
 /// The sword game's window: its title, a loading bar of its own that fills in 25 seconds, the hero's health
