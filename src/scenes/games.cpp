@@ -8,11 +8,14 @@
 #include "engine/data/data_files.h"
 #include "engine/model/models.h"
 #include "engine/render/camera.h"
+#include "engine/ui/controls/progress.h"
 #include "engine/ui/text.h"
 #include "games/darksuls/dark_suls.h"
 #include "games/game_controls.h"
 #include "games/game_world.h"
 #include "games/manuel_camera_renderer.h"
+#include "games/themitcher/mitcher_player.h"
+#include "games/themitcher/the_mitcher.h"
 #include "games/thepastofus/the_past_of_us_page.h"
 #include "games/thepastofus/yard.h"
 #include "games/thepastofus/zombie_manager.h"
@@ -29,6 +32,12 @@ constexpr int kZombiePicture = 512;
 
 /// The height of the tile puzzle's picture, in pixels.
 constexpr int kPuzzlePicture = 720;
+
+/// The sword game's picture, as wide as the desktop above the taskbar, and its camera behind the hero's head.
+constexpr glm::ivec2 kMitcherPicture{1200, 580};
+constexpr engine::Vec3 kMitcherEye{0, 2.9f, -5.8f};
+constexpr float kMitcherEyeTilt = 11;
+constexpr float kMitcherFollowSpeed = 30;
 
 void AddThePastOfUs(Object& parent) {
   computer::PanelStats& window = computer::MonitorCanvasObj::Instance->AddWindow("games/thepastofus");
@@ -71,11 +80,43 @@ void AddDarkSuls(Object& parent) {
   view.Add<games::CameraMove>();
 }
 
+/// The sword game, seen from behind its hero by a camera that follows it and turns with it, at the rate that
+/// the computer's case allows.
+void AddTheMitcher(Object& parent) {
+  computer::PanelStats& panel = computer::MonitorCanvasObj::Instance->AddWindow("games/themitcher");
+  Object& window = panel.object;
+  Object& root = games::AddGameWorld(parent, "mitcherGame");
+  auto& manager = root.Add<games::MitcherManager>();
+  engine::Models::Instance->Get("mitcher-game").Copy(root);
+  manager.Gather();
+  games::MitcherPlayer& hero = *manager.mitcherPlayer;
+
+  Object& rig = root.AddChild("camera");
+  rig.SetPose(hero.object.GetPose());
+  rig.Add<games::FollowMitcher>(hero.object, engine::Vec3(0), kMitcherFollowSpeed);
+  Object& eye = rig.AddChild("eye");
+  eye.SetLocalPose({kMitcherEye, engine::Euler({kMitcherEyeTilt, 0, 0})});
+  auto& camera = eye.Add<engine::Camera>();
+  camera.farPlane = 160;
+  games::ShowInWindow(camera, window, kMitcherPicture);
+  auto& renderer = eye.Add<games::ManuelCameraRenderer>(&window.Find<engine::Text>("fpsTxt"), 1.5f);
+  hero.myCam = &rig;
+
+  const auto& controls = window.Add<games::GameControls>("themitcher", root);
+  hero.keys.emplace(controls);
+  hero.controls = &controls;
+  hero.controlsInfo = &window.Find("controlsInfo");
+  hero.healthSlider = &window.Find<engine::Progress>("healthSlider");
+  window.Add<games::TheMitcher>(root, manager, renderer);
+  computer::SteamLibrary::Instance->AddGame("themitcher", panel);
+}
+
 }  // namespace
 
 void AddGames(Object& parent) {
   AddDarkSuls(parent);
   AddThePastOfUs(parent);
+  AddTheMitcher(parent);
 }
 
 }  // namespace scenes

@@ -126,6 +126,23 @@ tap @DownloadBtn
 until 30 key DarkSuls == "copleted"
 expect key cardmoney == 988
 """),
+    "revive": ("""\
+set steemdownload string complete
+set TheMitcher string copleted
+desktop
+set cardmoney float 10
+tap @steemIcon
+tap @libraryTab
+tap @playBtn
+tap @StartMitcherGame
+until 30 text "Slash"
+stick 0 1 3
+until 90 text "You have fallen"
+tap @ReviveButton
+""", """\
+continue
+expect key cardmoney == 8
+"""),
     "photo-membership": ("""\
 desktop
 set cardmoney float 1000

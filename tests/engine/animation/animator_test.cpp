@@ -174,6 +174,24 @@ TEST_F(AnimatorTest, TransitionsFollowTheirConditions) {
   EXPECT_THAT(heard, ElementsAre("idle", "idle"));
 }
 
+TEST_F(AnimatorTest, ATriggerThatIsTakenBackLeadsNowhere) {
+  Animator& animator = Load(R"(
+    <machine name="m">
+      <bool name="ready"/> <trigger name="hit"/>
+      <state name="idle"><to state="hurt" trigger="hit" when="ready"/></state>
+      <state name="hurt"/>
+    </machine>)");
+  animator.SetTrigger("hit");
+  RunFrames(2);
+  animator.ResetTrigger("hit");
+  animator.SetBool("ready", true);
+  RunFrames(2);
+  EXPECT_EQ(animator.State(), "idle");
+  animator.SetTrigger("hit");
+  RunFrames(2);
+  EXPECT_EQ(animator.State(), "hurt");
+}
+
 TEST_F(AnimatorTest, ALoopRaisesItsEventsInEachRoundAndIsLeftAtARoundsEnd) {
   Animator& animator = Load(R"(
     <clip name="walk" loop="true" length="1"><event name="left" time="0"/><event name="right" time="0.5"/></clip>
