@@ -120,8 +120,9 @@ void Link::Build(Motion& first, Motion* second) {
         } else {
           const auto [inFirst, inSecond] = frames(kind.axes);
           auto free = std::make_unique<btGeneric6DofSpring2Constraint>(first.rigid, held, inFirst, inSecond);
-          free->setLinearLowerLimit(ToBullet(kind.lowest));
-          free->setLinearUpperLimit(ToBullet(kind.highest));
+          // Bullet measures the slide of the other end from this one, where the limits are of this one's own.
+          free->setLinearLowerLimit(ToBullet(-kind.highest));
+          free->setLinearUpperLimit(ToBullet(-kind.lowest));
           free->setAngularLowerLimit(Radians(kind.lowestAngles));
           free->setAngularUpperLimit(Radians(kind.highestAngles));
           for (int axis = 0; axis < 3; ++axis) {

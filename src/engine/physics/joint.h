@@ -32,7 +32,8 @@ class Joint : public Component {
   };
   /// Slides and turns along and about each of its axes within limits, with springs toward a rest pose.
   struct Free {
-    /// A lowest above its highest leaves that way free, and equal ones lock it.
+    /// How far its object may slide along each axis from where it was made. A lowest above its highest leaves
+    /// that way free, and equal ones lock it.
     Vec3 lowest{0};
     Vec3 highest{0};
     Vec3 lowestAngles{0};  // degrees
