@@ -3,9 +3,14 @@
 #include <cmath>
 #include <string>
 
+#include "computer/desktop/computer_camera.h"
+#include "computer/hardware/case.h"
+#include "computer/hardware/monitor.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
+#include "player/desk/table.h"
+#include "player/items/parts.h"
 
 namespace games {
 
@@ -25,6 +30,24 @@ void ManuelCameraRenderer::Update(float dt) {
     elapsed = 0;
     cam.RequestPicture();
   }
+}
+
+namespace {
+
+constexpr float kDrawsForEachCasePoint = 13;
+
+const computer::Case* SeatedCase() {
+  const computer::ComputerCamera* seat = computer::ComputerCamera::Instance.Get();
+  const computer::Monitor* monitor = seat ? seat->_monitor.Get() : nullptr;
+  const player::Table* table = monitor ? monitor->_table.Get() : nullptr;
+  const player::Parts* box = table ? table->_case.Get() : nullptr;
+  return box ? box->object.Get<computer::Case>() : nullptr;
+}
+
+}  // namespace
+
+void ManuelCameraRenderer::SetFpsFromCase() {
+  if (const computer::Case* box = SeatedCase()) fps = box->CaseValue() * kDrawsForEachCasePoint;
 }
 
 void ManuelCameraRenderer::FpsChanger() {

@@ -17,6 +17,11 @@ class ManuelCameraRenderer : public engine::Component {
   /// On the camera's object.
   ManuelCameraRenderer(engine::Object& object, engine::Text* fpsTxt, float fpsChangerSpeed);
 
+  /// Takes its rate from the case of the computer that the player sits at: 13 draws a second for each
+  /// point of the case's value. It keeps its rate when there is no such case. The rest of the game keeps its
+  /// own frame rate.
+  void SetFpsFromCase();
+
   /// Draws a second.
   float fps = 20;
 

@@ -7,10 +7,16 @@
 #include "computer/store/steam_library.h"
 #include "engine/data/data_files.h"
 #include "engine/model/models.h"
+#include "engine/physics/active_ragdoll.h"
 #include "engine/render/camera.h"
+#include "engine/render/particles.h"
 #include "engine/ui/controls/progress.h"
 #include "engine/ui/text.h"
 #include "games/darksuls/dark_suls.h"
+#include "games/fallgang/fall_gang_game_page.h"
+#include "games/fallgang/fall_gang_object.h"
+#include "games/fallgang/fall_gang_sounds.h"
+#include "games/fallgang/player_out_of_bounds.h"
 #include "games/game_controls.h"
 #include "games/game_world.h"
 #include "games/manuel_camera_renderer.h"
@@ -33,8 +39,8 @@ constexpr int kZombiePicture = 512;
 /// The height of the tile puzzle's picture, in pixels.
 constexpr int kPuzzlePicture = 720;
 
-/// The sword game's picture, as wide as the desktop above the taskbar, and its camera behind the hero's head.
-constexpr glm::ivec2 kMitcherPicture{1200, 580};
+/// The height of the sword game's picture, and its camera behind the hero's head.
+constexpr int kMitcherPicture = 580;
 constexpr engine::Vec3 kMitcherEye{0, 2.9f, -5.8f};
 constexpr float kMitcherEyeTilt = 11;
 constexpr float kMitcherFollowSpeed = 30;
@@ -111,10 +117,39 @@ void AddTheMitcher(Object& parent) {
   computer::SteamLibrary::Instance->AddGame("themitcher", panel);
 }
 
+/// The obstacle game: a bean on its own limbs, followed by a camera that draws at the rate of the case.
+void AddFallGang(Object& parent) {
+  computer::PanelStats& panel = computer::MonitorCanvasObj::Instance->AddWindow("games/fallgang");
+  computer::SteamLibrary::Instance->AddGame("fallgang", panel);
+  Object& window = panel.object;
+  Object& root = games::AddGameWorld(parent, "fallGang");
+  Object& course = engine::Models::Instance->Get("fallgang-course").Copy(root);
+  Object& resetPoint = course.Find("resetPoint");
+  Object& bean = engine::Models::Instance->Get("fallgang-bean").Copy(root, resetPoint.GetPose());
+  auto& ragdoll =
+      bean.Add<engine::ActiveRagdoll>(engine::LoadData("tuning/fallgang.xml").Child("active-ragdoll"));
+
+  Object& eye = root.AddChild("camera");
+  auto& camera = eye.Add<engine::Camera>();
+  camera.fieldOfView = 55;
+  camera.farPlane = 160;
+  auto& follow = eye.Add<engine::FollowCamera>(ragdoll.Root());
+  eye.SetPosition(follow.Wanted());
+  games::ShowInWindow(camera, window, 600);
+  auto& renderer = eye.Add<games::ManuelCameraRenderer>(&window.Find<engine::Text>("fpsTxt"), 1.5f);
+
+  auto& water = course.Find("outOfBounds").Add<games::PlayerOutOfBounds>(ragdoll, resetPoint, eye, true);
+  bean.Add<games::FallGangObject>(true, &water);
+  root.Add<games::FallGangSounds>(ragdoll, water, course.Find<engine::ParticleEffect>("splash"));
+  const auto& controls = window.Add<games::GameControls>("fallgang", window.Find("gamePanel"));
+  window.Add<games::FallGangGamePage>(root, ragdoll, follow, renderer, controls);
+}
+
 }  // namespace
 
 void AddGames(Object& parent) {
   AddDarkSuls(parent);
+  AddFallGang(parent);
   AddThePastOfUs(parent);
   AddTheMitcher(parent);
 }

@@ -23,6 +23,7 @@
 #include "foundation/menu/store_notice.h"
 #include "foundation/quests/quest.h"
 #include "foundation/scene_names.h"
+#include "games/fallgang/fall_gang_object.h"
 #include "games/themitcher/the_mitcher.h"
 #include "games/thepastofus/zombie_manager.h"
 #include "home/house/door.h"
@@ -53,6 +54,7 @@ void DefineKinds(engine::ComponentKinds& kinds) {
   kinds.Define<computer::Coin>("coin");
   games::DefineThePastOfUsKinds(kinds);
   games::DefineTheMitcherKinds(kinds);
+  games::DefineFallGangKinds(kinds);
   kinds.Define<computer::GamblingBudget>("gambling-budget");
   kinds.Define<computer::ComputerInfo>("help");
   kinds.Define<computer::CodingJob>("coding-job");

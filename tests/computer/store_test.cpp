@@ -188,9 +188,9 @@ TEST_F(GameStore, AGameLeftWhileItCameIsDownloadedAgainForFreeAndHoldsNoRoomMean
 TEST_F(GameStore, TheLibraryListsWhatIsStoredAsCopletedAndOpensTheGamesThatHaveAWindow) {
   SteamLibrary& library = *SteamLibrary::Instance;
   engine::Object& entry =
-      *library.games[std::ranges::find(library.gameNames, "FallGang") - library.gameNames.begin()];
+      *library.games[std::ranges::find(library.gameNames, "Zifa") - library.gameNames.begin()];
   for (const std::string_view value : {"", "completed", "Copleted", "copleted"}) {
-    engine::Key<std::string>("FallGang").Set(value);
+    engine::Key<std::string>("Zifa").Set(value);
     library.CheckGamesList();
     EXPECT_EQ(entry.IsActive(), value == "copleted") << value;
   }
@@ -199,10 +199,10 @@ TEST_F(GameStore, TheLibraryListsWhatIsStoredAsCopletedAndOpensTheGamesThatHaveA
   EXPECT_FALSE(play.IsInteractable()) << "owned, but it has no window to open yet";
 
   PanelStats& window = Window("wallpapers");
-  library.AddGame("fallgang", window);
+  library.AddGame("zifa", window);
   Play("tap @playBtn");
   EXPECT_TRUE(window.object.IsActive());
-  EXPECT_EQ(library.openedGame, "fallgang");
+  EXPECT_EQ(library.openedGame, "zifa");
   EXPECT_THROW(library.AddGame("nosuchgame", window), engine::DataError);
 
   MonitorCanvasObj::Instance->CaseStop(false);

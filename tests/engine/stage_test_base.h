@@ -29,6 +29,7 @@ class StageTestBase : public testing::Test {
   Palette palette{LoadData("palette.xml")};
   Layers layers{ParseXml(R"(<layers>
     <layer name="Default"/> <layer name="Other"/> <layer name="Ghost" passes="Default Other Ghost"/>
+    <layer name="Limbs" passes="Limbs"/>
   </layers>)")};
   ComponentKinds componentKinds;
   Stage stage;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <compare>
 
+#include "engine/audio/audio.h"
 #include "engine/store/store.h"
 #include "engine/text/numbers.h"
 #include "engine/ui/inspection.h"
@@ -56,6 +57,14 @@ Condition TakeCondition(Arguments& arguments) {
   if (kind == "no-thing")
     return [=] { return FindThing(subject) ? fmt::format("there is a {}", subject) : ""; };
   if (kind == "key") return TakeComparison(arguments, subject, [=] { return StoredText(subject); });
+  if (kind == "heard") {
+    return [=] {
+      const auto& recent = engine::Audio::Instance->RecentSounds();
+      return std::ranges::find(recent, subject) != recent.end()
+                 ? ""
+                 : fmt::format("{} is not among the last sounds", subject);
+    };
+  }
   if (kind == "need")
     return TakeComparison(arguments, subject, [=] { return engine::Plain(NeedNamed(subject)); });
   throw Failure("'{}' is not a CONDITION", kind);

@@ -68,6 +68,11 @@ bool Link::Prepare(float dt) {
                               (isDriven ? joint.motorTorque : joint.friction) * dt);
   } else if (auto* free = dynamic_cast<btGeneric6DofSpring2Constraint*>(constraint.get())) {
     const btVector3 rest = Radians(joint.restAngles);
+    for (int axis = 0; axis < 3; ++axis) {
+      free->enableMotor(axis, joint.linearForce[axis] > 0);
+      free->setTargetVelocity(axis, joint.linearSpeed[axis]);
+      free->setMaxMotorForce(axis, joint.linearForce[axis]);
+    }
     for (int axis = 3; axis < 6; ++axis) {
       free->setEquilibriumPoint(axis, rest[axis - 3]);
       free->enableMotor(axis, joint.friction > 0);
@@ -84,8 +89,11 @@ void Link::Build(Motion& first, Motion* second) {
   btRigidBody& held = second ? second->rigid : btTypedConstraint::getFixedBody();
   const btTransform anchor = first.proxy->pose;
   // Where the joint is on the other body when both are at rest.
-  const btTransform anchorOnSecond =
-      second && joint.restOnConnected ? second->proxy->pose * ToBullet(*joint.restOnConnected) : anchor;
+  btTransform anchorOnSecond = anchor;
+  if (joint.restOnConnected) {
+    anchorOnSecond =
+        second ? second->proxy->pose * ToBullet(*joint.restOnConnected) : ToBullet(*joint.restOnConnected);
+  }
   const btTransform toFirst = CentreOf(first).inverse();
   const btTransform toSecond = second ? CentreOf(*second).inverse() : btTransform::getIdentity();
   const auto frames = [&](Quat turn) {
@@ -110,10 +118,11 @@ void Link::Build(Motion& first, Motion* second) {
           cone->setAngularUpperLimit(Radians(Vec3(kind.twist, kind.swing, kind.swing)));
           constraint = std::move(cone);
         } else {
-          const auto [inFirst, inSecond] = frames(Quat());
+          const auto [inFirst, inSecond] = frames(kind.axes);
           auto free = std::make_unique<btGeneric6DofSpring2Constraint>(first.rigid, held, inFirst, inSecond);
-          free->setLinearLowerLimit(ToBullet(kind.lowest));
-          free->setLinearUpperLimit(ToBullet(kind.highest));
+          // Bullet measures the slide of the other end from this one, where the limits are of this one's own.
+          free->setLinearLowerLimit(ToBullet(-kind.highest));
+          free->setLinearUpperLimit(ToBullet(-kind.lowest));
           free->setAngularLowerLimit(Radians(kind.lowestAngles));
           free->setAngularUpperLimit(Radians(kind.highestAngles));
           for (int axis = 0; axis < 3; ++axis) {
@@ -153,6 +162,27 @@ void Joint::SetMotor(float degreesPerSecond, float newtonMetres) {
 void Joint::SetRestAngles(Vec3 degrees) {
   restAngles = degrees;
   if (Body* own = link->own.Get()) own->WakeUp();
+}
+
+Vec3 Joint::Angles() const {
+  auto* free = dynamic_cast<btGeneric6DofSpring2Constraint*>(link->constraint.get());
+  if (!free) return {};
+  free->calculateTransforms();
+  return glm::degrees(Vec3(free->getAngle(0), free->getAngle(1), free->getAngle(2)));
+}
+
+void Joint::SetLinearMotor(Vec3 metresPerSecond, Vec3 newtons) {
+  if (linearSpeed == metresPerSecond && linearForce == newtons) return;
+  linearSpeed = metresPerSecond;
+  linearForce = newtons;
+  if (Body* own = link->own.Get()) own->WakeUp();
+}
+
+void Joint::Reconnect(Body* connected) {
+  const bool shown = IsShown();
+  if (shown) OnHide();
+  link = std::make_unique<Link>(*this, object.Require<Body>(), connected);
+  if (shown) OnShow();
 }
 
 // Each time it is shown, it holds the bodies as they stand then.

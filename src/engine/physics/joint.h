@@ -32,7 +32,8 @@ class Joint : public Component {
   };
   /// Slides and turns along and about each of its axes within limits, with springs toward a rest pose.
   struct Free {
-    /// A lowest above its highest leaves that way free, and equal ones lock it.
+    /// How far its object may slide along each axis from where it was made. A lowest above its highest leaves
+    /// that way free, and equal ones lock it.
     Vec3 lowest{0};
     Vec3 highest{0};
     Vec3 lowestAngles{0};  // degrees
@@ -40,6 +41,9 @@ class Joint : public Component {
     /// Newton metres a radian, and their damping. Zero leaves that axis without a spring.
     Vec3 stiffness{0};
     Vec3 damping{0};
+    /// Turns its axes from its object's. The middle one, Y, is measured only short of a right angle either
+    /// way, so a turn that must go all the way round, as a figure's about the world's up, is put on X.
+    Quat axes{1, 0, 0, 0};
   };
   using Kind = std::variant<Hinge, Cone, Free>;
 
@@ -55,13 +59,22 @@ class Joint : public Component {
   void SetMotor(float degreesPerSecond, float newtonMetres);
   /// Where a free joint's springs pull it to, in degrees about each axis.
   void SetRestAngles(Vec3 degrees);
+  /// A free joint's turn about each of its axes, in degrees from its rest, as the last step left it.
+  Vec3 Angles() const;
+  /// Drives a free joint's object along its axes, as they stand on its object, at those metres a second
+  /// relative to the other end, each with at most that force; an axis with no force is left free.
+  void SetLinearMotor(Vec3 metresPerSecond, Vec3 newtons);
+  /// Holds on to another body, or to the world, from where the two stand as it is next shown: a hand takes
+  /// hold of what it touches. It leaves what it held at once.
+  void Reconnect(Body* connected);
 
   const Kind kind;
   /// Newton metres that hold back its turning, as a stiff joint does, so that a swing dies away.
   float friction = 0.3f;
   /// Where its object stands on the connected body's object with every angle at 0, as a figure's knee
-  /// does with the leg straight, however bent it is when the joint is made. Without it, the angles are
-  /// measured from where the two stand then. Taken when the joint is next shown.
+  /// does with the leg straight, however bent it is when the joint is made; for a joint to the world, its
+  /// pose in the world, as a figure's upright one. Without it, the angles are measured from where the two
+  /// stand then. Taken when the joint is next shown.
   std::optional<Pose> restOnConnected;
 
  private:
@@ -74,6 +87,8 @@ class Joint : public Component {
   float motorSpeed = 0;
   float motorTorque = 0;
   Vec3 restAngles{0};
+  Vec3 linearSpeed{0};
+  Vec3 linearForce{0};
 };
 
 }  // namespace engine

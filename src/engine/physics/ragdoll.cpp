@@ -8,9 +8,8 @@
 #include "engine/physics/body.h"
 
 namespace engine {
-namespace {
 
-ColliderPiece ShapeFrom(const DataNode& node) {
+ColliderPiece ReadLimbShape(const DataNode& node) {
   ColliderPiece piece;
   if (node.kind == "box") {
     piece.shape = BoxShape{node.Get<Vec3>("size")};
@@ -24,6 +23,8 @@ ColliderPiece ShapeFrom(const DataNode& node) {
   piece.pose = {node.Get("at", Vec3()), Euler(node.Get("turn", Vec3()))};
   return piece;
 }
+
+namespace {
 
 Joint::Kind JointFrom(const DataNode& node) {
   const std::string kind = node.Text("joint", "cone");
@@ -45,7 +46,7 @@ std::vector<Ragdoll::Limb> Ragdoll::ReadLimbs(const DataNode& node) {
   for (const DataNode& child : node.children) {
     child.ExpectKind("limb");
     if (child.children.size() != 1) child.Fail("needs one shape");
-    Limb limb{child.Text("part"), child.Text("hangs-from", ""), ShapeFrom(child.children[0]),
+    Limb limb{child.Text("part"), child.Text("hangs-from", ""), ReadLimbShape(child.children[0]),
               child.Get("mass", 5.0f), JointFrom(child)};
     if (limb.mass <= 0) child.Fail("mass", "must be more than 0");
     const bool isFirst = limbs.empty();

@@ -11,6 +11,9 @@ namespace engine {
 class Body;
 class DataNode;
 
+/// A limb's `<box>`, `<sphere>` or `<capsule>`, with its `at` and `turn`.
+ColliderPiece ReadLimbShape(const DataNode& node);
+
 /// Lets a figure go limp. Each limb, a part of its tree that its animation turns, then becomes a body,
 /// held by a joint to the limb that it hangs from; until then the limbs have no body and cost nothing.
 class Ragdoll : public Component {

@@ -95,6 +95,24 @@ TEST_F(Joints, FreeJointsSpringBackToTheirRestAngles) {
   EXPECT_NEAR(glm::degrees(std::atan2(forearm.z, forearm.y)), -50, 10);
 }
 
+TEST_F(Joints, AFreeJointsMotorSlidesItsObjectAlongItsAxesWithinItsLimits) {
+  // A platform on a rail 4 m long along X, turned so that its own X runs along the world's Z.
+  Object& platform = NewLoose("Platform", {Block({3, 0.5f, 3})}, {0, 2, 0}, 250);
+  platform.SetRotation(Euler({0, -90, 0}));
+  RunFrames(2);
+  Joint& rail = platform.Add<Joint>(Joint::Free{.lowest = Vec3(0), .highest = Vec3(4, 0, 0)});
+  rail.friction = 0;
+  const struct {
+    float speed;
+    Vec3 at;  // after a second, and after long enough to reach its end
+  } runs[] = {{2, {0, 2, 2}}, {2, {0, 2, 4}}, {-3, {0, 2, 1}}, {-3, {0, 2, 0}}};
+  for (const auto& [speed, at] : runs) {
+    rail.SetLinearMotor({speed, 0, 0}, Vec3(60000));
+    RunSeconds(at.z == 0 || at.z == 4 ? 3 : 1);
+    EXPECT_THAT(platform.Position(), IsNear(at, 0.05f)) << speed;
+  }
+}
+
 TEST_F(Joints, LetGoOfABodyThatIsDestroyed) {
   const std::vector<Body*> chain = NewChain({0, 3, 0}, 2, Joint::Cone{.axis = -kUp});
   RunSeconds(0.5f);
