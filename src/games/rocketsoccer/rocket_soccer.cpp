@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "computer/desktop/computer_camera.h"
@@ -33,13 +34,17 @@ const computer::Case* CaseInUse() {
   return table ? computer::CaseOn(*table) : nullptr;
 }
 
-/// The gate's own burst, if it has one: "redgate" has "redgateBurst".
-void Burst(engine::Object& root, std::string_view gate) {
-  const std::string name = std::string(gate) + "Burst";
-  if (engine::Object* burst = root.TryFind(name)) {
-    if (auto* effect = burst->Get<engine::ParticleEffect>()) effect->Play();
-  }
+/// The sparks of that name, if the game has them, in that colour if one is given.
+void Burst(engine::Object& root, std::string_view name, std::optional<engine::Color> color = {}) {
+  engine::Object* burst = root.TryFind(name);
+  auto* effect = burst ? burst->Get<engine::ParticleEffect>() : nullptr;
+  if (!effect) return;
+  if (color) effect->SetStartColor(*color);
+  effect->Play();
 }
+
+constexpr engine::Color kBlue{0.35f, 0.65f, 1, 1};
+constexpr engine::Color kRed{1, 0.4f, 0.3f, 1};
 
 }  // namespace
 
@@ -94,7 +99,10 @@ void RocketSoccer::Goal(std::string_view gate) {
   } else {
     RedTeamGoal();
   }
-  Burst(object, gate);
+  // The gate that was scored in bursts, and so does the kick-off point, which the player sees wherever they
+  // are.
+  Burst(object, blue ? "redgateBurst" : "bluegateBurst");
+  Burst(object, "kickoffBurst", blue ? kBlue : kRed);
   horn.PlayOneShot(engine::Sound("rocketGoalHorn"), 0.8f);
   blueGoal.SetActive(blue);
   redGoal.SetActive(!blue);
@@ -164,6 +172,7 @@ CarCameraFollow::CarCameraFollow(engine::Object& object, const engine::DataNode&
       translateSpeed(node.Get("translate-speed", 6.0f)),
       rotationSpeed(node.Get("rotation-speed", 8.0f)),
       lookHeight(node.Get("look-height", 1.0f)),
+      bounds(node.Get("bounds", engine::Vec3(1e6f))),
       targetName(node.Text("target")) {}
 
 void CarCameraFollow::Start() {
@@ -171,14 +180,17 @@ void CarCameraFollow::Start() {
   Snap();
 }
 
-// Behind the car by its heading alone, so that a car on its roof does not take the camera under the pitch.
+// Behind the car by its heading alone, so that a car on its roof does not take the camera under the pitch,
+// and within the boards, so that a car with its back to them does not take it into the stands.
 engine::Vec3 CarCameraFollow::Place() const {
   const engine::Object& car = *target;
   engine::Vec3 ahead = car.Forward();
   ahead.y = 0;
   ahead = glm::length(ahead) > 0.01f ? glm::normalize(ahead) : engine::kForward;
   const engine::Vec3 right = glm::cross(engine::kUp, ahead);
-  return car.Position() + right * offset.x + engine::kUp * offset.y + ahead * offset.z;
+  const engine::Vec3 place = car.Position() + right * offset.x + engine::kUp * offset.y + ahead * offset.z;
+  const engine::Vec3 middle = object.Parent()->Position();
+  return glm::clamp(place, middle - bounds, middle + bounds);
 }
 
 engine::Vec3 CarCameraFollow::LookPoint() const { return target->Position() + engine::kUp * lookHeight; }

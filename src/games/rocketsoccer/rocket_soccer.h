@@ -105,8 +105,9 @@ class RocketBallCheck : public engine::Component, public engine::ContactListener
 };
 
 /// The camera behind the player's car. Each fixed step it moves toward its place behind and above the car,
-/// which follows the car's heading but not its tumbles, and turns to look just over it. In data:
-/// `<car-camera-follow target="playerCar" offset="0 3 -7" translate-speed="6" rotation-speed="8"/>`.
+/// which follows the car's heading but not its tumbles and stays within `bounds`, and turns to look just over
+/// it. In data: `<car-camera-follow target="playerCar" offset="0 3 -7" translate-speed="6" rotation-speed="8"
+/// bounds="14 9 21"/>`.
 class CarCameraFollow : public engine::Component {
  public:
   CarCameraFollow(engine::Object& object, const engine::DataNode& node);
@@ -120,6 +121,8 @@ class CarCameraFollow : public engine::Component {
   const float rotationSpeed;
   /// How high over the car's middle it looks.
   const float lookHeight;
+  /// How far from the middle of the game it may go along each axis.
+  const engine::Vec3 bounds;
 
  private:
   void Start() override;
