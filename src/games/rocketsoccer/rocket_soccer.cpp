@@ -43,8 +43,8 @@ void Burst(engine::Object& root, std::string_view name, std::optional<engine::Co
   effect->Play();
 }
 
-constexpr engine::Color kBlue{0.35f, 0.65f, 1, 1};
-constexpr engine::Color kRed{1, 0.4f, 0.3f, 1};
+constexpr engine::Color kBlue{0.2f, 0.55f, 1, 1};
+constexpr engine::Color kRed{1, 0.27f, 0.2f, 1};
 
 }  // namespace
 
