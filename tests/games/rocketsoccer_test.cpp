@@ -260,6 +260,26 @@ TEST_F(CarBall, ABallHitByACarGoesAtTheCarsSpeedAndOneHitByAStandingCarStops) {
   EXPECT_GT(Ball().rb.Velocity().z, carSpeed * 0.9f);
 }
 
+TEST_F(CarBall, TheCameraFollowsBehindTheCarAboveThePitchAndShortOfTheStands) {
+  ParkBot();
+  const engine::Object& camera = Match().object.Find("rocketCamera");
+  const struct {
+    Vec3 car, degrees, near;
+  } cases[] = {
+      {{0, 0.05f, 0}, {0, 0, 0}, {0, 3.15f, -7.2f}},
+      {{0, 0.05f, 0}, {0, 90, 0}, {-7.2f, 3.15f, 0}},
+      {{0, 1.6f, 0}, {0, 0, 180}, {0, 4.7f, -7.2f}},  // on its roof, and the camera stays over the pitch
+      {{10, 0.05f, -20}, {0, 0, 0}, {10, 3.15f, -26}},
+  };
+  for (const auto& [car, degrees, near] : cases) {
+    Place(Player(), car, degrees);
+    Play("wait 3");
+    EXPECT_THAT(camera.Position(), engine::IsNear(Player().object.Position() - car + near, 0.6f))
+        << degrees.y;
+    EXPECT_GT(glm::dot(camera.Forward(), Player().object.Position() - camera.Position()), 0);
+  }
+}
+
 TEST_F(CarBall, ThePictureTakesTheRateOfTheCaseAndTheGameKeepsItsFrameRate) {
   const computer::Case& box = *computer::CaseOn(*computer::ComputerPanel::Instance->currentTable);
   EXPECT_FLOAT_EQ(Match().manualCameraRenderir.fps, box.CaseValue() * RocketSoccer::kFramesPerCaseValue);

@@ -181,7 +181,7 @@ void CarCameraFollow::Start() {
 }
 
 // Behind the car by its heading alone, so that a car on its roof does not take the camera under the pitch,
-// and within the boards, so that a car with its back to them does not take it into the stands.
+// and short of the stands, so that a car with its back to the boards does not take it among the crowd.
 engine::Vec3 CarCameraFollow::Place() const {
   const engine::Object& car = *target;
   engine::Vec3 ahead = car.Forward();

@@ -107,7 +107,7 @@ class RocketBallCheck : public engine::Component, public engine::ContactListener
 /// The camera behind the player's car. Each fixed step it moves toward its place behind and above the car,
 /// which follows the car's heading but not its tumbles and stays within `bounds`, and turns to look just over
 /// it. In data: `<car-camera-follow target="playerCar" offset="0 3 -7" translate-speed="6" rotation-speed="8"
-/// bounds="14 9 21"/>`.
+/// bounds="16.8 9 26"/>`.
 class CarCameraFollow : public engine::Component {
  public:
   CarCameraFollow(engine::Object& object, const engine::DataNode& node);
