@@ -20,6 +20,7 @@
 #include "games/game_controls.h"
 #include "games/game_world.h"
 #include "games/manuel_camera_renderer.h"
+#include "games/rocketsoccer/rocket_soccer.h"
 #include "games/themitcher/mitcher_player.h"
 #include "games/themitcher/the_mitcher.h"
 #include "games/thepastofus/the_past_of_us_page.h"
@@ -145,6 +146,23 @@ void AddFallGang(Object& parent) {
   window.Add<games::FallGangGamePage>(root, ragdoll, follow, renderer, controls);
 }
 
+/// The car-ball game, seen from behind the player's car at the rate that the computer's case gives it.
+void AddRocketSoccer(Object& parent) {
+  computer::PanelStats& panel = computer::MonitorCanvasObj::Instance->AddWindow("games/rocketsoccer");
+  Object& window = panel.object;
+  Object& root = games::AddGameWorld(parent, "rocketSoccer");
+  engine::Models::Instance->Get("rocketsoccer-arena").Copy(root);
+  auto& camera = root.Find<engine::Camera>("rocketCamera");
+  games::ShowInWindow(camera, window, games::RocketSoccerPage::kPictureHeight);
+  auto& renderer = camera.object.Add<games::ManuelCameraRenderer>(&window.Find<engine::Text>("fpsTxt"), 1.5f);
+  const auto& controls = window.Add<games::GameControls>("rocketsoccer", root);
+  auto& rocketSoccer = root.Add<games::RocketSoccer>(controls, window.Find<engine::Text>("bluePointTxt"),
+                                                     window.Find<engine::Text>("redPointTxt"),
+                                                     window.Find("goalBanner"), renderer);
+  window.Add<games::RocketSoccerPage>(rocketSoccer);
+  computer::SteamLibrary::Instance->AddGame("rocketsoccer", panel);
+}
+
 }  // namespace
 
 void AddGames(Object& parent) {
@@ -152,6 +170,7 @@ void AddGames(Object& parent) {
   AddFallGang(parent);
   AddThePastOfUs(parent);
   AddTheMitcher(parent);
+  AddRocketSoccer(parent);
 }
 
 }  // namespace scenes

@@ -24,6 +24,7 @@
 #include "foundation/quests/quest.h"
 #include "foundation/scene_names.h"
 #include "games/fallgang/fall_gang_object.h"
+#include "games/rocketsoccer/rocket_cars.h"
 #include "games/themitcher/the_mitcher.h"
 #include "games/thepastofus/zombie_manager.h"
 #include "home/house/door.h"
@@ -55,6 +56,7 @@ void DefineKinds(engine::ComponentKinds& kinds) {
   games::DefineThePastOfUsKinds(kinds);
   games::DefineTheMitcherKinds(kinds);
   games::DefineFallGangKinds(kinds);
+  games::DefineRocketSoccerKinds(kinds);
   kinds.Define<computer::GamblingBudget>("gambling-budget");
   kinds.Define<computer::ComputerInfo>("help");
   kinds.Define<computer::CodingJob>("coding-job");

@@ -34,6 +34,8 @@ Body::Body(Object& object, const DataNode& node) : Body(object, node.Get("mass",
   if (node.Has("center-of-mass")) SetCenterOfMass(node.Get<Vec3>("center-of-mass"));
   LockPosition(ReadAxes(node, "lock-position"));
   LockRotation(ReadAxes(node, "lock-rotation"));
+  SetRollingDrag(node.Get("rolling-drag", RollingDrag()));
+  if (!(RollingDrag() >= 0)) node.Fail("rolling-drag", "cannot be below 0");
 }
 
 Body::~Body() = default;
@@ -48,6 +50,10 @@ void Body::SetKinematic(bool value) {
 bool Body::IsKinematic() const { return motion->kinematic; }
 
 float Body::Mass() const { return motion->mass; }
+
+void Body::SetRollingDrag(float perSecond) { motion->rollingDrag = perSecond; }
+
+float Body::RollingDrag() const { return motion->rollingDrag; }
 
 void Body::AddForce(Vec3 newtons) { AddImpulse(newtons * kFixedStep); }
 

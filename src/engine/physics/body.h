@@ -10,7 +10,8 @@ struct Axles;
 struct Motion;
 
 /// Lets forces move its object's first solid `Collider`. In data:
-/// `<body mass="2" kinematic="true" center-of-mass="0 0.3 0" lock-rotation="x z" lock-position="y"/>`.
+/// `<body mass="2" kinematic="true" center-of-mass="0 0.3 0" lock-rotation="x z" lock-position="y"
+/// rolling-drag="0.3"/>`.
 class Body : public Component {
  public:
   explicit Body(Object& object, float mass = 1);
@@ -42,6 +43,10 @@ class Body : public Component {
   Vec3 CenterOfMass() const;
   bool IsSleeping() const;
   void WakeUp();
+  /// The part of its spin that it loses each second while it touches something: 3 unless it is set, so
+  /// that what is dropped soon lies still. A ball for a game rolls on with less.
+  void SetRollingDrag(float perSecond);
+  float RollingDrag() const;
 
   /// Axes of the world along which nothing moves it, or about which nothing turns it: a fighter who only
   /// turns about Y locks X and Z. What it moved at along or about them stops; the rest goes on.

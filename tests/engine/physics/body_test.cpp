@@ -161,5 +161,28 @@ TEST_F(Bodies, FallTheSameWayInEachOfTwoWorldsThatNeverMeet) {
   }
 }
 
+TEST_F(Bodies, ABallRollsOnAsFarAsItsRollingDragLetsIt) {
+  DefinePhysicsKinds(componentKinds);
+  NewFixed("Floor", {Block({60, 1, 60}, {0, -1, 0})});
+  const auto rolled = [&](std::string_view body) {
+    Object& ball = NewFixed("Ball", {{SphereShape{0.5f}}}, {0, 0.5f, -20});
+    componentKinds.AddTo(ball, ParseXml(std::string(body)));
+    RunSeconds(0.2f);
+    ball.Require<Body>().SetVelocity({0, 0, 6});
+    RunSeconds(3);
+    const float way = ball.Position().z + 20;
+    ball.Destroy();
+    RunFrames();
+    return way;
+  };
+  const float dropped = rolled(R"(<body mass="2"/>)");
+  const float kicked = rolled(R"(<body mass="2" rolling-drag="0.2"/>)");
+  EXPECT_LT(dropped, 5) << "what is dropped soon lies still";
+  EXPECT_GT(kicked, 9);
+  EXPECT_THAT(
+      DataErrorOf([&] { componentKinds.AddTo(NewObject(), ParseXml(R"(<body rolling-drag="-1"/>)")); }),
+      testing::HasSubstr("cannot be below 0"));
+}
+
 }  // namespace
 }  // namespace engine

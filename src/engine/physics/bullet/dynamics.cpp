@@ -15,8 +15,6 @@ constexpr int kMostSlices = 8;
 constexpr float kContactReach = 0.01f;
 constexpr float kTopSpeed = 60;
 constexpr float kTopSpin = 30;  // radians a second
-// The part of its spin that a body loses each second on the ground, so that round things stop rolling.
-constexpr float kRollingDrag = 3;
 
 // Slower than this a body leans on a sleeper without waking it.
 constexpr float kWakingBlowSpeed = 0.5f;
@@ -60,7 +58,7 @@ void Integrate(Motion& motion, float dt) {
   rigid.setWorldTransform(next);
   motion.proxy->pose = next * Translation(-motion.CenterOfMass());
 
-  const float keptSpin = motion.pressures.empty() ? 1 : 1 - kRollingDrag * dt;
+  const float keptSpin = motion.pressures.empty() ? 1 : std::max(0.0f, 1 - motion.rollingDrag * dt);
   rigid.setAngularVelocity(Limited(rigid.getAngularVelocity() * keptSpin, kTopSpin));
   rigid.setLinearVelocity(Limited(rigid.getLinearVelocity(), kTopSpeed));
 }

@@ -34,6 +34,8 @@ struct Motion {
 
   const float mass;
   bool kinematic = false;
+  /// The part of its spin that it loses each second on the ground, so that round things stop rolling.
+  float rollingDrag = 3;
   Proxy* proxy = nullptr;                  // of its object's first solid collider, while both are shown
   btRigidBody rigid{1, nullptr, nullptr};  // stands at the centre of mass
   std::optional<btVector3> centerOfMass;   // else that of its collider

@@ -155,6 +155,8 @@ void Sparks::Draw(const Scenery& scenery, const Camera& camera, const View& view
 
 void Sparks::DrawEffect(const ParticleEffect& effect, const View& view, const Lighting& lighting) {
   dotData.clear();
+  // Room for its whole pool, so that the list grows once for the largest effect rather than as dots are born.
+  dotData.reserve(static_cast<std::size_t>(effect.Capacity()));
   for (const ParticleEffect::Particle& particle : effect.Living()) {
     Dot& dot = dotData.emplace_back();
     dot.place = Vec4(effect.WorldPosition(particle), effect.SizeOf(particle));
