@@ -1,10 +1,12 @@
 #include "games/game_world.h"
 
+#include <cmath>
 #include <memory>
 
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
+#include "engine/ui/element.h"
 #include "engine/ui/image.h"
 
 namespace games {
@@ -19,6 +21,16 @@ void ShowInWindow(engine::Camera& camera, engine::Object& window, glm::ivec2 pix
   camera.target = std::make_shared<engine::Texture>(pixels);
   camera.postProcessing = false;
   window.Find<engine::Image>("GameRawImage").SetPicture(camera.target);
+}
+
+void FitPictureToWindow(engine::Camera& camera, const engine::Object& picture) {
+  const engine::Vec2 room = picture.Require<engine::Element>().LastSize();
+  if (!camera.target || room.x < 1 || room.y < 1) return;
+  const glm::ivec2 size = camera.target->Size();
+  const int width = static_cast<int>(std::lround(static_cast<float>(size.y) * room.x / room.y));
+  if (width == size.x || width < 1) return;
+  camera.target->Resize({width, size.y});
+  camera.RequestPicture();
 }
 
 engine::Object* FindTagged(engine::Object& within, std::string_view tag) {

@@ -20,6 +20,10 @@ engine::Object& AddGameWorld(engine::Object& parent, std::string name);
 /// into nothing else.
 void ShowInWindow(engine::Camera& camera, engine::Object& window, glm::ivec2 pixels);
 
+/// Gives the camera's picture the shape of the room that the window's picture has, at the same height, so
+/// that no black band shows beside it. Nothing changes while the room keeps its shape.
+void FitPictureToWindow(engine::Camera& camera, const engine::Object& picture);
+
 /// The first shown object below `within` (itself included) with that tag, in the order of the tree, or none.
 /// A game looks only in its own world.
 engine::Object* FindTagged(engine::Object& within, std::string_view tag);

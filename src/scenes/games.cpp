@@ -9,6 +9,9 @@
 #include "engine/model/models.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
+#include "games/cyberprank/cyberprank_page.h"
+#include "games/cyberprank/cyberpunk_game.h"
+#include "games/cyberprank/fighter.h"
 #include "games/darksuls/dark_suls.h"
 #include "games/game_controls.h"
 #include "games/game_world.h"
@@ -70,11 +73,39 @@ void AddDarkSuls(Object& parent) {
   view.Add<games::CameraMove>();
 }
 
+/// The sword arena, seen from behind its fighter. Its picture takes the shape of its window.
+constexpr glm::ivec2 kArenaPicture{1280, 720};
+constexpr engine::Vec3 kArenaCameraOffset{0, 3.4f, -5.6f};
+
+void AddCyberprank(Object& parent) {
+  computer::PanelStats& panel = computer::MonitorCanvasObj::Instance->AddWindow("games/cyberprank");
+  Object& window = panel.object;
+  Object& root = games::AddGameWorld(parent, "cyberpunkGame");
+  Object& arena = engine::Models::Instance->Get("cyberprank-arena").Copy(root);
+  auto& game = root.Add<games::CyberpunkGame>(arena);
+  Object& fighter = game.thirdPersonController.front()->object;
+
+  Object& view = root.AddChild("camera");
+  auto& camera = view.Add<engine::Camera>();
+  camera.fieldOfView = 55;
+  camera.nearPlane = 0.2f;
+  camera.farPlane = 70;
+  games::ShowInWindow(camera, window, kArenaPicture);
+  game.manualCameraRenderir = &view.Add<games::ManuelCameraRenderer>(&window.Find<engine::Text>("fpsTxt"), 1.5f);
+  view.Add<games::CyberpunkFollowCamera>(fighter, kArenaCameraOffset);
+  for (games::ArenaPlayerInput* input : game.thirdPersonController) input->camera = &view;
+
+  window.Add<games::GameControls>("cyberprank", root);
+  window.Add<games::CyberprankPage>(root, game, camera);
+  computer::SteamLibrary::Instance->AddGame("cyberprank", panel);
+}
+
 }  // namespace
 
 void AddGames(Object& parent) {
   AddDarkSuls(parent);
   AddThePastOfUs(parent);
+  AddCyberprank(parent);
 }
 
 }  // namespace scenes

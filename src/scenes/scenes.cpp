@@ -23,6 +23,7 @@
 #include "foundation/menu/store_notice.h"
 #include "foundation/quests/quest.h"
 #include "foundation/scene_names.h"
+#include "games/cyberprank/cyberpunk_game.h"
 #include "games/thepastofus/zombie_manager.h"
 #include "home/house/door.h"
 #include "home/pets/animal_walk_manager.h"
@@ -51,6 +52,7 @@ namespace {
 void DefineKinds(engine::ComponentKinds& kinds) {
   kinds.Define<computer::Coin>("coin");
   games::DefineThePastOfUsKinds(kinds);
+  games::DefineCyberprankKinds(kinds);
   kinds.Define<computer::GamblingBudget>("gambling-budget");
   kinds.Define<computer::ComputerInfo>("help");
   kinds.Define<computer::CodingJob>("coding-job");
