@@ -213,11 +213,15 @@ TEST_F(Arena, AResetDuringABreakEndsItSoThatOneOpponentIsOnTheField) {
   Play("wait 4.2");
   EXPECT_FALSE(game.waveTime);
   EXPECT_EQ(game.wave, 0);
-  Becalm(Opponent());
-  Play("wait 13");
-  EXPECT_EQ(OpponentsShown(), 1);
+  // The next opponent falls too: the break that the reset ended must not end this one.
+  Opponent().health = 0;
+  Play("wait 12.5");
+  EXPECT_TRUE(game.waveTime);
+  EXPECT_EQ(OpponentsShown(), 0);
+  Play("wait 4.6");
   EXPECT_FALSE(game.waveTime);
-  EXPECT_EQ(game.wave, 0);
+  EXPECT_EQ(OpponentsShown(), 1);
+  EXPECT_EQ(game.wave, 1);
 }
 
 TEST_F(Arena, ItsPictureRunsAtTheCasesRateAndTheGameKeepsItsOwn) {
