@@ -75,7 +75,7 @@ void AddDarkSuls(Object& parent) {
 
 /// The sword arena, seen from behind its fighter. Its picture takes the shape of its window.
 constexpr glm::ivec2 kArenaPicture{1280, 720};
-constexpr engine::Vec3 kArenaCameraOffset{0, 3.4f, -5.6f};
+constexpr engine::Vec3 kArenaCameraOffset{0, 2.8f, -4.6f};
 
 void AddCyberprank(Object& parent) {
   computer::PanelStats& panel = computer::MonitorCanvasObj::Instance->AddWindow("games/cyberprank");
@@ -91,7 +91,8 @@ void AddCyberprank(Object& parent) {
   camera.nearPlane = 0.2f;
   camera.farPlane = 70;
   games::ShowInWindow(camera, window, kArenaPicture);
-  game.manualCameraRenderir = &view.Add<games::ManuelCameraRenderer>(&window.Find<engine::Text>("fpsTxt"), 1.5f);
+  game.manualCameraRenderir =
+      &view.Add<games::ManuelCameraRenderer>(&window.Find<engine::Text>("fpsTxt"), 1.5f);
   view.Add<games::CyberpunkFollowCamera>(fighter, kArenaCameraOffset);
   for (games::ArenaPlayerInput* input : game.thirdPersonController) input->camera = &view;
 

@@ -109,8 +109,8 @@ TEST_F(Arena, ASwingCostsThreeOrFourEnergyAndNeedsFive) {
   Fighter().health = 100;
   Fighter().energy = 100;
   Play("key J 1.9");
-  EXPECT_TRUE(Fighter().energy >= 92 && Fighter().energy <= 94) << "held, it swings once a second: "
-                                                                 << Fighter().energy;
+  EXPECT_TRUE(Fighter().energy >= 92 && Fighter().energy <= 94)
+      << "held, it swings once a second: " << Fighter().energy;
 }
 
 TEST_F(Arena, AnEnergyBarIsTakenOnceAndBringsAtMostAHundred) {

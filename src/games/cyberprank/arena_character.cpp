@@ -49,8 +49,8 @@ ArenaCharacter::ArenaCharacter(engine::Object& object, const engine::DataNode& n
   }
   if (!ai) player = object.Get<Cp_Player>();
   // The swing's whoosh comes as the blade passes its height, wherever the clip puts that.
-  animator.ClipEvent("whoosh").Listen(
-      *this, [this] { sounds.PlayOneShot(engine::Sound("cyberprankSwing"), 0.8f); });
+  animator.ClipEvent("whoosh").Listen(*this,
+                                      [this] { sounds.PlayOneShot(engine::Sound("cyberprankSwing"), 0.8f); });
 }
 
 void ArenaCharacter::Start() { cyberpunkGame = object.GetAbove<CyberpunkGame>(); }
@@ -108,7 +108,8 @@ void ArenaCharacter::Move(engine::Vec3 move, bool crouch, bool jump, float dt) {
   local = engine::ProjectOnPlane(local, groundNormal);
   turnAmount = std::atan2(local.x, local.z);
   forwardAmount = local.z;
-  const float turnSpeed = glm::mix(kStationaryTurnSpeed, kMovingTurnSpeed, std::clamp(forwardAmount, 0.0f, 1.0f));
+  const float turnSpeed =
+      glm::mix(kStationaryTurnSpeed, kMovingTurnSpeed, std::clamp(forwardAmount, 0.0f, 1.0f));
   Turn(turnAmount * turnSpeed, dt);
 
   if (isGrounded) {
@@ -143,8 +144,8 @@ void ArenaCharacter::CheckGroundStatus() {
   }
   const bool rising = body->Velocity().y > 0.01f;
   const float reach = kGroundRayStart + (rising ? 0.01f : kGroundCheckDistance);
-  const auto hit = engine::Physics::Of(object).Raycast({object.Position() + engine::kUp * kGroundRayStart, -engine::kUp},
-                                                       reach);
+  const auto hit = engine::Physics::Of(object).Raycast(
+      {object.Position() + engine::kUp * kGroundRayStart, -engine::kUp}, reach);
   isGrounded = hit.has_value();
   groundNormal = hit ? hit->normal : engine::kUp;
 }
@@ -194,7 +195,8 @@ void ArenaCharacter::UpdateAnimator(engine::Vec3 move, float dt) {
   const float jumpLeg = (cycle < 0.5f ? 1.0f : -1.0f) * forwardAmount;
   if (isGrounded) animator.SetFloat("JumpLeg", jumpLeg);
   // The run plays at the pace of the move, never so slow that it looks frozen.
-  const float pace = isGrounded && glm::length(move) > 0 ? kAnimSpeedMultiplier * std::max(forwardAmount * 1.6f, 0.7f) : 1;
+  const float pace =
+      isGrounded && glm::length(move) > 0 ? kAnimSpeedMultiplier * std::max(forwardAmount * 1.6f, 0.7f) : 1;
   animator.SetFloat("Pace", pace);
 }
 

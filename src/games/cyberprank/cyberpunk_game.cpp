@@ -1,6 +1,7 @@
 #include "games/cyberprank/cyberpunk_game.h"
 
 #include <string>
+#include <utility>
 
 #include "computer/apps/computer_panel.h"
 #include "computer/hardware/case.h"
@@ -69,7 +70,9 @@ void CyberpunkGame::Start() {
   if (_case && manualCameraRenderir) manualCameraRenderir->fps = _case->CaseValue() * kFramesPerCaseValue;
 }
 
-void CyberpunkGame::OnShow() { ResetGame(); }
+// At its first frame, once all of the arena is shown: an opponent that came onto the field before the floor
+// would find no ground to run on.
+void CyberpunkGame::OnShow() { mustReset = true; }
 
 void CyberpunkGame::ResetGame() {
   // A break that was running ends with the fight that it belonged to, or its last step would bring a second
@@ -105,7 +108,8 @@ engine::Routine CyberpunkGame::Break() {
 }
 
 void CyberpunkGame::SetWave() {
-  for (engine::ParticleEffect* effect : fieldParticles) effect->SetStartColor(waveTime ? waveColor : noWaveColor);
+  for (engine::ParticleEffect* effect : fieldParticles)
+    effect->SetStartColor(waveTime ? waveColor : noWaveColor);
 }
 
 void CyberpunkGame::ShowRandomOpponent() {
@@ -117,6 +121,7 @@ void CyberpunkGame::ShowEnergyBars() {
 }
 
 void CyberpunkGame::Update(float) {
+  if (std::exchange(mustReset, false)) ResetGame();
   if (regenTimeObj && regenTimeObj->IsActive() != waveTime) regenTimeObj->SetActive(waveTime);
   if (waveTxt && shownWave != wave) {
     shownWave = wave;
@@ -124,7 +129,8 @@ void CyberpunkGame::Update(float) {
   }
 }
 
-CyberpunkFollowCamera::CyberpunkFollowCamera(engine::Object& object, engine::Object& target, engine::Vec3 offset)
+CyberpunkFollowCamera::CyberpunkFollowCamera(engine::Object& object, engine::Object& target,
+                                             engine::Vec3 offset)
     : Component(object), offset(offset), target(target), game(object.GetAbove<CyberpunkGame>()) {}
 
 void CyberpunkFollowCamera::LateUpdate(float dt) {

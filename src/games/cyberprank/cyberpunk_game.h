@@ -77,6 +77,7 @@ class CyberpunkGame : public engine::Component, public engine::Shared<CyberpunkG
 
   engine::Pending breaking;
   int shownWave = -1;
+  bool mustReset = false;
 };
 
 /// Follows the fighter from behind and above, and turns about it as the look pad is stroked.

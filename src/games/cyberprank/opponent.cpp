@@ -68,7 +68,8 @@ void ArenaOpponent::Update(float dt) {
     return;
   }
   // Along the way, and never less than straight across: a way not yet found reads as none.
-  const float distance = chased ? std::max(agent.RemainingDistance(), FlatDistance(object.Position(), chased->Position())) : 0;
+  const float distance =
+      chased ? std::max(agent.RemainingDistance(), FlatDistance(object.Position(), chased->Position())) : 0;
   if (!chased || distance > agent.stoppingDistance) {
     character.Move(agent.DesiredVelocity(), false, false, dt);
     return;
@@ -77,7 +78,8 @@ void ArenaOpponent::Update(float dt) {
   const engine::Vec3 toward = chased->Position() - object.Position();
   const engine::Vec3 facing = glm::inverse(object.Rotation()) * engine::Vec3(toward.x, 0, toward.z);
   character.Move({}, false, false, dt);
-  if (glm::length(facing) > 0.01f) object.Turn({0, glm::degrees(std::atan2(facing.x, facing.z)) * std::min(1.0f, dt * 8), 0});
+  if (glm::length(facing) > 0.01f)
+    object.Turn({0, glm::degrees(std::atan2(facing.x, facing.z)) * std::min(1.0f, dt * 8), 0});
   if (!tryhit && ai && health >= 1) Strike();
 }
 
