@@ -38,10 +38,9 @@ ArenaCharacter::ArenaCharacter(engine::Object& object, const engine::DataNode& n
       sounds(object.Add<engine::AudioSource>()) {
   sounds.group = "computer";
   if (engine::Object* sword = object.TryFind("sword")) {
-    swordBoxCollider = sword->Get<engine::Collider>();
+    swordBoxCollider = sword->Get<cp_Sword>();
     if (engine::Object* edge = sword->TryFind("edge")) trail = edge->Get<engine::Trail>();
   }
-  if (swordBoxCollider) swordBoxCollider->SetEnabled(false);
   if (trail) trail->SetEmitting(false);
   if (capsule) {
     capsuleHeight = capsule->Capsule().height;
@@ -72,13 +71,13 @@ void ArenaCharacter::Swing() {
   animator.SetTrigger("hit");
   hit = true;
   CallAfter(kSwingSeconds, &ArenaCharacter::sethitfalse);
-  if (swordBoxCollider) swordBoxCollider->SetEnabled(true);
+  if (swordBoxCollider) swordBoxCollider->SetStriking(true);
   player->energy -= static_cast<float>(engine::RandomInt(3, static_cast<int>(kSwingEnergy)));
 }
 
 void ArenaCharacter::sethitfalse() {
   hit = false;
-  if (swordBoxCollider) swordBoxCollider->SetEnabled(false);
+  if (swordBoxCollider) swordBoxCollider->SetStriking(false);
 }
 
 void ArenaCharacter::StandInPortal(float dt) {

@@ -14,6 +14,7 @@ class Trail;
 namespace games {
 
 class Cp_Player;
+class cp_Sword;
 class CyberpunkGame;
 
 /// The motor that the arena's fighter and its opponents share. It is driven by a move each step: it turns the
@@ -55,7 +56,7 @@ class ArenaCharacter : public engine::Component, public engine::ContactListener 
   /// A swing is under way.
   bool hit = false;
   /// The sword's striking volume.
-  engine::Collider* swordBoxCollider = nullptr;
+  cp_Sword* swordBoxCollider = nullptr;
   /// The fighter's stats; none on an opponent.
   Cp_Player* player = nullptr;
   bool enteredPortal = false;

@@ -1,5 +1,7 @@
 #include "games/cyberprank/fighter.h"
 
+#include <utility>
+
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/sound.h"
@@ -55,7 +57,7 @@ void ArenaPlayerInput::Update(float) {
 
 void ArenaPlayerInput::FixedUpdate(float dt) {
   const CyberpunkGame* game = character.cyberpunkGame;
-  const auto& keys = game ? game->keys : std::nullopt;
+  const CyberpunkGame::Keys* keys = game && game->keys ? &*game->keys : nullptr;
   const float h = keys ? keys->Horizontal.Value() : 0;
   const float v = keys ? keys->Vertical.Value() : 0;
   const bool crouch = keys && keys->Crouch.Held();
@@ -87,7 +89,29 @@ void ArenaPlayerInput::FixedUpdate(float dt) {
 cp_Sword::cp_Sword(engine::Object& object, const engine::DataNode& node)
     : Component(object), damage(node.Get<float>("damage")), ai(node.Get("ai", false)) {}
 
+void cp_Sword::SetStriking(bool value) {
+  if (std::exchange(striking, value) || !value) return;
+  for (const auto& inside : within) {
+    if (engine::Object* other = inside.Get()) Strike(*other);
+  }
+}
+
 void cp_Sword::OnTriggerEnter(engine::Object& other) {
+  for (auto& inside : within) {
+    if (inside.Get()) continue;
+    inside = &other;
+    break;
+  }
+  if (striking) Strike(other);
+}
+
+void cp_Sword::OnTriggerExit(engine::Object& other) {
+  for (auto& inside : within) {
+    if (inside.Get() == &other) inside = {};
+  }
+}
+
+void cp_Sword::Strike(engine::Object& other) const {
   float* health = nullptr;
   if (ArenaOpponent* opponent = other.Get<ArenaOpponent>(); opponent && !ai && other.tag == "cpenemy") {
     health = &opponent->health;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
 
@@ -65,17 +67,28 @@ class ArenaPlayerInput : public engine::Component {
   bool jump = false;  // pressed, and still to be taken by a step
 };
 
-/// A sword's striking volume, which its swing enables: the fighter's hurts the opponent that it meets, an
-/// opponent's hurts the fighter. In data: `<cp-sword damage="25" ai="true"/>`, on a trigger.
+/// A sword's striking volume, which cuts while its swing lasts: the fighter's hurts the opponent that it
+/// meets, an opponent's hurts the fighter. What is within the blade's reach as a swing begins is struck at
+/// once. The volume stays in the world between swings, so that a swing makes nothing new. In data:
+/// `<cp-sword damage="25" ai="true"/>`, on a trigger.
 class cp_Sword : public engine::Component, public engine::ContactListener {
  public:
   cp_Sword(engine::Object& object, const engine::DataNode& node);
+
+  void SetStriking(bool value);
+  bool IsStriking() const { return striking; }
 
   float damage;
   const bool ai;
 
  private:
   void OnTriggerEnter(engine::Object& other) override;
+  void OnTriggerExit(engine::Object& other) override;
+  void Strike(engine::Object& other) const;
+
+  /// Fighters within its reach; the arena has two at most.
+  std::array<engine::Ref<engine::Object>, 4> within;
+  bool striking = false;
 };
 
 }  // namespace games

@@ -11,6 +11,7 @@
 #include "engine/physics/collider.h"
 #include "games/cyberprank/arena_character.h"
 #include "games/cyberprank/cyberpunk_game.h"
+#include "games/cyberprank/fighter.h"
 
 namespace games {
 namespace {
@@ -53,7 +54,7 @@ void ArenaOpponent::AiReset() {
 }
 
 void ArenaOpponent::closeSwordCollider() {
-  if (character.swordBoxCollider) character.swordBoxCollider->SetEnabled(false);
+  if (character.swordBoxCollider) character.swordBoxCollider->SetStriking(false);
 }
 
 void ArenaOpponent::tryhitopener() { tryhit = false; }
@@ -86,7 +87,7 @@ void ArenaOpponent::Update(float dt) {
 void ArenaOpponent::Strike() {
   tryhit = true;
   animator.SetTrigger("hit");
-  if (character.swordBoxCollider) character.swordBoxCollider->SetEnabled(true);
+  if (character.swordBoxCollider) character.swordBoxCollider->SetStriking(true);
   CallAfter(kSwordSeconds, &ArenaOpponent::closeSwordCollider);
   CallAfter(kStrikeSeconds, &ArenaOpponent::tryhitopener);
 }
