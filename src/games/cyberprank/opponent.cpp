@@ -16,6 +16,11 @@
 namespace games {
 namespace {
 
+/// How much farther than its stopping distance the fighter may step before it runs after it again.
+constexpr float kChaseSlack = 0.4f;
+/// An agent comes to a stop a little beyond its stopping distance, as it slows down.
+constexpr float kStopSlack = 0.2f;
+
 float FlatDistance(engine::Vec3 from, engine::Vec3 to) {
   return glm::length(engine::Vec2(to.x - from.x, to.z - from.z));
 }
@@ -61,7 +66,9 @@ void ArenaOpponent::tryhitopener() { tryhit = false; }
 
 void ArenaOpponent::Update(float dt) {
   const engine::Object* chased = target.Get();
-  if (chased) agent.SetDestination(chased->Position());
+  // A stopped agent that is sent on again walks on, so it is sent only while it is well short of the fighter.
+  const float straight = chased ? FlatDistance(object.Position(), chased->Position()) : 0;
+  if (chased && straight > agent.stoppingDistance + kChaseSlack) agent.SetDestination(chased->Position());
   if (health < 1 || dead) {
     agent.speed = 0;
     character.Move({}, false, false, dt);
@@ -69,9 +76,8 @@ void ArenaOpponent::Update(float dt) {
     return;
   }
   // Along the way, and never less than straight across: a way not yet found reads as none.
-  const float distance =
-      chased ? std::max(agent.RemainingDistance(), FlatDistance(object.Position(), chased->Position())) : 0;
-  if (!chased || distance > agent.stoppingDistance) {
+  const float distance = std::max(agent.RemainingDistance(), straight);
+  if (!chased || distance > agent.stoppingDistance + kStopSlack) {
     character.Move(agent.DesiredVelocity(), false, false, dt);
     return;
   }
