@@ -25,7 +25,7 @@ void ShowInWindow(engine::Camera& camera, engine::Object& window, glm::ivec2 pix
 
 void FitPictureToWindow(engine::Camera& camera, const engine::Object& picture) {
   const engine::Vec2 room = picture.Require<engine::Element>().LastSize();
-  if (!camera.target || room.x < 1 || room.y < 1) return;
+  if (!camera.target || !(room.x >= 1 && room.y >= 1)) return;  // not laid out yet
   const glm::ivec2 size = camera.target->Size();
   const int width = static_cast<int>(std::lround(static_cast<float>(size.y) * room.x / room.y));
   if (width == size.x || width < 1) return;

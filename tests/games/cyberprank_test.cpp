@@ -6,6 +6,8 @@
 #include "computer/desktop/monitor_canvas_obj.h"
 #include "computer/desktop/panel_stats.h"
 #include "computer/hardware/case.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/render/particles.h"
 #include "engine/scene/time.h"
 #include "engine/ui/controls/progress.h"
@@ -230,6 +232,28 @@ TEST_F(Arena, ItsPictureRunsAtTheCasesRateAndTheGameKeepsItsOwn) {
   EXPECT_FLOAT_EQ(game.manualCameraRenderir->fps, _case->CaseValue() * 13);
   EXPECT_EQ(engine::Time::Instance->targetFrameRate, engine::Time::kDisplayRate);
   EXPECT_EQ(engine::Time::Instance->scale, 1);
+}
+
+TEST_F(Arena, TheFighterCrouchesInHalfItsHeightAndJumpsOnlyStanding) {
+  Becalm(Opponent());
+  const engine::Collider& capsule = Input().object.Require<engine::Collider>();
+  const float standing = capsule.Capsule().height;
+  engine::Switch& crouch = engine::Input::Instance->Button("cyberprank/Crouch");
+  crouch.Press();
+  Play("wait 0.3");
+  EXPECT_TRUE(Motor().IsCrouching());
+  EXPECT_FLOAT_EQ(capsule.Capsule().height, standing / 2);
+  const float floor = Input().object.Position().y;
+  Play("key Space 0.05\nwait 0.2");
+  EXPECT_LT(Input().object.Position().y, floor + 0.1f) << "no jump while it crouches";
+  crouch.Release();
+  Play("wait 0.5");
+  EXPECT_FALSE(Motor().IsCrouching());
+  EXPECT_FLOAT_EQ(capsule.Capsule().height, standing);
+  Play("key Space 0.05\nwait 0.3");
+  EXPECT_GT(Input().object.Position().y, floor + 1);
+  Play("wait 2");
+  EXPECT_NEAR(Input().object.Position().y, floor, 0.05f) << "and it lands";
 }
 
 TEST_F(Arena, TheKeysThatItBindsMoveTheFighterAndNotThePlayer) {
