@@ -8,7 +8,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/sound.h"
 #include "engine/core/random.h"
-#include "engine/data/palette.h"
 #include "engine/render/particles.h"
 #include "engine/scene/component_kinds.h"
 #include "engine/ui/text.h"
@@ -43,8 +42,8 @@ CyberpunkGame::Keys::Keys(const GameControls& controls)
 
 CyberpunkGame::CyberpunkGame(engine::Object& root, engine::Object& arena)
     : Component(root),
-      waveColor(engine::PaletteColor("lime")),
-      noWaveColor(engine::PaletteColor("pink")),
+      waveColor(*engine::Color::FromHex("#34ff7a")),
+      noWaveColor(*engine::Color::FromHex("#ff3fa4")),
       sounds(root.Add<engine::AudioSource>()) {
   sounds.group = "computer";
   ForEachNamed(arena, "energyBar", [&](engine::Object& bar) { allEnergybars.push_back(&bar); });
