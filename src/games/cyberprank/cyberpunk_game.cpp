@@ -136,9 +136,19 @@ void CyberpunkFollowCamera::LateUpdate(float dt) {
   if (!game) game = object.GetAbove<CyberpunkGame>();
   const float turn = game && game->keys ? game->keys->MouseX.Value() * dt * rotateSpeed : 0;
   if (turn != 0) offset = engine::Euler({0, turn, 0}) * offset;
-  const engine::Vec3 at = target.Position();
-  object.SetPosition(at + offset);
-  object.LookAt(at + engine::kUp * 1.1f);
+  const engine::Vec3 pivot = target.Position() + engine::kUp * kLookHeight;
+  engine::Vec3 at = target.Position() + offset;
+  // At the rim it stays within the wall, and rises by half as much as it is held in, to look over the
+  // fighter.
+  const engine::Vec3 middle = game ? game->object.Position() : engine::Vec3();
+  const engine::Vec2 out{at.x - middle.x, at.z - middle.z};
+  const float reach = glm::length(out);
+  if (reach > kRimRadius) {
+    const engine::Vec2 held = out * (kRimRadius / reach);
+    at = {middle.x + held.x, at.y + (reach - kRimRadius) * 0.5f, middle.z + held.y};
+  }
+  object.SetPosition(at);
+  object.LookAt(pivot);
 }
 
 void DefineCyberprankKinds(engine::ComponentKinds& kinds) {

@@ -85,6 +85,10 @@ class CyberpunkFollowCamera : public engine::Component {
  public:
   /// Degrees for each unit that the look pad is stroked.
   static constexpr float kRotateSpeed = 0.25f;
+  /// It looks at the fighter's chest.
+  static constexpr float kLookHeight = 1.1f;
+  /// How far from the arena's middle it may go: within the wall, which stands 11 m out.
+  static constexpr float kRimRadius = 10.4f;
 
   CyberpunkFollowCamera(engine::Object& object, engine::Object& target, engine::Vec3 offset);
 
