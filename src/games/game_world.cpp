@@ -1,5 +1,6 @@
 #include "games/game_world.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -17,19 +18,33 @@ engine::Object& AddGameWorld(engine::Object& parent, std::string name) {
   return root;
 }
 
-void ShowInWindow(engine::Camera& camera, engine::Object& window, glm::ivec2 pixels) {
-  camera.target = std::make_shared<engine::Texture>(pixels);
+void ShowInWindow(engine::Camera& camera, engine::Object& window, int height) {
+  auto& image = window.Find<engine::Image>("GameRawImage");
+  // Until the window is first laid out, the shape of a wide screen.
+  constexpr float kFirstShape = 16.0f / 9;
+  camera.target = std::make_shared<engine::Texture>(
+      glm::ivec2(PictureFit::WidthFor(engine::Vec2(kFirstShape, 1), height, 1), height));
   camera.postProcessing = false;
-  window.Find<engine::Image>("GameRawImage").SetPicture(camera.target);
+  image.SetPicture(camera.target);
+  window.Add<PictureFit>(camera, image, height);
 }
 
-void FitPictureToWindow(engine::Camera& camera, const engine::Object& picture) {
-  const engine::Vec2 room = picture.Require<engine::Element>().LastSize();
-  if (!camera.target || !(room.x >= 1 && room.y >= 1)) return;  // not laid out yet
+PictureFit::PictureFit(engine::Object& object, engine::Camera& camera, const engine::Element& room,
+                       int height)
+    : Component(object), camera(camera), room(room), height(height) {}
+
+int PictureFit::WidthFor(engine::Vec2 room, int height, int last) {
+  if (!(room.x > 0 && room.y > 0)) return last;
+  return std::clamp(static_cast<int>(std::lround(height * room.x / room.y)), 1, kWidest);
+}
+
+// Only a new shape of the room gives the picture a new size, and then it is drawn again at once.
+void PictureFit::LateUpdate(float) {
+  if (!camera.target || !room.object.IsActiveInTree()) return;
   const glm::ivec2 size = camera.target->Size();
-  const int width = static_cast<int>(std::lround(static_cast<float>(size.y) * room.x / room.y));
-  if (width == size.x || width < 1) return;
-  camera.target->Resize({width, size.y});
+  const int width = WidthFor(room.LastSize(), height, size.x);
+  if (width == size.x) return;
+  camera.target->Resize({width, height});
   camera.RequestPicture();
 }
 

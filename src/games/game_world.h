@@ -7,6 +7,7 @@
 
 namespace engine {
 class Camera;
+class Element;
 }  // namespace engine
 
 namespace games {
@@ -16,13 +17,28 @@ namespace games {
 /// it.
 engine::Object& AddGameWorld(engine::Object& parent, std::string name);
 
-/// Gives the camera a picture of that many pixels, which the window's "GameRawImage" shows. The camera draws
-/// into nothing else.
-void ShowInWindow(engine::Camera& camera, engine::Object& window, glm::ivec2 pixels);
+/// Gives the camera a picture `height` pixels tall, which the window's "GameRawImage" shows. The picture
+/// keeps the shape of the room it is shown in, as wide as that makes it, so that the game fills its window
+/// at any size of the screen. The camera draws into nothing else.
+void ShowInWindow(engine::Camera& camera, engine::Object& window, int height);
 
-/// Gives the camera's picture the shape of the room that the window's picture has, at the same height, so
-/// that no black band shows beside it. Nothing changes while the room keeps its shape.
-void FitPictureToWindow(engine::Camera& camera, const engine::Object& picture);
+/// Makes a camera's picture as wide as the element that shows it, for its height.
+class PictureFit : public engine::Component {
+ public:
+  static constexpr int kWidest = 4096;
+
+  PictureFit(engine::Object& object, engine::Camera& camera, const engine::Element& room, int height);
+
+  /// Its width for a room of that size: the last one while the room has none.
+  static int WidthFor(engine::Vec2 room, int height, int last);
+
+ private:
+  void LateUpdate(float dt) override;
+
+  engine::Camera& camera;
+  const engine::Element& room;
+  const int height;
+};
 
 /// The first shown object below `within` (itself included) with that tag, in the order of the tree, or none.
 /// A game looks only in its own world.

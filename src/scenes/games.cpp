@@ -27,10 +27,11 @@ using engine::Object;
 
 /// The zombie shooter sees its whole yard from above, which is 9 m from bottom to top.
 constexpr float kYardHeight = 9;
-constexpr glm::ivec2 kZombiePicture{1024, 512};
+/// The height of its picture, in pixels.
+constexpr int kZombiePicture = 512;
 
-/// The pixels of the tile puzzle's picture, which its window scales to fit.
-constexpr glm::ivec2 kPuzzlePicture{1280, 720};
+/// The height of the tile puzzle's picture, in pixels.
+constexpr int kPuzzlePicture = 720;
 
 void AddThePastOfUs(Object& parent) {
   computer::PanelStats& window = computer::MonitorCanvasObj::Instance->AddWindow("games/thepastofus");
@@ -73,8 +74,8 @@ void AddDarkSuls(Object& parent) {
   view.Add<games::CameraMove>();
 }
 
-/// The sword arena, seen from behind its fighter. Its picture takes the shape of its window.
-constexpr glm::ivec2 kArenaPicture{1280, 720};
+/// The sword arena, seen from behind its fighter, in a picture that many pixels high.
+constexpr int kArenaPicture = 720;
 constexpr engine::Vec3 kArenaCameraOffset{0, 2.8f, -4.6f};
 
 void AddCyberprank(Object& parent) {
@@ -97,7 +98,7 @@ void AddCyberprank(Object& parent) {
   for (games::ArenaPlayerInput* input : game.thirdPersonController) input->camera = &view;
 
   window.Add<games::GameControls>("cyberprank", root);
-  window.Add<games::CyberprankPage>(root, game, camera);
+  window.Add<games::CyberprankPage>(root, game);
   computer::SteamLibrary::Instance->AddGame("cyberprank", panel);
 }
 

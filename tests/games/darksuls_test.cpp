@@ -193,5 +193,29 @@ TEST_F(DarkSulsTest, TheCameraDrawsByHandAtTheDefaultRate) {
   EXPECT_EQ(view.Require<ManuelCameraRenderer>().fps, 20);
 }
 
+TEST_F(DarkSulsTest, TheCameraLeadsTheSquareTheWayItLastWent) {
+  Start();
+  const engine::Object& view = game.object.Find("camera");
+  const auto& move = view.Require<CameraMove>();
+  const auto lead = [&] { return engine::Vec2(view.Position() - Square().Position()); };
+  Play("wait 4");
+  EXPECT_NEAR(lead().x, move.offset.x, 0.1f) << "ahead to the right at first";
+  EXPECT_NEAR(lead().y, move.offset.y, 0.1f);
+
+  Play("key A 0.6");
+  Play("wait 4");
+  EXPECT_TRUE(move.faceLeft);
+  EXPECT_NEAR(lead().x, -move.offset.x, 0.1f) << "ahead to the left once it has gone left";
+  EXPECT_NEAR(lead().y, move.offset.y, 0.1f);
+}
+
+// A game's picture takes the shape of the room that shows it, so that no band is left beside it.
+TEST(PictureFitTest, ThePictureIsAsWideAsItsRoomForItsHeight) {
+  EXPECT_EQ(PictureFit::WidthFor({1200, 600}, 512, 1), 1024);
+  EXPECT_EQ(PictureFit::WidthFor({900, 600}, 720, 1), 1080);
+  EXPECT_EQ(PictureFit::WidthFor({0, 0}, 720, 1280), 1280) << "a room not laid out yet keeps the picture";
+  EXPECT_EQ(PictureFit::WidthFor({1e6f, 1}, 720, 1280), PictureFit::kWidest);
+}
+
 }  // namespace
 }  // namespace games

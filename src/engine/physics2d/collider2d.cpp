@@ -6,7 +6,9 @@
 #include <box2d/b2_polygon_shape.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 #include <stdexcept>
 
 #include "engine/physics2d/body2d.h"
@@ -25,7 +27,7 @@ std::vector<ColliderPiece2D> Alone(ColliderPiece2D piece) {
 }
 
 /// Whether the library can make a polygon of the corners: enough of them, apart, and turning one way.
-bool IsSoundOutline(const std::vector<Vec2>& corners) {
+bool IsSoundOutline(std::span<const Vec2> corners) {
   const std::size_t count = corners.size();
   if (count < 3 || count > b2_maxPolygonVertices) return false;
   float turning = 0;
@@ -150,7 +152,17 @@ ColliderPiece2D ReadPiece(const DataNode& node) {
 
 Collider2D::Collider2D(Object& object, std::vector<ColliderPiece2D> pieces, Kind kind)
     : Component(object), pieces(std::move(pieces)), kind(kind) {
-  for (const ColliderPiece2D& piece : this->pieces) Check(piece);
+  // Room for every shape now, so that showing it later, as a pooled copy is, finds its list ready.
+  std::size_t shapes = 0;
+  for (const ColliderPiece2D& piece : this->pieces) {
+    Check(piece);
+    if (const auto* grid = std::get_if<CellGrid>(&piece.shape)) {
+      VisitBoxes(*grid, [&](const CellBox&) { ++shapes; });
+    } else {
+      ++shapes;
+    }
+  }
+  fixtures.reserve(shapes);
 }
 
 Collider2D::Collider2D(Object& object, ColliderPiece2D piece, Kind kind)
@@ -256,15 +268,17 @@ void Collider2D::AddFixtures(b2Body& body) {
       shape.m_radius = std::max(circle->radius * std::max(builtScale.x, builtScale.y), kThinnest);
       add(shape);
     } else if (const auto* polygon = std::get_if<PolygonShape>(&piece.shape)) {
-      std::vector<b2Vec2> corners;
-      std::vector<Vec2> placed;
-      for (const Vec2& corner : polygon->corners)
-        placed.push_back(offset + Turned(corner * builtScale, radians));
+      const std::size_t count = polygon->corners.size();
+      std::array<Vec2, b2_maxPolygonVertices> placed;
+      std::array<b2Vec2, b2_maxPolygonVertices> corners;
+      for (std::size_t i = 0; i < count; ++i) {
+        placed[i] = offset + Turned(polygon->corners[i] * builtScale, radians);
+        corners[i] = ToBox2D(placed[i]);
+      }
       // Scaled far down, an outline can shrink into a point.
-      if (!IsSoundOutline(placed)) continue;
-      for (const Vec2& corner : placed) corners.push_back(ToBox2D(corner));
+      if (!IsSoundOutline({placed.data(), count})) continue;
       b2PolygonShape shape;
-      shape.Set(corners.data(), static_cast<int32>(corners.size()));
+      shape.Set(corners.data(), static_cast<int32>(count));
       add(shape);
     } else if (const auto* grid = std::get_if<CellGrid>(&piece.shape)) {
       const Vec2 cell = grid->cellSize * builtScale;

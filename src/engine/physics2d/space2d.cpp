@@ -15,8 +15,10 @@ namespace {
 // The library's own advice for games, which its solver converges on well at a step of 0.02 s.
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
-// Enough for a busy game's contacts, so that telling of them does not allocate.
+// Enough for a busy game's contacts and moving bodies, so that telling of them, or showing a pooled copy
+// again, does not allocate.
 constexpr std::size_t kExpectedTouches = 128;
+constexpr std::size_t kExpectedMovers = 256;
 
 Collider2D& ColliderOf(b2Fixture& fixture) {
   return *reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer);
@@ -57,6 +59,7 @@ Space2D& Space2D::Of(const Object& member) { return *Physics2D::Of(member).space
 Space2D::Space2D() {
   world.SetContactListener(this);
   world.SetContactFilter(this);
+  movers.reserve(kExpectedMovers);
   touches.reserve(kExpectedTouches);
   news.reserve(kExpectedTouches);
 }

@@ -24,7 +24,15 @@ void Scenery::Remove(MeshRenderer& renderer) {
   drawables.pop_back();
 }
 
+void Scenery::Prepare(const Object& tree) {
+  tree.ForEachBelow<MeshRenderer>([&](const MeshRenderer& renderer) {
+    if (!renderer.GetMesh().buffers) waiting.push_back(renderer.SharedMesh());
+  });
+}
+
 void Scenery::Refresh() {
+  for (const std::shared_ptr<const Mesh>& mesh : waiting) MeshBuffers::Ready(*mesh);
+  waiting.clear();
   const double now = Time::Instance->RealNow();
   for (Drawable& drawable : drawables) {
     if (drawable.isStale) {

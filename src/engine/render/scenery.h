@@ -8,6 +8,7 @@
 namespace engine {
 
 class Light;
+struct Mesh;
 class MeshRenderer;
 class Outline;
 class ParticleEffect;
@@ -38,6 +39,9 @@ class Scenery : public WorldSystem {
   /// on the graphics card now, all its levels of detail with it, rather than in the frame that first shows
   /// it.
   void Refresh();
+  /// Puts the meshes of a tree that is kept hidden, as a pool's copies are, on the graphics card at the next
+  /// `Refresh`, so that the frame that first shows one does not.
+  void Prepare(const Object& tree);
 
   std::vector<Drawable> drawables;
   std::vector<const Light*> lights;
@@ -53,6 +57,8 @@ class Scenery : public WorldSystem {
 
  private:
   void Disturb(const Drawable& drawable);
+
+  std::vector<std::shared_ptr<const Mesh>> waiting;
 };
 
 /// A component that is on one of its scenery's lists for as long as it is shown.

@@ -1,18 +1,15 @@
 #include "games/cyberprank/cyberprank_page.h"
 
-#include "engine/render/camera.h"
 #include "engine/ui/controls/progress.h"
 #include "engine/ui/text.h"
 #include "games/cyberprank/cyberpunk_game.h"
 #include "games/cyberprank/fighter.h"
 #include "games/game_controls.h"
-#include "games/game_world.h"
 
 namespace games {
 
-CyberprankPage::CyberprankPage(engine::Object& window, engine::Object& cyberpunkGame, CyberpunkGame& game,
-                               engine::Camera& camera)
-    : GamePage(window, cyberpunkGame), camera(camera) {
+CyberprankPage::CyberprankPage(engine::Object& window, engine::Object& cyberpunkGame, CyberpunkGame& game)
+    : GamePage(window, cyberpunkGame) {
   game.waveTxt = &Find<engine::Text>("waveTxt");
   game.regenTimeObj = &Find("regenTimeObj");
   game.regenTimeObj->SetActive(false);
@@ -23,9 +20,6 @@ CyberprankPage::CyberprankPage(engine::Object& window, engine::Object& cyberpunk
   if (const GameControls* controls = window.Get<GameControls>()) game.keys.emplace(*controls);
 }
 
-void CyberprankPage::LateUpdate(float) {
-  hud.SetActive(gameRoot.IsActive());
-  if (gameRoot.IsActive()) FitPictureToWindow(camera, GameRawImage);
-}
+void CyberprankPage::LateUpdate(float) { hud.SetActive(gameRoot.IsActive()); }
 
 }  // namespace games

@@ -249,6 +249,18 @@ TEST_F(Drawing, WhatJoinsTheSceneIsOnTheCardWithItsSimplerMeshesBeforeItIsSeen) 
   EXPECT_TRUE(cube->buffers) << "so that coming nearer or going farther uploads nothing";
 }
 
+TEST_F(Drawing, APoolKeptHiddenIsOnTheCardBeforeItsFirstCopyShows) {
+  auto twice = std::make_shared<Mesh>(*cube);
+  twice->simpler.push_back({cube, 0.05f});
+  Object& pool = NewObject();
+  Object& copy = pool.AddChild("copy", false);
+  copy.Add<MeshRenderer>(twice);
+  Scenery::Of(pool).Prepare(pool);
+  Draw();
+  EXPECT_TRUE(twice->buffers);
+  EXPECT_TRUE(cube->buffers);
+}
+
 TEST_F(Drawing, ACameraDrawsItsTargetUprightAndOnlyWhenAsked) {
   MeshRenderer& box = AddGlowingBox(kRed, {-1, 1, 4});
   camera.target = std::make_shared<Texture>(glm::ivec2(64, 48));
