@@ -12,6 +12,9 @@
 #include "engine/render/particles.h"
 #include "engine/ui/controls/progress.h"
 #include "engine/ui/text.h"
+#include "games/cyberprank/cyberprank_page.h"
+#include "games/cyberprank/cyberpunk_game.h"
+#include "games/cyberprank/fighter.h"
 #include "games/darksuls/dark_suls.h"
 #include "games/fallgang/fall_gang_game_page.h"
 #include "games/fallgang/fall_gang_object.h"
@@ -163,6 +166,34 @@ void AddRocketSoccer(Object& parent) {
   computer::SteamLibrary::Instance->AddGame("rocketsoccer", panel);
 }
 
+/// The sword arena, seen from behind its fighter, in a picture that many pixels high.
+constexpr int kArenaPicture = 720;
+constexpr engine::Vec3 kArenaCameraOffset{0, 2.8f, -4.6f};
+
+void AddCyberprank(Object& parent) {
+  computer::PanelStats& panel = computer::MonitorCanvasObj::Instance->AddWindow("games/cyberprank");
+  Object& window = panel.object;
+  Object& root = games::AddGameWorld(parent, "cyberpunkGame");
+  Object& arena = engine::Models::Instance->Get("cyberprank-arena").Copy(root);
+  auto& game = root.Add<games::CyberpunkGame>(arena);
+  Object& fighter = game.thirdPersonController.front()->object;
+
+  Object& view = root.AddChild("camera");
+  auto& camera = view.Add<engine::Camera>();
+  camera.fieldOfView = 55;
+  camera.nearPlane = 0.2f;
+  camera.farPlane = 70;
+  games::ShowInWindow(camera, window, kArenaPicture);
+  game.manualCameraRenderir =
+      &view.Add<games::ManuelCameraRenderer>(&window.Find<engine::Text>("fpsTxt"), 1.5f);
+  view.Add<games::CyberpunkFollowCamera>(fighter, kArenaCameraOffset);
+  for (games::ArenaPlayerInput* input : game.thirdPersonController) input->camera = &view;
+
+  window.Add<games::GameControls>("cyberprank", root);
+  window.Add<games::CyberprankPage>(root, game);
+  computer::SteamLibrary::Instance->AddGame("cyberprank", panel);
+}
+
 }  // namespace
 
 void AddGames(Object& parent) {
@@ -171,6 +202,7 @@ void AddGames(Object& parent) {
   AddThePastOfUs(parent);
   AddTheMitcher(parent);
   AddRocketSoccer(parent);
+  AddCyberprank(parent);
 }
 
 }  // namespace scenes

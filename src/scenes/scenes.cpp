@@ -23,6 +23,7 @@
 #include "foundation/menu/store_notice.h"
 #include "foundation/quests/quest.h"
 #include "foundation/scene_names.h"
+#include "games/cyberprank/cyberpunk_game.h"
 #include "games/fallgang/fall_gang_object.h"
 #include "games/rocketsoccer/rocket_cars.h"
 #include "games/themitcher/the_mitcher.h"
@@ -57,6 +58,7 @@ void DefineKinds(engine::ComponentKinds& kinds) {
   games::DefineTheMitcherKinds(kinds);
   games::DefineFallGangKinds(kinds);
   games::DefineRocketSoccerKinds(kinds);
+  games::DefineCyberprankKinds(kinds);
   kinds.Define<computer::GamblingBudget>("gambling-budget");
   kinds.Define<computer::ComputerInfo>("help");
   kinds.Define<computer::CodingJob>("coding-job");
