@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "computer/desktop/computer_camera.h"
@@ -191,6 +192,19 @@ TEST_F(DarkSulsTest, TheCameraDrawsByHandAtTheDefaultRate) {
   engine::Object& view = game.object.Find("camera");
   EXPECT_FALSE(view.Require<engine::Camera>().drawsEveryFrame);
   EXPECT_EQ(view.Require<ManuelCameraRenderer>().fps, 20);
+}
+
+// The counter over the picture is never the rate itself, but one or two off it either way, and it changes.
+TEST_F(DarkSulsTest, TheRateShownIsALittleOffTheRateItDrawsAt) {
+  Start();
+  const auto& fpsTxt = window.object.Find<engine::Text>("fpsTxt");
+  std::set<std::string> shown;
+  for (int look = 0; look < 40; ++look) {
+    Play("wait 1.5");
+    shown.insert(fpsTxt.GetText());
+  }
+  EXPECT_THAT(shown, testing::IsSubsetOf({"18", "19", "21", "22"}));
+  EXPECT_GE(shown.size(), 3u);
 }
 
 TEST_F(DarkSulsTest, TheCameraLeadsTheSquareTheWayItLastWent) {

@@ -39,16 +39,17 @@ void FriendlyScript::Update(float dt) {
 void FriendlyScript::Touch(engine::Object& other) {
   if (!manager) return;
   if (dead || other.IsDoomed() || !other.IsActive()) return;
+  // Its bite and its pick-ups sound at the full strength of a source.
   if (other.tag == "enemy") {
     health -= PlayerScript::kZombieBite;
     audio.PlayOneShot(HurtSound, 1);
   } else if (other.tag == "shield") {
     health = PlayerScript::kHealthPack;
-    audio.PlayOneShot(HealthSound, 0.9f);
+    audio.PlayOneShot(HealthSound, 1);
     PutAway(other);
   } else if (other.tag == "ammo") {
     ammo += PlayerScript::kAmmoPack;
-    audio.PlayOneShot(AmmoSound, 0.9f);
+    audio.PlayOneShot(AmmoSound, 1);
     PutAway(other);
   }
   // Its end is the game's, as the survivor's is: the game stands still under its message, then starts again.
