@@ -9,7 +9,19 @@ namespace {
 
 constexpr double kSecondsToRest = 4;
 
+std::vector<std::weak_ptr<const Mesh>> meshesToReady;
+std::size_t meshesToReadyAfterPruning = 0;
+
 }  // namespace
+
+// Without drawing, as in a test, the list would only grow: what has gone since is dropped now and then.
+void Scenery::ReadyLater(const std::shared_ptr<const Mesh>& mesh) {
+  if (meshesToReady.size() >= 2 * meshesToReadyAfterPruning + 1024) {
+    std::erase_if(meshesToReady, [](const std::weak_ptr<const Mesh>& waiting) { return waiting.expired(); });
+    meshesToReadyAfterPruning = meshesToReady.size();
+  }
+  meshesToReady.push_back(mesh);
+}
 
 void Scenery::Add(MeshRenderer& renderer) {
   renderer.slot = drawables.size();
@@ -25,6 +37,11 @@ void Scenery::Remove(MeshRenderer& renderer) {
 }
 
 void Scenery::Refresh() {
+  for (const std::weak_ptr<const Mesh>& waiting : meshesToReady) {
+    if (const auto mesh = waiting.lock()) MeshBuffers::Ready(*mesh);
+  }
+  meshesToReady.clear();
+  meshesToReadyAfterPruning = 0;
   const double now = Time::Instance->RealNow();
   for (Drawable& drawable : drawables) {
     if (drawable.isStale) {

@@ -8,6 +8,7 @@
 namespace engine {
 
 class Light;
+struct Mesh;
 class MeshRenderer;
 class Outline;
 class ParticleEffect;
@@ -38,6 +39,9 @@ class Scenery : public WorldSystem {
   /// on the graphics card now, all its levels of detail with it, rather than in the frame that first shows
   /// it.
   void Refresh();
+  /// For a renderer as it is made, shown or not: its mesh goes on the card at the next draw of any world, so
+  /// that a part of a model that shows only later, such as a cat's eyelids, uploads nothing then.
+  static void ReadyLater(const std::shared_ptr<const Mesh>& mesh);
 
   std::vector<Drawable> drawables;
   std::vector<const Light*> lights;
