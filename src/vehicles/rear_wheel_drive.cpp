@@ -314,12 +314,17 @@ void RearWheelDrive::Running(float dt) {
 
 void RearWheelDrive::Animate(float /*dt*/) {
   speed = glm::length(myRigidbody.Velocity()) * kMetresASecondToKmh;
+  // A parked car that sleeps has its tyres where they were put as it fell asleep; they go with it if it is
+  // carried off.
+  const bool isAsleep = myRigidbody.IsSleeping();
   for (engine::Wheel* wheel : wheels) {
     const float along = wheel->object.LocalPosition().z;
     if (along > 0) wheel->steerAngle = angle;
     if (along < 0) wheel->motorTorque = torque;
+    if (isAsleep && tyresRest) continue;
     if (!wheel->object.Children().empty()) wheel->object.Children().front()->SetPose(wheel->WorldPose());
   }
+  tyresRest = isAsleep;
 }
 
 // ---- Hits ---------------------------------------------------------------------------------------------

@@ -148,6 +148,7 @@ class RearWheelDrive : public engine::Component {
   engine::Animator* oilArrowAnim = nullptr;
   bool pedalHeld = false;  // the stick is pushed or pulled
   bool brakeHeld = false;
+  bool tyresRest = false;  // put for a body that has slept since
 };
 
 /// Hears the car's body meet something, and makes the car sound and the camera shake when it was fast.

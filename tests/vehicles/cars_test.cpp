@@ -120,6 +120,24 @@ TEST_F(Cars, LeavingCancelsAStartThatIsStillPending) {
   EXPECT_FALSE(car.driveable) << "the next entry needs a start of its own";
 }
 
+TEST_F(Cars, AParkedCarThatSleepsKeepsItsTyresOnItsWheelsWhereverItIsCarried) {
+  RearWheelDrive& car = Car("classicCar");
+  const auto tyresAreOnTheirWheels = [&] {
+    car.object.ForEachBelow<engine::Wheel>([&](const engine::Wheel& wheel) {
+      const engine::Object& tyre = *wheel.object.Children().front();
+      EXPECT_LT(glm::distance(tyre.Position(), wheel.WorldPose().position), 0.01f) << wheel.object.name;
+    });
+  };
+  Play("wait 5");
+  ASSERT_TRUE(car.object.Get<engine::Body>()->IsSleeping());
+  tyresAreOnTheirWheels();
+  car.object.SetPose({car.object.Position() + engine::Vec3(6, 0.05f, 0), car.object.Rotation()});
+  Play("wait 0.1");
+  tyresAreOnTheirWheels();
+  Play("wait 5");
+  tyresAreOnTheirWheels();
+}
+
 TEST_F(Cars, WithBothDoorSidesBlockedTheDriverStaysInsideAndIsWarned) {
   RearWheelDrive& car = SitInTheOldCar();
   const engine::Pose at = car.object.GetPose();

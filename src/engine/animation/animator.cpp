@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 #include "engine/animation/animations.h"
@@ -40,26 +41,37 @@ float Mirrored(const StateMachine::State& state, float time) {
 constexpr float kSightSlack = 1;
 
 /// How near a camera must come to see what the machine poses, or 0 where its poses always matter: it keys
-/// more than where its objects stand, or they hold what is heard, lit, met or drawn from any distance.
-float SightRangeOf(const StateMachine& machine, const Object& root) {
+/// more than where its objects stand, or what it moves holds what is heard, lit, met or drawn from any
+/// distance. What it does not move, such as a figure's collider on its root, does not count.
+float SightRangeOf(const StateMachine& machine, const Object& root, std::span<const Object* const> moved) {
   using Kind = KeyedProperty::Kind;
   const bool movesOnly = std::ranges::all_of(machine.properties, [](const KeyedProperty& property) {
     return property.kind == Kind::position || property.kind == Kind::rotation || property.kind == Kind::scale;
   });
   bool mattersAnywhere = !movesOnly;
-  root.ForEachBelow<Collider>([&](const Collider&) { mattersAnywhere = true; });
-  root.ForEachBelow<Light>([&](const Light&) { mattersAnywhere = true; });
-  root.ForEachBelow<AudioSource>([&](const AudioSource&) { mattersAnywhere = true; });
-  root.ForEachBelow<Camera>([&](const Camera&) { mattersAnywhere = true; });
   float range = 0;
   float reach = 0;
-  root.ForEachBelow<MeshRenderer>([&](const MeshRenderer& renderer) {
-    if (renderer.range <= 0) mattersAnywhere = true;
-    range = std::max(range, renderer.range);
-    const Bounds box = renderer.WorldBounds();
-    reach = std::max(reach, glm::length(glm::max(glm::abs(box.min - root.Position()),
-                                                 glm::abs(box.max - root.Position()))));
-  });
+  for (const Object* target : moved) {
+    // A target below another one is visited with it.
+    const auto isBelow = [&](const Object* above) {
+      for (const Object* up = target->Parent(); up; up = up->Parent()) {
+        if (up == above) return true;
+      }
+      return false;
+    };
+    if (std::ranges::any_of(moved, isBelow)) continue;
+    target->ForEachBelow<Collider>([&](const Collider&) { mattersAnywhere = true; });
+    target->ForEachBelow<Light>([&](const Light&) { mattersAnywhere = true; });
+    target->ForEachBelow<AudioSource>([&](const AudioSource&) { mattersAnywhere = true; });
+    target->ForEachBelow<Camera>([&](const Camera&) { mattersAnywhere = true; });
+    target->ForEachBelow<MeshRenderer>([&](const MeshRenderer& renderer) {
+      if (renderer.range <= 0) mattersAnywhere = true;
+      range = std::max(range, renderer.range);
+      const Bounds box = renderer.WorldBounds();
+      reach = std::max(reach, glm::length(glm::max(glm::abs(box.min - root.Position()),
+                                                   glm::abs(box.max - root.Position()))));
+    });
+  }
   return mattersAnywhere || range <= 0 ? 0 : range + reach + kSightSlack;
 }
 
@@ -159,8 +171,13 @@ Event<float>& Animator::StateUpdated(std::string_view name) {
 }
 
 void Animator::OnCreate() {
-  for (BoundProperty& property : properties) property.Bind();
-  sightRange = SightRangeOf(machine, object);
+  std::vector<const Object*> moved;
+  for (BoundProperty& property : properties) {
+    property.Bind();
+    const Object* target = property.Target();
+    if (target && std::ranges::find(moved, target) == moved.end()) moved.push_back(target);
+  }
+  sightRange = SightRangeOf(machine, object, moved);
 }
 
 bool Animator::IsInSight() const {

@@ -23,6 +23,8 @@ class BoundProperty {
   void Show(const AnimationTrack* track, float time, float weight);
   /// Makes the next `Show` write, whatever was shown before.
   void Forget() { isStale = true; }
+  /// The object that it keys, if it was found.
+  const Object* Target() const { return target.Get(); }
 
  private:
   void FollowOwnObject();

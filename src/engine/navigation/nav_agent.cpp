@@ -313,9 +313,19 @@ void NavAgent::AfterStep(float dt) {
   }
 }
 
+// One move of the object for both, since each move goes through all that it carries.
 void NavAgent::Place(float stepFraction) {
-  if (updatePosition) object.SetPosition(Lerp(lastPose.position, nextPose.position, stepFraction));
-  if (updateRotation) object.SetRotation(Slerp(lastPose.rotation, nextPose.rotation, stepFraction));
+  const Object* parent = object.Parent();
+  Pose local = {object.LocalPosition(), object.LocalRotation()};
+  if (updatePosition) {
+    const Vec3 position = Lerp(lastPose.position, nextPose.position, stepFraction);
+    local.position = parent ? parent->ToLocal(position) : position;
+  }
+  if (updateRotation) {
+    const Quat rotation = Slerp(lastPose.rotation, nextPose.rotation, stepFraction);
+    local.rotation = parent ? glm::normalize(glm::inverse(parent->Rotation()) * rotation) : rotation;
+  }
+  object.SetLocalPose(local);
 }
 
 void DefineNavigationKinds(ComponentKinds& kinds) { kinds.Define<NavAgent>("agent"); }

@@ -3,7 +3,9 @@
 namespace engine {
 
 MeshRenderer::MeshRenderer(Object& object, std::shared_ptr<const Mesh> mesh)
-    : Component(object), mesh(std::move(mesh)) {}
+    : Component(object), mesh(std::move(mesh)) {
+  Scenery::ReadyLater(this->mesh);
+}
 
 Animated::Setter MeshRenderer::AnimatedProperty(std::string_view name) {
   if (name != "glow") return {};

@@ -9,7 +9,19 @@ namespace {
 
 constexpr double kSecondsToRest = 4;
 
+std::vector<std::weak_ptr<const Mesh>> meshesToReady;
+std::size_t meshesToReadyAfterPruning = 0;
+
 }  // namespace
+
+// Without drawing, as in a test, the list would only grow: what has gone since is dropped now and then.
+void Scenery::ReadyLater(const std::shared_ptr<const Mesh>& mesh) {
+  if (meshesToReady.size() >= 2 * meshesToReadyAfterPruning + 1024) {
+    std::erase_if(meshesToReady, [](const std::weak_ptr<const Mesh>& waiting) { return waiting.expired(); });
+    meshesToReadyAfterPruning = meshesToReady.size();
+  }
+  meshesToReady.push_back(mesh);
+}
 
 void Scenery::Add(MeshRenderer& renderer) {
   renderer.slot = drawables.size();
@@ -24,15 +36,12 @@ void Scenery::Remove(MeshRenderer& renderer) {
   drawables.pop_back();
 }
 
-void Scenery::Prepare(const Object& tree) {
-  tree.ForEachBelow<MeshRenderer>([&](const MeshRenderer& renderer) {
-    if (!renderer.GetMesh().buffers) waiting.push_back(renderer.SharedMesh());
-  });
-}
-
 void Scenery::Refresh() {
-  for (const std::shared_ptr<const Mesh>& mesh : waiting) MeshBuffers::Ready(*mesh);
-  waiting.clear();
+  for (const std::weak_ptr<const Mesh>& waiting : meshesToReady) {
+    if (const auto mesh = waiting.lock()) MeshBuffers::Ready(*mesh);
+  }
+  meshesToReady.clear();
+  meshesToReadyAfterPruning = 0;
   const double now = Time::Instance->RealNow();
   for (Drawable& drawable : drawables) {
     if (drawable.isStale) {

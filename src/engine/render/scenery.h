@@ -39,9 +39,9 @@ class Scenery : public WorldSystem {
   /// on the graphics card now, all its levels of detail with it, rather than in the frame that first shows
   /// it.
   void Refresh();
-  /// Puts the meshes of a tree that is kept hidden, as a pool's copies are, on the graphics card at the next
-  /// `Refresh`, so that the frame that first shows one does not.
-  void Prepare(const Object& tree);
+  /// For a renderer as it is made, shown or not: its mesh goes on the card at the next draw of any world, so
+  /// that a part of a model that shows only later, such as a cat's eyelids, uploads nothing then.
+  static void ReadyLater(const std::shared_ptr<const Mesh>& mesh);
 
   std::vector<Drawable> drawables;
   std::vector<const Light*> lights;
@@ -57,8 +57,6 @@ class Scenery : public WorldSystem {
 
  private:
   void Disturb(const Drawable& drawable);
-
-  std::vector<std::shared_ptr<const Mesh>> waiting;
 };
 
 /// A component that is on one of its scenery's lists for as long as it is shown.

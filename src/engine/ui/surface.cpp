@@ -18,6 +18,8 @@ constexpr float kScaleStep = 0.25f;
 constexpr float kLargestTexture = 2560;
 /// From across the room nobody reads it, so it follows its changes only this often.
 constexpr float kDistantSeconds = 0.25f;
+/// Nearer than this, a camera is taken to be at this distance.
+constexpr float kNearest = 0.05f;
 
 /// A point of the unit square, from its top left corner as the reader sees it.
 Vec3 OnGlass(Vec2 share) { return {0.5f - share.x, 0.5f - share.y, 0}; }
@@ -83,12 +85,33 @@ std::optional<float> Surface::SeenScale() const {
   return std::max(seen.Size().x / units.x, seen.Size().y / units.y);
 }
 
+std::optional<float> Surface::LikelyScale() const {
+  const Camera* camera = Camera::OnScreen();
+  if (!camera) return std::nullopt;
+  const Vec2 window(Display::Instance->size);
+  const Vec2 metres(glass.object.Scale());
+  if (camera->orthographicHeight > 0) {
+    const float perMetre = window.y / camera->orthographicHeight;
+    return std::max(metres.x / units.x, metres.y / units.y) * perMetre;
+  }
+  const Mat4 projection = camera->ProjectionMatrix();
+  const Vec2 focal(projection[0][0], projection[1][1]);
+  // In a corner of the view it is nearer in depth than in distance, and so shows larger.
+  const float toCorner = std::sqrt(1 + 1 / (focal.x * focal.x) + 1 / (focal.y * focal.y));
+  const float distance = std::max(glm::distance(camera->object.Position(), object.Position()), kNearest);
+  const Vec2 perMetre = focal * window * 0.5f * toCorner / distance;
+  return std::max(metres.x * perMetre.x / units.x, metres.y * perMetre.y / units.y);
+}
+
 void Surface::Refresh(Painter& painter) {
-  const std::optional<float> seen = SeenScale();
+  std::optional<float> seen = SeenScale();
+  if (!seen && !picture) seen = LikelyScale();
   if (!seen) return;
   const float wanted = std::min(*seen * kSharpening, kLargestTexture / std::max(units.x, units.y));
-  // It waits before it gets coarser, so that a swaying view does not make texture after texture.
-  const bool rescales = wanted > paintedScale || wanted < paintedScale - 1.5f * kScaleStep;
+  // It waits before it gets coarser, till it is twice as fine as it need be, so that a swaying view or a
+  // pet walking about does not make texture after texture.
+  const float coarserBelow = std::min(paintedScale - 1.5f * kScaleStep, paintedScale / 2);
+  const bool rescales = wanted > paintedScale || wanted < coarserBelow;
   const double now = Time::Instance->RealNow();
   const bool isDue = paintedScale > kScaleStep || now >= paintedAt + kDistantSeconds;
   if (!rescales && !(hasChanged && isDue)) return;

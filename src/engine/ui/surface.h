@@ -22,7 +22,8 @@ class Surface : public Canvas {
   std::optional<Vec2> FromPixel(Vec2 pixel) const override;
   Element* ElementAt(Vec2 pixel) override;
 
-  /// Paints its texture anew if it is in view, and has changed or has come much nearer.
+  /// Paints its texture anew if it is in view, and has changed or has come much nearer. One that has just
+  /// joined the scene gets its texture at once, in view or not, so that coming into view makes none.
   void Refresh(Painter& painter);
 
   /// Whether touches reach it through the screen's camera, where no canvas on the screen takes them.
@@ -31,6 +32,9 @@ class Surface : public Canvas {
  private:
   /// Pixels on the screen to the unit; none while it is out of view.
   std::optional<float> SeenScale() const;
+  /// The most that it could be seen at from where the screen's camera is, lying square to the view as a name
+  /// tag does: in a corner of it.
+  std::optional<float> LikelyScale() const;
 
   Vec2 units;
   MeshRenderer& glass;

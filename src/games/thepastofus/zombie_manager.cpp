@@ -2,7 +2,6 @@
 
 #include "engine/model/models.h"
 #include "engine/render/camera.h"
-#include "engine/render/scenery.h"
 #include "engine/scene/component_kinds.h"
 #include "engine/scene/world.h"
 #include "games/thepastofus/enemies.h"
@@ -29,10 +28,7 @@ engine::Object& ReusedTemplate::Copy(engine::Object& parent, const engine::Pose&
 
 void ReusedTemplate::Stock(engine::Object& parent, int count) const {
   for (int i = 0; i < count; ++i) {
-    engine::Object& copy = model.CopyHidden(parent);
-    copy.name = name;
-    // The copies share their meshes, so the first readies them for all.
-    if (i == 0) engine::Scenery::Of(parent).Prepare(copy);
+    model.CopyHidden(parent).name = name;
   }
 }
 

@@ -5,10 +5,11 @@
 #include <optional>
 
 #include "engine/animation/animations.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/animated.h"
-#include "tests/engine/stage_test_base.h"
+#include "tests/engine/physics/physics_test_base.h"
 
 namespace engine {
 namespace {
@@ -140,6 +141,25 @@ TEST_F(AnimatorTest, WhatOnlyDrawsNearIsPosedWhileACameraIsNearAndThenShowsThePo
   eye.SetPosition({0, 0, 10});
   RunFrames();
   EXPECT_EQ(arm.LocalPosition(), Vec3(4, 1, 0)) << "the clip ended out of sight, and its last pose shows";
+}
+
+TEST_F(AnimatorTest, ASolidThatThePoseDoesNotMoveLetsItRestOutOfSightAndOneThatItMovesDoesNot) {
+  animations.emplace(std::vector{ParseXml(R"(<animations>
+    <clip name="reach" ease="linear"><track target="arm" property="position" keys="0: 0 0 0; 1: 4 0 0"/></clip>
+    <machine name="m"><state name="reach" clip="reach"/></machine></animations>)")});
+  auto mesh = std::make_shared<Mesh>();
+  mesh->bounds = {Vec3(-0.5f), Vec3(0.5f)};
+  NewObject("eye").Add<Camera>().object.SetPosition({100, 0, 0});
+  // A figure's capsule stands on its root, which its clips leave where the game puts it.
+  for (const bool onTheHand : {false, true}) {
+    Object& figure = NewObject("figure");
+    Object& limb = figure.AddChild("arm");
+    limb.Add<MeshRenderer>(mesh).range = 20;
+    (onTheHand ? limb.AddChild("hand") : figure).Add<Collider>(Block(Vec3(0.3f)));
+    figure.Add<Animator>("m");
+    RunSeconds(0.5f);
+    EXPECT_EQ(limb.LocalPosition().x > 1, onTheHand) << (onTheHand ? "on the hand" : "on the root");
+  }
 }
 
 TEST_F(AnimatorTest, TransitionsFollowTheirConditions) {

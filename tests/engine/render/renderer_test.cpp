@@ -243,10 +243,15 @@ TEST_F(Drawing, WhatJoinsTheSceneIsOnTheCardWithItsSimplerMeshesBeforeItIsSeen) 
   auto twice = std::make_shared<Mesh>(*cube);
   twice->simpler.push_back({cube, 0.05f});
   AddAt<MeshRenderer>({0, 0, -5}, twice);  // behind the camera
+  Object& lid = NewObject("lid");
+  lid.SetActive(false);
+  auto blink = std::make_shared<Mesh>(*cube);
+  lid.Add<MeshRenderer>(blink);
   Draw();
   EXPECT_EQ(window.counts.calls, 0);
   EXPECT_TRUE(twice->buffers);
   EXPECT_TRUE(cube->buffers) << "so that coming nearer or going farther uploads nothing";
+  EXPECT_TRUE(blink->buffers) << "a part that shows later uploads nothing then";
 }
 
 TEST_F(Drawing, APoolKeptHiddenIsOnTheCardBeforeItsFirstCopyShows) {
@@ -255,7 +260,6 @@ TEST_F(Drawing, APoolKeptHiddenIsOnTheCardBeforeItsFirstCopyShows) {
   Object& pool = NewObject();
   Object& copy = pool.AddChild("copy", false);
   copy.Add<MeshRenderer>(twice);
-  Scenery::Of(pool).Prepare(pool);
   Draw();
   EXPECT_TRUE(twice->buffers);
   EXPECT_TRUE(cube->buffers);
