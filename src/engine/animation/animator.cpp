@@ -113,6 +113,10 @@ void Animator::SetTrigger(std::string_view name) {
   SetParameter(machine.ParameterIndex(name, ParameterKind::trigger), 1);
 }
 
+void Animator::ResetTrigger(std::string_view name) {
+  SetParameter(machine.ParameterIndex(name, ParameterKind::trigger), 0);
+}
+
 void Animator::SetParameter(std::size_t index, float value) {
   if (std::exchange(parameters[index], value) != value) SetAnimating(true);
 }

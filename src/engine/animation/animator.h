@@ -39,6 +39,8 @@ class Animator : public Component {
   float GetFloat(std::string_view name) const;
   /// Stays set until a transition uses it.
   void SetTrigger(std::string_view name);
+  /// Takes back a trigger that no transition has used yet.
+  void ResetTrigger(std::string_view name);
 
   /// Jumps to the start of a state.
   void Play(std::string_view state);
