@@ -609,6 +609,9 @@ void GoalKeeper::BindStates() {
   Behave("get_ball_front", std::make_unique<GetBallFrontGK>(*this));
   Behave("throw_out", std::make_unique<ThrowOutGK>(*this));
   Behave("corner_kick_gk", std::make_unique<CornerKickGK>(*this));
+  Behave("throw_side", std::make_unique<class ThrowSide>(*this));
+  Behave("corner_kick", std::make_unique<CornerKick>(*this));
+  animator.ClipEvent("ThrowSide").Listen(*this, &Player::ThrowSide);
   animator.ClipEvent("ReleaseBall").Listen(*this, &GoalKeeper::ReleaseBall);
   animator.ClipEventWithValue("CornerGKSequence").Listen(*this, [this](engine::Animator::ClipValue value) {
     CornerGKSequence(value.Int());

@@ -112,8 +112,9 @@ class GoalKeeper : public Player {
  public:
   GoalKeeper(engine::Object& object, InGame& inGame, Ball& ball);
 
-  /// The phase of a goal kick: -1 the step back, 1 the run-up, 2 the kick.
-  void CornerGKSequence(int indexDirection) override { dirThrowOutFoot = indexDirection; }
+  /// The phase of a goal kick: -1 the step back, 1 the run-up, 2 the kick. It serves a corner that he takes
+  /// himself too.
+  void CornerGKSequence(int indexDirection) override { dirThrowOutFoot = dirCorner = indexDirection; }
   /// Throws the ball he holds.
   void ReleaseBall();
   void ResetForMatch() override;
