@@ -185,6 +185,21 @@ TEST_F(Football, TheVisitorsGoalLineGivesACornerAndTheOtherAGoalKick) {
   EXPECT_TRUE(match.ball->RB.IsKinematic());
 }
 
+TEST_F(Football, QuittingAndStartingAgainGoesOnWithTheSameMatch) {
+  KickOff();
+  BallInto(Volume("goal", 1));
+  Play("wait 7\ntap @QuitGameButton\nwait 3");
+  EXPECT_FALSE(Root().IsActive());
+  const float played = Root().Require<ScorerTimeHUD>().timeMatch;
+  Play("tap @StartNewGameButton");
+  window.object.Find<engine::Progress>("loadingSlider").SetValue(99);
+  Play("wait 0.1");
+  EXPECT_TRUE(Root().IsActive());
+  EXPECT_EQ(Shown("scoreTxt"), "1 - 0");
+  EXPECT_GE(Root().Require<ScorerTimeHUD>().timeMatch, played);
+  EXPECT_FALSE(match.fullTime);
+}
+
 TEST_F(Football, ReleasingShootArmsAShotThatWaitsForTheBall) {
   KickOff();
   auto& keys = Root().Require<InputManager>();
