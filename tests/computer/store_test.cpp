@@ -194,16 +194,10 @@ TEST_F(GameStore, TheLibraryListsWhatIsStoredAsCopletedAndOpensTheGamesThatHaveA
     library.CheckGamesList();
     EXPECT_EQ(entry.IsActive(), value == "copleted") << value;
   }
-  Play("tap @libraryTab\nwait 0.5");
-  auto& play = entry.Find<engine::Button>("playBtn");
-  EXPECT_FALSE(play.IsInteractable()) << "owned, but it has no window to open yet";
-
-  PanelStats& window = Window("wallpapers");
-  library.AddGame("zifa", window);
-  Play("tap @playBtn");
-  EXPECT_TRUE(window.object.IsActive());
+  Play("tap @libraryTab\nwait 0.5\ntap @playBtn");
   EXPECT_EQ(library.openedGame, "zifa");
-  EXPECT_THROW(library.AddGame("nosuchgame", window), engine::DataError);
+  EXPECT_THAT(Play("screen"), HasSubstr("@StartNewGameButton")) << "the football game's window is open";
+  EXPECT_THROW(library.AddGame("nosuchgame", Window("wallpapers")), engine::DataError);
 
   MonitorCanvasObj::Instance->CaseStop(false);
   EXPECT_EQ(library.openedGame, "") << "switching the computer off closes the game";
