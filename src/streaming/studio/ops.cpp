@@ -52,6 +52,9 @@ constexpr float kCategoryWindowsAfter = 0.5f;
 constexpr float kLeastEnergyToStart = 20;
 constexpr float kExhausted = 4;
 constexpr glm::ivec2 kWebcamPicture{384, 216};
+/// A webcam is made for the room before it: the town through a window fades into the haze by this many
+/// metres away, and nothing farther is drawn.
+constexpr float kWebcamReach = 50;
 constexpr float kFaceHeight = 1.1f;  // above the floor, for someone seated
 
 constexpr std::string_view kCategoryNames[] = {TrLater("Just Chatting"), TrLater("Gaming"), TrLater("ASMR"),
@@ -288,6 +291,7 @@ void Ops::ShowWebcam() {
     auto& camera = view->Add<engine::Camera>();
     camera.fieldOfView = 62;
     camera.nearPlane = 0.02f;
+    camera.farPlane = kWebcamReach;
     camera.postProcessing = false;
     camera.target = webCamRenderTexture;
   }

@@ -228,6 +228,17 @@ TEST_F(Drawing, CopiesShareACallAndWhatCannotBeSeenIsLeftOut) {
   EXPECT_EQ(window.counts.triangles, 50 * 12);
 }
 
+TEST_F(Drawing, NothingBeyondACamerasFarPlaneIsDrawn) {
+  camera.farPlane = 50;
+  AddBox({0, 0, 5});
+  AddBox({0, 0, 49});
+  AddBox({0, 0, 52});
+  AddBox({0, 0, 120}, Vec3(20));
+  Draw();
+  EXPECT_EQ(window.counts.calls, 1);
+  EXPECT_EQ(window.counts.triangles, 2 * 12) << "a webcam's short sight saves the town beyond it";
+}
+
 TEST_F(Drawing, WhatIsSeenSmallIsDrawnWithItsSimplerMesh) {
   auto twice = std::make_shared<Mesh>(*cube);
   for (const std::uint32_t corner : cube->solid) twice->solid.push_back(corner);
