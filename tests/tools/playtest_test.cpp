@@ -32,6 +32,7 @@ TEST_F(Playtest, ACommandThatCannotBeDoneNamesItsLineAndReason) {
       {R"(tap "Continue")", "is disabled"},
       {"tap @QuitComplete", "does not show"},
       {"tap @StartGame:2", "does not show"},
+      {"tap @nowhere/StartGame", "does not show"},
       {R"(type "hello")", "no field has the focus"},
       {"set coins int 9 \n expect key coins >= 10", "script:2: coins is '9', which is not >= 10"},
       {"until 0.1 text $language", R"(no text holds "english")"},

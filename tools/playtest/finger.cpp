@@ -16,12 +16,27 @@ using engine::Input;
 using engine::ShownElement;
 using engine::Vec2;
 
+bool IsWithin(const engine::Object& object, std::string_view name) {
+  for (const engine::Object* above = object.Parent(); above; above = above->Parent()) {
+    if (above->name == name) return true;
+  }
+  return false;
+}
+
+/// `@id`, `@id:3` for the third that shows, and `@row/id` for one within the object named row, such as a
+/// game's own line in a list whose order depends on what was bought before.
 Element& FindById(std::string_view word) {
   const std::size_t colon = word.rfind(':');
-  const std::string_view id = word.substr(1, colon - 1);
+  std::string_view id = word.substr(1, colon == std::string_view::npos ? std::string_view::npos : colon - 1);
+  std::string_view within;
+  if (const std::size_t slash = id.find('/'); slash != std::string_view::npos) {
+    within = id.substr(0, slash);
+    id = id.substr(slash + 1);
+  }
   int wanted = colon == std::string_view::npos ? 1 : engine::ParseInt(word.substr(colon + 1)).value_or(0);
   for (const ShownElement& shown : engine::ListShown()) {
-    if (shown.id == id && --wanted == 0) return *shown.element;
+    if (shown.id != id || (!within.empty() && !IsWithin(shown.element->object, within))) continue;
+    if (--wanted == 0) return *shown.element;
   }
   throw Failure("{} does not show", word);
 }

@@ -183,7 +183,11 @@ SteemManager::SteemManager(engine::Object& object, DownloadsPanel& downloads)
       downloadObj(Find<engine::RowTemplate>("downloadObj")),
       buygameArrow(Find("buygameArrow")) {
   auto& gameObj = Find<engine::RowTemplate>("gameObj");
-  for (const GameEntry& game : GameTable()) tiles.push_back(&gameObj.Add<Games>(game));
+  for (const GameEntry& game : GameTable()) {
+    Games& tile = gameObj.Add<Games>(game);
+    tile.object.name = game.id;
+    tiles.push_back(&tile);
+  }
 }
 
 void SteemManager::Start() {
@@ -206,6 +210,7 @@ void SteemManager::BuyGame(Games& games) {
 
 Download& SteemManager::AddRow(Games& games) {
   Download& row = downloadObj.Add<Download>(games);
+  row.object.name = games.game.id;
   row.SetValues();
   rows.push_back(&row);
   return row;

@@ -1,10 +1,31 @@
 #include "engine/render/particles.h"
 
+#include <cstdlib>
+#include <new>
+
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/data/data_files.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "tests/engine/render/window_test_base.h"
+
+namespace {
+
+// What the program's own code takes from the heap on this thread, while counted.
+thread_local bool isCounting = false;
+thread_local int allocations = 0;
+
+}  // namespace
+
+[[gnu::noinline]] void* operator new(std::size_t size) {
+  if (isCounting) ++allocations;
+  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace engine {
 namespace {
@@ -245,6 +266,39 @@ TEST_F(EffectDrawing, ACameraDrawsOnlyTheEffectsOfItsWorldThatAreShown) {
   own.SetEnabled(false);
   EXPECT_LT(red(), 0.2f) << "hidden";
   other.Clear();
+}
+
+TEST_F(EffectDrawing, WhatHasJoinedTheWorldComesIntoViewWithoutAllocating) {
+  // A dot and a short ribbon in view, which the driver needs once for each kind
+  AddEffect(stage.Root(), {0, 0, 4}, kDot);
+  Trail& first = NewObject("Blade").Add<Trail>(10.0f, Vec2(0.3f), Color{0, 1, 0}, Color{0, 1, 0});
+  for (int i = 0; i < 3; ++i) {
+    first.object.SetPosition({-1 + i * 0.1f, 0, 4});
+    RunFrames();
+  }
+  Draw();
+  EXPECT_EQ(window.counts.calls, 2);
+
+  // Behind the camera: shown, but not seen
+  AddEffect(stage.Root(), {1, 0, -4}, R"(<particles rate="0" burst="300" life="100"/>)");
+  AddEffect(stage.Root(), {-1, 0, -4}, R"(<particles rate="0" burst="40" life="100"/>)");
+  Trail& trail = NewObject("Blade").Add<Trail>(10.0f, Vec2(0.3f), Color{0, 1, 0}, Color{0, 1, 0});
+  for (int i = 0; i < Trail::kMostPoints; ++i) {
+    trail.SetEmitting(i % 3 != 0);  // in stretches, each with a gap before it
+    trail.object.SetPosition({-1 + i * 0.03f, 0, -4});
+    RunFrames();
+  }
+  Draw();
+  EXPECT_EQ(window.counts.calls, 2);
+
+  camera.object.SetRotation(glm::angleAxis(glm::pi<float>(), Vec3(0, 1, 0)));
+  RunFrames();
+  allocations = 0;
+  isCounting = true;
+  renderer.DrawWorlds();
+  isCounting = false;
+  EXPECT_EQ(window.counts.calls, 3) << "the three turned to";
+  EXPECT_EQ(allocations, 0);
 }
 
 TEST_F(EffectDrawing, ATrailIsARibbonAlongItsWay) {

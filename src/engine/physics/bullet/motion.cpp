@@ -17,7 +17,7 @@ btVector3 InertiaOfOneKilogram(const Compound& compound) {
 
 }  // namespace
 
-Motion::Motion(float mass) : mass(mass) {}
+Motion::Motion(float mass) : mass(mass) { pressures.reserve(kUsualPressures); }
 
 Motion::~Motion() = default;
 

@@ -24,6 +24,10 @@ struct Motion {
     float force;
   };
 
+  /// Room for the points that press on a body resting on a few others, so that its first landing allocates
+  /// nothing: up to four for each that it touches.
+  static constexpr std::size_t kUsualPressures = 16;
+
   explicit Motion(float mass);
   ~Motion();
 

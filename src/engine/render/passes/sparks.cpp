@@ -97,6 +97,8 @@ Sparks::Sparks()
                                         {1, 4, GL_UNSIGNED_BYTE, offsetof(RibbonCorner, color)}};
   ribbons.Read(ribbonBuffer, sizeof(RibbonCorner), ribbonInputs);
   glBindVertexArray(0);
+  // The longest ribbon: two corners a point, and two more where a stretch starts after a gap.
+  ribbonData.reserve(4 * Trail::kMostPoints);
 }
 
 void Sparks::Use(const gl::Program& program, const View& view, const Lighting& lighting, bool glows,
@@ -121,6 +123,12 @@ void Sparks::Draw(const Scenery& scenery, const Camera& camera, const View& view
   if (scenery.particleEffects.empty() && scenery.trails.empty()) return;
   const Frustum frustum(view.worldToClip);
   const Vec3 eye = view.pose.position;
+  // Room for all that has joined the world, seen or not, so that the lists grow once after an effect joins
+  // rather than in the frame that it first comes into view.
+  seen.reserve(scenery.particleEffects.size() + scenery.trails.size());
+  for (const ParticleEffect* effect : scenery.particleEffects) {
+    dotData.reserve(static_cast<std::size_t>(effect->Capacity()));
+  }
   seen.clear();
   for (const ParticleEffect* effect : scenery.particleEffects) {
     const Bounds& bounds = effect->WorldBounds();
@@ -155,8 +163,6 @@ void Sparks::Draw(const Scenery& scenery, const Camera& camera, const View& view
 
 void Sparks::DrawEffect(const ParticleEffect& effect, const View& view, const Lighting& lighting) {
   dotData.clear();
-  // Room for its whole pool, so that the list grows once for the largest effect rather than as dots are born.
-  dotData.reserve(static_cast<std::size_t>(effect.Capacity()));
   for (const ParticleEffect::Particle& particle : effect.Living()) {
     Dot& dot = dotData.emplace_back();
     dot.place = Vec4(effect.WorldPosition(particle), effect.SizeOf(particle));
