@@ -4,11 +4,16 @@
 
 #include "computer/desktop/monitor_canvas_obj.h"
 #include "computer/desktop/panel_stats.h"
+#include "computer/security/wall_hack.h"
 #include "computer/store/steam_library.h"
 #include "engine/data/data_files.h"
 #include "engine/model/models.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
+#include "games/countarstrika/countar_strika_match.h"
+#include "games/countarstrika/counter_ai.h"
+#include "games/countarstrika/counter_manager.h"
+#include "games/countarstrika/cs_player.h"
 #include "games/darksuls/dark_suls.h"
 #include "games/game_controls.h"
 #include "games/game_world.h"
@@ -16,6 +21,7 @@
 #include "games/thepastofus/the_past_of_us_page.h"
 #include "games/thepastofus/yard.h"
 #include "games/thepastofus/zombie_manager.h"
+#include "streaming/chat/comment_rules.h"
 
 namespace scenes {
 namespace {
@@ -70,11 +76,33 @@ void AddDarkSuls(Object& parent) {
   view.Add<games::CameraMove>();
 }
 
+/// The team shooter, five against five on its map, drawn by hand at a rate that the computer's case sets.
+/// The wall hack outlines its bots, and the stream's chat speaks of its kills and deaths.
+void AddCountarStrika(Object& parent) {
+  computer::PanelStats& panel = computer::MonitorCanvasObj::Instance->AddWindow("games/countarstrika");
+  computer::SteamLibrary::Instance->AddGame("countarstrika", panel);
+  Object& root = games::AddGameWorld(parent, "dust2Map");
+  const auto& controls = panel.object.Add<games::GameControls>("countarstrika", root);
+  const games::CountarStrikaMatch match = games::BuildCountarStrika(root, panel.object, controls);
+  computer::WallHack& wallHack = *computer::WallHack::Instance;
+  for (int i = 0; i < 5; ++i) {
+    wallHack.tEnemy[i] = &match.manager.tBots[i]->outline;
+    wallHack.ctEnemy[i] = &match.manager.ctBots[i]->outline;
+  }
+  wallHack.isT = &match.player.isT;
+  streaming::shooterNews = [] {
+    const games::CounterManager* manager = games::CounterManager::Instance.Get();
+    return manager ? streaming::ShooterNews{manager->killComfirimed, manager->deadComfirimed}
+                   : streaming::ShooterNews{};
+  };
+}
+
 }  // namespace
 
 void AddGames(Object& parent) {
   AddDarkSuls(parent);
   AddThePastOfUs(parent);
+  AddCountarStrika(parent);
 }
 
 }  // namespace scenes
