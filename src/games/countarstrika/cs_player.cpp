@@ -136,7 +136,7 @@ void CsPlayerMovement::RunClock(float dt) {
 void CsPlayerMovement::ShowHud() {
   if (shownArmor.Changes(armor)) armorTxt.SetText(std::to_string(armor));
   if (shownHealth.Changes(health)) healthTxt.SetText(std::to_string(health));
-  if (shownMoney.Changes(money)) moneyTxt.SetText("$" + std::to_string(money));
+  if (shownMoney.Changes(money)) moneyTxt.SetText(std::to_string(money));
   const Weapon* weapon = csCamera ? csCamera->currentWeapon : nullptr;
   if (weapon && (shownAmmo.Changes(weapon->ammo) | shownMagazine.Changes(weapon->MaxAmmo))) {
     bulletTxt.SetText(std::to_string(weapon->ammo) + "/" + std::to_string(weapon->MaxAmmo));
