@@ -112,7 +112,10 @@ TEST_F(Shooter, TheLauncherLoadsThenARankedSearchFindsAMatchAndTheSideChoiceStar
   EXPECT_TRUE(Shows("matchFoundedPanel"));
   Play("wait 19.8");
   EXPECT_TRUE(Shows("matchFoundedPanel")) << "the bar takes 20 seconds";
-  Play("wait 0.3\ntap @TerroristButton\nwait 0.05");
+  Play("wait 0.3");
+  EXPECT_FALSE(player.csCamera->weaponView.IsActive()) << "no gun in hand before a side is chosen";
+  Play("tap @TerroristButton\nwait 0.05");
+  EXPECT_TRUE(player.csCamera->weaponView.IsActive());
   EXPECT_TRUE(player.isT);
   EXPECT_EQ(player.money, CsPlayerMovement::kStartMoney);
   EXPECT_TRUE(manager.gameStart);

@@ -90,6 +90,11 @@ bool CsPlayerMovement::Plays() const {
          !(csCamera && csCamera->SensitivityShown());
 }
 
+// Shown with the map, it holds no gun until a side is chosen.
+void CsPlayerMovement::OnShow() {
+  if (csCamera) csCamera->weaponView.SetActive(false);
+}
+
 void CsPlayerMovement::Update(float dt) {
   ShowHud();
   if (Plays()) {

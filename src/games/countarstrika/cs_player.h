@@ -102,6 +102,7 @@ class CsPlayerMovement : public engine::Component {
   const CsKeys keys;
 
  private:
+  void OnShow() override;
   void Update(float dt) override;
   void SelectTeam(bool terrorist);
   void Buy(int price, Weapon* weapon);
