@@ -25,6 +25,7 @@
 #include "games/countarstrika/cs_player.h"
 #include "games/countarstrika/weapon.h"
 #include "player/player_controller.h"
+#include "player/walking/sway.h"
 #include "tests/computer/desktop_test_base.h"
 #include "tests/engine/stage_test_base.h"
 
@@ -233,8 +234,10 @@ TEST_F(Shooter, TheBuyMenuOpensInTheRoundsFirstThirtySecondsAndTakesExactPrices)
   EXPECT_FALSE(Shows("marketPanel"));
   EXPECT_THAT(Play("screen"), HasSubstr("Purchase period expired"));
   player.roundSecond = 30.5f;
+  EXPECT_TRUE(player.csCamera->sway.IsEnabled()) << "the gun sways while the player plays";
   Play("key B");
   EXPECT_TRUE(Shows("marketPanel"));
+  EXPECT_TRUE(player.csCamera->sway.IsEnabled()) << "and keeps doing so over the buy menu";
   player.money = 2699;
   Play("tap @BuyKalash");
   EXPECT_EQ(player.money, 2699);
@@ -247,6 +250,10 @@ TEST_F(Shooter, TheBuyMenuOpensInTheRoundsFirstThirtySecondsAndTakesExactPrices)
   Play("tap @BuyArmor");
   EXPECT_EQ(player.armor, 100);
   EXPECT_EQ(player.money, 0);
+  Play("tap @CloseMarketButton");
+  window.Minimize();
+  Play("wait 0.05");
+  EXPECT_FALSE(player.csCamera->sway.IsEnabled());
 }
 
 TEST_F(Shooter, ABotsShotHurtsByItsLevelAndArmourAndMayKillAtOnceWhenNear) {

@@ -18,6 +18,7 @@
 #include "games/countarstrika/counter_ai.h"
 #include "games/countarstrika/counter_manager.h"
 #include "games/countarstrika/weapon.h"
+#include "player/walking/sway.h"
 
 namespace games {
 namespace {
@@ -228,12 +229,15 @@ CsCameraLook::CsCameraLook(engine::Object& camera, CsPlayerMovement& player, eng
       weapons(std::move(weapons)),
       weaponView(weaponView),
       reloadAnim(weaponView.Get<engine::Animator>()),
+      sway(weaponView.Add<player::Sway>("countarstrika/Mouse X", "countarstrika/Mouse Y")),
       csPlayerMovement(player),
       sensPanel(window.Find("sensPanel")),
       sensSlider(window.Find<engine::Slider>("sensSlider")),
       sensValueTxt(window.Find<engine::Text>("sensValueTxt")) {
   sensPanel.SetActive(false);
   mouseSensitivity = sensSlider.Value();
+  viewRest = weaponView.LocalPosition();
+  sway.SetEnabled(false);
 }
 
 bool CsCameraLook::SensitivityShown() const { return sensPanel.IsActive(); }
@@ -266,7 +270,16 @@ void CsCameraLook::Update(float dt) {
   for (std::size_t i = 0; i < marks.size(); ++i) {
     if (markLeft[i] > 0 && (markLeft[i] -= dt) <= 0) marks[i]->SetActive(false);
   }
-  if (!csPlayerMovement.Plays() || !currentWeapon) return;
+  if (!csPlayerMovement.Plays()) {
+    // Over the buy menu or the sensitivity the gun keeps swaying as it did.
+    if (!csPlayerMovement.marketPanel.IsActive() && !sensPanel.IsActive()) sway.SetEnabled(false);
+    return;
+  }
+  if (!sway.IsEnabled()) {
+    weaponView.SetLocalPosition(viewRest);
+    sway.SetEnabled(true);
+  }
+  if (!currentWeapon) return;
 
   mouseX = keys.MouseX.Value() * mouseSensitivity * dt;
   xRotation =

@@ -19,6 +19,10 @@ class Slider;
 class Text;
 }  // namespace engine
 
+namespace player {
+class Sway;
+}  // namespace player
+
 namespace games {
 
 class CounterAi;
@@ -145,6 +149,8 @@ class CsCameraLook : public engine::Component {
   /// The weapon view, which shows while the player is alive and has a side.
   engine::Object& weaponView;
   engine::Animator* reloadAnim;
+  /// The gun lags a little behind the look while the player plays.
+  player::Sway& sway;
   bool reloadedTime = false;
   bool noAmmoDelay = true;
   CsPlayerMovement& csPlayerMovement;
@@ -165,6 +171,7 @@ class CsCameraLook : public engine::Component {
   std::vector<engine::Object*> marks;
   std::vector<float> markLeft;
   std::size_t nextMark = 0;
+  engine::Vec3 viewRest;  // where the weapon view rests, which each new sway starts from
   engine::LastValue<int> shownSens;
 };
 
