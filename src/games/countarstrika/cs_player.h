@@ -131,6 +131,9 @@ class CsCameraLook : public engine::Component {
   static constexpr float kReloadSeconds = 2;
   static constexpr float kEmptyClickSeconds = 0.5f;
   static constexpr float kMarkSeconds = 3;
+  /// The look pad strokes pixels: at a sensitivity of 100 the view turns by a degree for each, as the walking
+  /// player's does.
+  static constexpr float kLookPerPoint = 0.01f;
 
   CsCameraLook(engine::Object& camera, CsPlayerMovement& player, engine::Object& window,
                engine::Object& weaponView, std::vector<Weapon*> weapons);
