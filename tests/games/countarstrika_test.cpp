@@ -224,6 +224,13 @@ TEST_F(Shooter, LeavingARunningMatchCostsFifteenAndAMailButNothingOnceItIsOver) 
   EXPECT_FLOAT_EQ(kCsExperience.Get(), 0);
   Play("wait 3");
   EXPECT_FALSE(manager.gameStart);
+
+  // Closing the window leaves a running match too.
+  kCsExperience.Set(40);
+  StartMatch(true);
+  window.object.SetActive(false);
+  EXPECT_FLOAT_EQ(kCsExperience.Get(), 25);
+  EXPECT_FALSE(strika.dust2Map.IsActive());
 }
 
 TEST_F(Shooter, TheBuyMenuOpensInTheRoundsFirstThirtySecondsAndTakesExactPrices) {

@@ -97,8 +97,9 @@ void CountarStrika::OnShow() {
   if (banned) hackPanel.SetActive(true);
 }
 
-// Closing the window leaves the map, as its own button does.
+// Closing the window leaves the map, as its own button does; the game that ends with the scene leaves nothing.
 void CountarStrika::OnHide() {
+  if (object.IsDoomed()) return;
   CloseDustMap();
   if (computer::SteamLibrary* library = computer::SteamLibrary::Instance.Get()) library->ShutdownGame();
 }
