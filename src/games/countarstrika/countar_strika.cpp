@@ -97,7 +97,7 @@ void CountarStrika::OnShow() {
   if (banned) hackPanel.SetActive(true);
 }
 
-// Closing the window leaves the map, as its own button does; the game that ends with the scene leaves nothing.
+// Closing the window leaves the map, as its own button does; a match that ends with the scene costs nothing.
 void CountarStrika::OnHide() {
   if (object.IsDoomed()) return;
   CloseDustMap();
