@@ -4,6 +4,7 @@
 
 #include "computer/desktop/monitor_canvas_obj.h"
 #include "computer/desktop/panel_stats.h"
+#include "computer/security/wall_hack.h"
 #include "computer/store/steam_library.h"
 #include "engine/audio/audio_source.h"
 #include "engine/data/data_files.h"
@@ -15,6 +16,10 @@
 #include "engine/render/particles.h"
 #include "engine/ui/controls/progress.h"
 #include "engine/ui/text.h"
+#include "games/countarstrika/countar_strika_match.h"
+#include "games/countarstrika/counter_ai.h"
+#include "games/countarstrika/counter_manager.h"
+#include "games/countarstrika/cs_player.h"
 #include "games/cyberprank/cyberprank_page.h"
 #include "games/cyberprank/cyberpunk_game.h"
 #include "games/cyberprank/fighter.h"
@@ -35,6 +40,7 @@
 #include "games/zifa/in_game.h"
 #include "games/zifa/team.h"
 #include "games/zifa/zifa_page.h"
+#include "streaming/chat/comment_rules.h"
 
 namespace scenes {
 namespace {
@@ -379,6 +385,27 @@ void AddZifa(Object& parent) {
   computer::SteamLibrary::Instance->AddGame("zifa", panel);
 }
 
+/// The team shooter, five against five on its map, drawn by hand at a rate that the computer's case sets.
+/// The wall hack outlines its bots, and the stream's chat speaks of its kills and deaths.
+void AddCountarStrika(Object& parent) {
+  computer::PanelStats& panel = computer::MonitorCanvasObj::Instance->AddWindow("games/countarstrika");
+  computer::SteamLibrary::Instance->AddGame("countarstrika", panel);
+  Object& root = games::AddGameWorld(parent, "dust2Map");
+  const auto& controls = panel.object.Add<games::GameControls>("countarstrika", root);
+  const games::CountarStrikaMatch match = games::BuildCountarStrika(root, panel.object, controls);
+  computer::WallHack& wallHack = *computer::WallHack::Instance;
+  for (int i = 0; i < 5; ++i) {
+    wallHack.tEnemy[i] = &match.manager.tBots[i]->outline;
+    wallHack.ctEnemy[i] = &match.manager.ctBots[i]->outline;
+  }
+  wallHack.isT = &match.player.isT;
+  streaming::shooterNews = [] {
+    const games::CounterManager* manager = games::CounterManager::Instance.Get();
+    return manager ? streaming::ShooterNews{manager->killComfirimed, manager->deadComfirimed}
+                   : streaming::ShooterNews{};
+  };
+}
+
 }  // namespace
 
 void AddGames(Object& parent) {
@@ -389,6 +416,7 @@ void AddGames(Object& parent) {
   AddRocketSoccer(parent);
   AddCyberprank(parent);
   AddZifa(parent);
+  AddCountarStrika(parent);
 }
 
 }  // namespace scenes

@@ -14,6 +14,7 @@
 #include "foundation/day/time_manager.h"
 #include "foundation/menu/feedback.h"
 #include "foundation/needs/player_stats.h"
+#include "games/countarstrika/countar_strika.h"
 #include "home/bills/bill_manager.h"
 #include "home/climate/world_climate.h"
 #include "home/food/food_and_cloth.h"
@@ -67,6 +68,7 @@ void FellAsleep() {
   foundation::SunSettings::Instance->SetLightPosZero();
   computer::TournamentPage::Instance->GenerateTournaments();
   home::Tax::Instance->DailyCheck();
+  games::CountarStrika::Instance->banned = false;
   computer::FastNetPage::Instance->NextDayUpdates();
   home::BillManager::Instance->CheckCurrentBill();
   home::BillManager::Instance->CheckBillStatus();

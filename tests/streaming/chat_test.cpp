@@ -62,6 +62,23 @@ TEST(ChatPace, TheOpenShooterTurnsSomeGamingLinesIntoHarmlessLinesAboutItsMatch)
     EXPECT_EQ(KindWithOpenGame(kind, game, r), expected) << kind;
 }
 
+TEST(ChatPace, TheShootersKillThenDeathPickTheirOwnLinesWhileTheyAreNews) {
+  const struct {
+    ShooterNews news;
+    float r;
+    std::string_view expected;
+  } cases[] = {
+      {{true, true}, 0.9f, "countarstrikakillcomment"},
+      {{false, true}, 0.9f, "countarstrikadeadcomment"},
+      {{false, false}, 0.9f, "countarstrikacomment"},
+      {{true, false}, 0.3f, "gamingcomment"},
+  };
+  for (const auto& [news, r, expected] : cases) {
+    EXPECT_EQ(KindWithOpenGame("gamingcomment", "countarstrika", r, news), expected) << expected;
+  }
+  EXPECT_EQ(KindWithOpenGame("gamingcomment", "darksuls", 0.9f, {true, true}), "gamingcomment");
+}
+
 TEST(ChatBadges, MoreSubscribersBadgeMoreLines) {
   const struct {
     int totalSubs;

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/last_value.h"
 #include "engine/core/shared.h"
 #include "engine/scene/object.h"
 #include "engine/ui/controls/button.h"
+
+namespace engine {
+class Outline;
+}  // namespace engine
 
 namespace computer {
 
@@ -15,13 +21,19 @@ class WallHack : public engine::Component, public engine::Shared<WallHack> {
   explicit WallHack(engine::Object& object);
 
   void WallHackButton();
-  void CloseWallHack() { walHackOn = false; }
+  void CloseWallHack();
 
   bool walHackOn = false;
+  /// The outlines of the shooter's bots of each side, and the side that the player plays on, which the
+  /// shooter gives it as it is built.
+  std::array<engine::Outline*, 5> tEnemy{};
+  std::array<engine::Outline*, 5> ctEnemy{};
+  const bool* isT = nullptr;
 
  private:
   void Start() override;
   void Update(float dt) override;
+  void ShowOutlines(bool t, bool ct) const;
 
   engine::Object& walHackOnlineObj = Find("walHackOnlineObj");
   engine::Object& walHackOfflineOBj = Find("walHackOfflineOBj");

@@ -15,7 +15,7 @@ void Sway::Update(float dt) {
   const auto lag = [this](std::string_view axis) {
     return std::clamp(-engine::Axis(axis) * amount, -maxAmount, maxAmount);
   };
-  const engine::Vec3 goal = def + engine::Vec3(lag("Mouse X"), lag("Mouse Y"), 0);
+  const engine::Vec3 goal = def + engine::Vec3(lag(xAxis), lag(yAxis), 0);
   object.SetLocalPosition(engine::Lerp(object.LocalPosition(), goal, engine::Clamp01(dt * smooth)));
 }
 

@@ -40,7 +40,8 @@ std::string_view AboutTheOpenGame(std::string_view kind) {
   const auto* library = computer::SteamLibrary::Instance.Get();
   // A line that no draw could change takes none.
   if (!library || KindWithOpenGame(kind, library->openedGame, 1) == kind) return kind;
-  return KindWithOpenGame(kind, library->openedGame, RandomValue());
+  return KindWithOpenGame(kind, library->openedGame, RandomValue(),
+                          shooterNews ? shooterNews() : ShooterNews{});
 }
 
 int Viewers() { return StreamManager::Instance->liveViewerCount; }
@@ -68,7 +69,8 @@ CommentManager::CommentManager(engine::Object& object, const engine::DataNode& l
     }
   }
   for (const std::string_view kind :
-       {"dropcomment", "chatadsreactioncomment", "donatemessage", "countarstrikacomment"}) {
+       {"dropcomment", "chatadsreactioncomment", "donatemessage", "countarstrikacomment",
+        "countarstrikakillcomment", "countarstrikadeadcomment"}) {
     if (!lists.contains(kind)) lines.Fail("no lines of the kind " + std::string(kind));
   }
 }

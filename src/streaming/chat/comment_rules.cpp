@@ -70,9 +70,12 @@ Winner WinnerOf(const Weights& w) {
   return {Pair::category, !(w.category > w.toxicCategory)};
 }
 
-std::string_view KindWithOpenGame(std::string_view kind, std::string_view openedGame, float r) {
+std::string_view KindWithOpenGame(std::string_view kind, std::string_view openedGame, float r,
+                                  ShooterNews news) {
   const bool gaming = kind == "gamingcomment" || kind == "toxicgamingcomment";
-  return gaming && openedGame == "countarstrika" && r > 0.4f ? "countarstrikacomment" : kind;
+  if (!gaming || openedGame != "countarstrika" || r <= 0.4f) return kind;
+  if (news.killComfirimed) return "countarstrikakillcomment";
+  return news.deadComfirimed ? "countarstrikadeadcomment" : "countarstrikacomment";
 }
 
 }  // namespace streaming

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <string_view>
 
 namespace streaming {
@@ -39,8 +41,19 @@ struct Winner {
 /// pair goes to the toxic twin.
 Winner WinnerOf(const Weights& weights);
 
+/// What has just happened in the team shooter's match: the player has killed a bot (for 5 seconds), or has
+/// been killed (for 7).
+struct ShooterNews {
+  bool killComfirimed = false;
+  bool deadComfirimed = false;
+};
+/// Tells the chat the shooter's news; the shooter sets it as it is built.
+inline std::function<ShooterNews()> shooterNews;
+
 /// The kind of a line, once the game that is open has had its say: while the team shooter is open, a gaming
-/// line, toxic or not, is about the match when the draw `r` is above 0.4, and never toxic then.
-std::string_view KindWithOpenGame(std::string_view kind, std::string_view openedGame, float r);
+/// line, toxic or not, is about the match when the draw `r` is above 0.4, and never toxic then: about the
+/// player's kill, else the player's death, else the match.
+std::string_view KindWithOpenGame(std::string_view kind, std::string_view openedGame, float r,
+                                  ShooterNews news = {});
 
 }  // namespace streaming

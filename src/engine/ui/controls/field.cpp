@@ -15,6 +15,7 @@ namespace engine {
 Field::Field(Object& object, const DataNode& node)
     : Control(object, node),
       takesOnlyDigits(node.Get("digits", false)),
+      alsoTakes(node.Text("also", "")),
       isMultiline(node.Get("multiline", false)),
       limit(node.Get("limit", 0)) {
   // A "text" is a value that the game wrote, and is in the player's language; a "value" stands as it is.
@@ -27,7 +28,9 @@ std::string Field::Allowed(std::string_view text, std::size_t kept) const {
   for (std::size_t offset = 0; offset < text.size() && (limit <= 0 || std::cmp_less(kept, limit));) {
     const char32_t character = DecodeCharacter(text, offset);
     const bool isPrintable = character >= ' ' && character != 0x7f && character != kBrokenCharacter;
-    const bool isDigit = character >= '0' && character <= '9';
+    const bool isDigit =
+        (character >= '0' && character <= '9') ||
+        (character < 0x80 && alsoTakes.find(static_cast<char>(character)) != std::string::npos);
     if (takesOnlyDigits ? !isDigit : !isPrintable && !(isMultiline && character == '\n')) continue;
     AppendCharacter(allowed, character);
     ++kept;

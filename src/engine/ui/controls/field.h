@@ -53,6 +53,8 @@ class Field : public Control {
   Element& caretMark = Part(".caret");
   Text& shown = Part<Text>(".text");
   bool takesOnlyDigits;
+  /// What a field of digits takes besides them, such as the dots and colon of an address.
+  std::string alsoTakes;
   bool isMultiline;
   int limit;  // in characters; 0 for none
 
