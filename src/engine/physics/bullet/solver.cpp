@@ -69,7 +69,8 @@ bool Solver::AddContacts(const Proxy& body, const Proxy& other, float reach) {
                        other.motion,
                        &second.convex,
                        *gap,
-                       {nullptr, nullptr, 0, BT_LARGE_FLOAT, BT_LARGE_FLOAT}});
+                       {nullptr, nullptr, 0, BT_LARGE_FLOAT, BT_LARGE_FLOAT},
+                       0});
     FillPatch(patches.back(), first, second, reach);
   });
   Untangle(before);
@@ -127,6 +128,7 @@ void Solver::Solve(std::span<Motion* const> awake, std::span<btTypedConstraint* 
     bodies.push_back(&motion->rigid);
   }
 
+  for (Patch& patch : patches) NoteBounce(patch, dt);
   settings.m_timeStep = dt;
   settings.m_numIterations = std::clamp(kPatchIterationsInBudget / (static_cast<int>(patches.size()) + 1),
                                         kFewestIterations, kMostIterations);
@@ -135,6 +137,7 @@ void Solver::Solve(std::span<Motion* const> awake, std::span<btTypedConstraint* 
                     static_cast<int>(joints.size()), settings, nullptr, nullptr);
 
   for (const Patch& patch : patches) {
+    Bounce(patch);
     for (int i = 0; i < patch.manifold.getNumContacts(); ++i) {
       const btManifoldPoint& point = patch.manifold.getContactPoint(i);
       if (point.m_appliedImpulse <= 0) continue;
@@ -143,6 +146,41 @@ void Solver::Solve(std::span<Motion* const> awake, std::span<btTypedConstraint* 
     }
   }
   patches.clear();
+}
+
+// The solver stops a body at what it meets, before they touch; a lively one is then sent back off it at its
+// part of the speed that it came in at, as long as it came fast enough to notice.
+void Solver::NoteBounce(Patch& patch, float dt) {
+  constexpr float kSlowestBounce = 0.5f;  // metres a second
+  const float part =
+      patch.second ? std::min(patch.first->restitution, patch.second->restitution) : patch.first->restitution;
+  patch.bounce = 0;
+  if (part <= 0) return;
+  const float approach = -ApartSpeed(patch);
+  if (approach < kSlowestBounce || patch.gap.distance > approach * dt) return;
+  patch.bounce = part * approach;
+}
+
+float Solver::ApartSpeed(const Patch& patch) const {
+  btVector3 velocity = patch.first->rigid.getLinearVelocity();
+  if (IsAwake(patch.second)) velocity -= patch.second->rigid.getLinearVelocity();
+  return velocity.dot(patch.gap.normal);
+}
+
+void Solver::Bounce(const Patch& patch) {
+  if (patch.bounce <= 0) return;
+  bool pressed = false;
+  for (int i = 0; i < patch.manifold.getNumContacts(); ++i)
+    pressed = pressed || patch.manifold.getContactPoint(i).m_appliedImpulse > 0;
+  const float missing = patch.bounce - ApartSpeed(patch);
+  if (!pressed || missing <= 0) return;
+  btRigidBody& first = patch.first->rigid;
+  btRigidBody* second = IsAwake(patch.second) ? &patch.second->rigid : nullptr;
+  const float yielding = first.getInvMass() + (second ? second->getInvMass() : 0);
+  if (yielding <= 0) return;
+  const btVector3 impulse = patch.gap.normal * (missing / yielding);
+  first.setLinearVelocity(first.getLinearVelocity() + impulse * first.getInvMass());
+  if (second) second->setLinearVelocity(second->getLinearVelocity() - impulse * second->getInvMass());
 }
 
 void Solver::WeighBodies(std::span<Motion* const> awake) {

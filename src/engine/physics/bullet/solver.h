@@ -30,12 +30,17 @@ class Solver {
     const Convex* secondPiece;
     Gap gap;
     btPersistentManifold manifold;
+    float bounce;  // how fast it should leave, when it strikes in this step
   };
 
   void FillPatch(Patch& patch, const PlacedConvex& first, const PlacedConvex& second, float reach);
   void Untangle(std::size_t firstPatch);
   void WeighBodies(std::span<Motion* const> awake);
   void RecallPressures(Patch& patch, float dt);
+  void NoteBounce(Patch& patch, float dt);
+  /// How fast the first body leaves the second, along the normal between them.
+  float ApartSpeed(const Patch& patch) const;
+  void Bounce(const Patch& patch);
 
   btSequentialImpulseConstraintSolver solver;
   btContactSolverInfo settings;
