@@ -96,6 +96,8 @@ Vec3 Body::Velocity() const { return FromBullet(motion->rigid.getLinearVelocity(
 
 void Body::SetVelocity(Vec3 value) {
   value *= FromBullet(motion->rigid.getLinearFactor());
+  // What is given a speed of its own no longer comes back off what it struck.
+  motion->bounce = 0;
   if (IsKinematic() || value == Velocity()) return;
   motion->rigid.setLinearVelocity(ToBullet(value));
   WakeUp();

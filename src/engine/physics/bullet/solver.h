@@ -30,7 +30,7 @@ class Solver {
     const Convex* secondPiece;
     Gap gap;
     btPersistentManifold manifold;
-    float bounce;  // how fast it should leave, when it strikes in this step
+    float bounce;  // how fast it is to leave, when it strikes in this step
   };
 
   void FillPatch(Patch& patch, const PlacedConvex& first, const PlacedConvex& second, float reach);
@@ -38,9 +38,10 @@ class Solver {
   void WeighBodies(std::span<Motion* const> awake);
   void RecallPressures(Patch& patch, float dt);
   void NoteBounce(Patch& patch, float dt);
-  /// How fast the first body leaves the second, along the normal between them.
-  float ApartSpeed(const Patch& patch) const;
-  void Bounce(const Patch& patch);
+  /// How fast the first body leaves the second along the normal.
+  float ApartSpeed(const Patch& patch, const btVector3& normal) const;
+  /// Sends back what struck something in the last step, and notes what strikes in this one.
+  void Bounce(std::span<Motion* const> awake);
 
   btSequentialImpulseConstraintSolver solver;
   btContactSolverInfo settings;
