@@ -48,8 +48,8 @@ class Body : public Component {
   void SetRollingDrag(float perSecond);
   float RollingDrag() const;
   /// The part of its speed into a surface that it keeps, turned back, when it strikes it: 0 unless it is set,
-  /// so that what falls lies where it lands; a game's ball bounces off the boards. Where two bodies meet the
-  /// less lively one counts.
+  /// so that what falls lies where it lands; a game's ball bounces off the boards. Against what nothing
+  /// pushes (no body, or a kinematic one) its own counts; where two bodies meet, the less lively one's.
   void SetRestitution(float part);
   float Restitution() const;
 

@@ -152,8 +152,10 @@ void Solver::Solve(std::span<Motion* const> awake, std::span<btTypedConstraint* 
 // the next step at its part of the speed that it came in at, as long as it came fast enough to notice.
 void Solver::NoteBounce(Patch& patch, float dt) {
   constexpr float kSlowestBounce = 1.5f;  // metres a second: a ball dropped a hand high lies where it lands
+  // Against what nothing pushes its own counts; where two bodies meet, the less lively one's.
+  const bool yields = patch.second && !patch.second->kinematic;
   const float part =
-      patch.second ? std::min(patch.first->restitution, patch.second->restitution) : patch.first->restitution;
+      yields ? std::min(patch.first->restitution, patch.second->restitution) : patch.first->restitution;
   patch.bounce = 0;
   if (part <= 0) return;
   const float approach = -ApartSpeed(patch, patch.gap.normal);
