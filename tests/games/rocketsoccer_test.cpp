@@ -260,6 +260,15 @@ TEST_F(CarBall, ABallHitByACarGoesAtTheCarsSpeedAndOneHitByAStandingCarStops) {
   EXPECT_GT(Ball().rb.Velocity().z, carSpeed * 0.9f);
 }
 
+TEST_F(CarBall, TheBallComesBackOffTheBoards) {
+  ParkBot();
+  Place(Player(), {0, 0.05f, -12});
+  PlaceBall({8, 1, 0}, {12, 0, 0});
+  Play("wait 1.2");
+  EXPECT_LT(Ball().rb.Velocity().x, -3);
+  EXPECT_LT(Ball().object.Position().x, 14);
+}
+
 TEST_F(CarBall, TheCameraFollowsBehindTheCarAboveThePitchAndShortOfTheStands) {
   ParkBot();
   const engine::Object& camera = Match().object.Find("rocketCamera");

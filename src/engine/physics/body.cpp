@@ -36,6 +36,8 @@ Body::Body(Object& object, const DataNode& node) : Body(object, node.Get("mass",
   LockRotation(ReadAxes(node, "lock-rotation"));
   SetRollingDrag(node.Get("rolling-drag", RollingDrag()));
   if (!(RollingDrag() >= 0)) node.Fail("rolling-drag", "cannot be below 0");
+  SetRestitution(node.Get("restitution", Restitution()));
+  if (!(Restitution() >= 0 && Restitution() <= 1)) node.Fail("restitution", "must be from 0 to 1");
 }
 
 Body::~Body() = default;
@@ -54,6 +56,10 @@ float Body::Mass() const { return motion->mass; }
 void Body::SetRollingDrag(float perSecond) { motion->rollingDrag = perSecond; }
 
 float Body::RollingDrag() const { return motion->rollingDrag; }
+
+void Body::SetRestitution(float part) { motion->restitution = part; }
+
+float Body::Restitution() const { return motion->restitution; }
 
 void Body::AddForce(Vec3 newtons) { AddImpulse(newtons * kFixedStep); }
 
@@ -90,6 +96,8 @@ Vec3 Body::Velocity() const { return FromBullet(motion->rigid.getLinearVelocity(
 
 void Body::SetVelocity(Vec3 value) {
   value *= FromBullet(motion->rigid.getLinearFactor());
+  // What is given a speed of its own no longer comes back off what it struck.
+  motion->bounce = 0;
   if (IsKinematic() || value == Velocity()) return;
   motion->rigid.setLinearVelocity(ToBullet(value));
   WakeUp();

@@ -11,7 +11,7 @@ struct Motion;
 
 /// Lets forces move its object's first solid `Collider`. In data:
 /// `<body mass="2" kinematic="true" center-of-mass="0 0.3 0" lock-rotation="x z" lock-position="y"
-/// rolling-drag="0.3"/>`.
+/// rolling-drag="0.3" restitution="0.6"/>`.
 class Body : public Component {
  public:
   explicit Body(Object& object, float mass = 1);
@@ -47,6 +47,11 @@ class Body : public Component {
   /// that what is dropped soon lies still. A ball for a game rolls on with less.
   void SetRollingDrag(float perSecond);
   float RollingDrag() const;
+  /// The part of its speed into a surface that it keeps, turned back, when it strikes it: 0 unless it is set,
+  /// so that what falls lies where it lands; a game's ball bounces off the boards. Against what nothing
+  /// pushes (no body, or a kinematic one) its own counts; where two bodies meet, the less lively one's.
+  void SetRestitution(float part);
+  float Restitution() const;
 
   /// Axes of the world along which nothing moves it, or about which nothing turns it: a fighter who only
   /// turns about Y locks X and Z. What it moved at along or about them stops; the rest goes on.

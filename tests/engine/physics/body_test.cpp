@@ -184,5 +184,31 @@ TEST_F(Bodies, ABallRollsOnAsFarAsItsRollingDragLetsIt) {
       testing::HasSubstr("cannot be below 0"));
 }
 
+TEST_F(Bodies, ABallBouncesOffAWallByItsRestitutionTouchingItFirstAndWhatHasNoneStops) {
+  DefinePhysicsKinds(componentKinds);
+  NewFixed("Floor", {Block({60, 1, 60}, {0, -1, 0})});
+  Object& wall = NewFixed("Wall", {Block({60, 4, 1}, {0, 0, 5.5f})});
+  auto& heard = wall.Add<ContactDiary>();
+  const auto back = [&](std::string_view body) {
+    Object& ball = NewFixed("Ball", {{SphereShape{0.5f}}}, {0, 0.5f, 0});
+    componentKinds.AddTo(ball, ParseXml(std::string(body)));
+    RunSeconds(0.2f);
+    ball.Require<Body>().SetVelocity({0, 0, 10});
+    RunSeconds(1);
+    const float speed = ball.Require<Body>().Velocity().z;
+    ball.Destroy();
+    RunFrames();
+    return speed;
+  };
+  EXPECT_NEAR(back(R"(<body mass="2" rolling-drag="0.3"/>)"), 0, 0.5f);
+  const float bounced = back(R"(<body mass="2" rolling-drag="0.3" restitution="0.7"/>)");
+  EXPECT_LT(bounced, -1.5f) << "it comes back off the wall";
+  EXPECT_GT(bounced, -10) << "and slower than it went";
+  EXPECT_THAT(heard.Read(), testing::StartsWith("+Ball-Ball+Ball")) << "each ball touched the wall";
+  EXPECT_THAT(
+      DataErrorOf([&] { componentKinds.AddTo(NewObject(), ParseXml(R"(<body restitution="1.5"/>)")); }),
+      testing::HasSubstr("from 0 to 1"));
+}
+
 }  // namespace
 }  // namespace engine

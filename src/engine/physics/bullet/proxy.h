@@ -40,6 +40,12 @@ struct Motion {
   bool kinematic = false;
   /// The part of its spin that it loses each second on the ground, so that round things stop rolling.
   float rollingDrag = 3;
+  /// The part of its speed into a surface that it keeps, turned back, when it strikes it.
+  float restitution = 0;
+  /// How fast it is to leave what it struck in the last step, and along which way: it first comes to touch
+  /// it, so that the contact begins, and leaves it in the step after.
+  float bounce = 0;
+  btVector3 bounceNormal{0, 1, 0};
   Proxy* proxy = nullptr;                  // of its object's first solid collider, while both are shown
   btRigidBody rigid{1, nullptr, nullptr};  // stands at the centre of mass
   std::optional<btVector3> centerOfMass;   // else that of its collider

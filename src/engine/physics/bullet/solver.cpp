@@ -69,7 +69,8 @@ bool Solver::AddContacts(const Proxy& body, const Proxy& other, float reach) {
                        other.motion,
                        &second.convex,
                        *gap,
-                       {nullptr, nullptr, 0, BT_LARGE_FLOAT, BT_LARGE_FLOAT}});
+                       {nullptr, nullptr, 0, BT_LARGE_FLOAT, BT_LARGE_FLOAT},
+                       0});
     FillPatch(patches.back(), first, second, reach);
   });
   Untangle(before);
@@ -127,6 +128,7 @@ void Solver::Solve(std::span<Motion* const> awake, std::span<btTypedConstraint* 
     bodies.push_back(&motion->rigid);
   }
 
+  for (Patch& patch : patches) NoteBounce(patch, dt);
   settings.m_timeStep = dt;
   settings.m_numIterations = std::clamp(kPatchIterationsInBudget / (static_cast<int>(patches.size()) + 1),
                                         kFewestIterations, kMostIterations);
@@ -134,6 +136,7 @@ void Solver::Solve(std::span<Motion* const> awake, std::span<btTypedConstraint* 
                     static_cast<int>(manifolds.size()), const_cast<btTypedConstraint**>(joints.data()),
                     static_cast<int>(joints.size()), settings, nullptr, nullptr);
 
+  Bounce(awake);
   for (const Patch& patch : patches) {
     for (int i = 0; i < patch.manifold.getNumContacts(); ++i) {
       const btManifoldPoint& point = patch.manifold.getContactPoint(i);
@@ -143,6 +146,53 @@ void Solver::Solve(std::span<Motion* const> awake, std::span<btTypedConstraint* 
     }
   }
   patches.clear();
+}
+
+// The solver stops a body at what it meets, where it comes to touch it; a lively one is sent back off it in
+// the next step at its part of the speed that it came in at, as long as it came fast enough to notice.
+void Solver::NoteBounce(Patch& patch, float dt) {
+  constexpr float kSlowestBounce = 1.5f;  // metres a second: a ball dropped a hand high lies where it lands
+  // Against what nothing pushes its own counts; where two bodies meet, the less lively one's.
+  const bool yields = patch.second && !patch.second->kinematic;
+  const float part =
+      yields ? std::min(patch.first->restitution, patch.second->restitution) : patch.first->restitution;
+  patch.bounce = 0;
+  if (part <= 0) return;
+  const float approach = -ApartSpeed(patch, patch.gap.normal);
+  if (approach < kSlowestBounce || patch.gap.distance > approach * dt) return;
+  patch.bounce = part * approach;
+}
+
+float Solver::ApartSpeed(const Patch& patch, const btVector3& normal) const {
+  btVector3 velocity = patch.first->rigid.getLinearVelocity();
+  if (IsAwake(patch.second)) velocity -= patch.second->rigid.getLinearVelocity();
+  return velocity.dot(normal);
+}
+
+void Solver::Bounce(std::span<Motion* const> awake) {
+  constexpr float kSameWay = 0.9f;
+  for (const Patch& patch : patches) {
+    Motion& motion = *patch.first;
+    if (motion.bounce <= 0 || patch.gap.normal.dot(motion.bounceNormal) < kSameWay) continue;
+    const float missing = motion.bounce - ApartSpeed(patch, motion.bounceNormal);
+    motion.bounce = 0;
+    btRigidBody* second = IsAwake(patch.second) ? &patch.second->rigid : nullptr;
+    const float yielding = motion.rigid.getInvMass() + (second ? second->getInvMass() : 0);
+    if (missing <= 0 || yielding <= 0) continue;
+    const btVector3 impulse = motion.bounceNormal * (missing / yielding);
+    motion.rigid.setLinearVelocity(motion.rigid.getLinearVelocity() + impulse * motion.rigid.getInvMass());
+    if (second) second->setLinearVelocity(second->getLinearVelocity() - impulse * second->getInvMass());
+  }
+  for (Motion* motion : awake) motion->bounce = 0;
+  for (const Patch& patch : patches) {
+    if (patch.bounce <= patch.first->bounce) continue;
+    bool pressed = false;
+    for (int i = 0; i < patch.manifold.getNumContacts(); ++i)
+      pressed = pressed || patch.manifold.getContactPoint(i).m_appliedImpulse > 0;
+    if (!pressed) continue;
+    patch.first->bounce = patch.bounce;
+    patch.first->bounceNormal = patch.gap.normal;
+  }
 }
 
 void Solver::WeighBodies(std::span<Motion* const> awake) {

@@ -30,12 +30,18 @@ class Solver {
     const Convex* secondPiece;
     Gap gap;
     btPersistentManifold manifold;
+    float bounce;  // how fast it is to leave, when it strikes in this step
   };
 
   void FillPatch(Patch& patch, const PlacedConvex& first, const PlacedConvex& second, float reach);
   void Untangle(std::size_t firstPatch);
   void WeighBodies(std::span<Motion* const> awake);
   void RecallPressures(Patch& patch, float dt);
+  void NoteBounce(Patch& patch, float dt);
+  /// How fast the first body leaves the second along the normal.
+  float ApartSpeed(const Patch& patch, const btVector3& normal) const;
+  /// Sends back what struck something in the last step, and notes what strikes in this one.
+  void Bounce(std::span<Motion* const> awake);
 
   btSequentialImpulseConstraintSolver solver;
   btContactSolverInfo settings;
