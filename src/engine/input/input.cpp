@@ -36,15 +36,22 @@ void Switch::BeginFrame() {
 
 void Switch::Press() {
   if (holders++ == 0) wentDown = held = true;
+  Changed();
 }
 
 void Switch::Release() {
   if (holders == 0 || --holders > 0 || wentDown) return;
   held = false;
   wentUp = true;
+  Changed();
+}
+
+void Switch::Changed() {
+  if (changing && !std::exchange(isListed, true)) changing->push_back(this);
 }
 
 Input::Input(const DataNode& bindings) : freeMouseKey(bindings.Text("free-mouse", "")) {
+  changing.reserve(32);
   for (const DataNode& binding : bindings.children) {
     if (binding.kind == "axis") {
       ReadAxis(binding);
@@ -58,13 +65,20 @@ Input::Input(const DataNode& bindings) : freeMouseKey(bindings.Text("free-mouse"
 void Input::ReadButton(const DataNode& button) {
   button.ExpectKind("button");
   const std::string name = button.Text("name");
-  Switch& state = buttons[name];
+  Switch& state = buttons.try_emplace(name, changing).first->second;
   for (const DataNode& key : button.children) {
     key.ExpectKind("key");
-    KeyState& bound = keys[key.Text("name")];
+    KeyState& bound = KeyOf(key.Text("name"));
     bound.buttons.push_back({&state, std::string(GroupOf(name))});
     AddGroup(bound.groups, GroupOf(name));
   }
+}
+
+Input::KeyState& Input::KeyOf(std::string_view name) {
+  if (const auto known = keys.find(name); known != keys.end()) return known->second;
+  KeyState& key = keys[std::string(name)];
+  key.state = Switch(changing);
+  return key;
 }
 
 void Input::ReadAxis(const DataNode& axis) {
@@ -75,7 +89,7 @@ void Input::ReadAxis(const DataNode& axis) {
   for (const DataNode& key : axis.children) {
     key.ExpectKind("key");
     state.keys.push_back({key.Text("name"), key.Text("with", ""), key.Get<float>("value")});
-    KeyState& bound = keys[key.Text("name")];
+    KeyState& bound = KeyOf(key.Text("name"));
     AddGroup(bound.groups, state.group);
     // Walking by the keys is only for the player's own axes.
     if (state.group.empty()) bound.movesAxis = true;
@@ -86,8 +100,10 @@ void Input::Post(const InputEvent& event) { posted.push_back(event); }
 
 void Input::BeginFrame(float realSeconds) {
   frameSeconds = std::max(realSeconds, 1e-4f);
-  for (auto& [name, button] : buttons) button.BeginFrame();
-  for (auto& [name, key] : keys) key.state.BeginFrame();
+  std::erase_if(changing, [](Switch* button) {
+    button->BeginFrame();
+    return !(button->isListed = !button->IsAtRest());
+  });
   for (auto& [name, axis] : axes) axis.stroke = 0;
 
   events.clear();
@@ -103,7 +119,7 @@ void Input::BeginFrame(float realSeconds) {
 
 void Input::Take(const KeyEvent& event) {
   if (event.repeat || (typing && !IsSeenWhileTyping(event.name))) return;
-  KeyState& key = keys[event.name];
+  KeyState& key = KeyOf(event.name);
   SetKey(key, event.down);
   if (event.down && key.movesAxis && allowsMouseLook) walksByKeys = true;
   if (event.down && event.name == freeMouseKey) walksByKeys = false;
