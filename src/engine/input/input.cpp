@@ -60,6 +60,7 @@ Input::Input(const DataNode& bindings) : freeMouseKey(bindings.Text("free-mouse"
     }
   }
   bindings.RejectUnread();
+  stroked.reserve(axes.size());
 }
 
 void Input::ReadButton(const DataNode& button) {
@@ -104,7 +105,8 @@ void Input::BeginFrame(float realSeconds) {
     button->BeginFrame();
     return !(button->isListed = !button->IsAtRest());
   });
-  for (auto& [name, axis] : axes) axis.stroke = 0;
+  for (AxisState* axis : stroked) axis->stroke = 0, axis->isStroked = false;
+  stroked.clear();
 
   events.clear();
   events.swap(posted);
@@ -112,7 +114,7 @@ void Input::BeginFrame(float realSeconds) {
     if (const auto* key = std::get_if<KeyEvent>(&event)) Take(*key);
     if (const auto* finger = std::get_if<FingerEvent>(&event)) pointerPosition = finger->position;
     if (const auto* look = std::get_if<MouseLookEvent>(&event)) {
-      for (auto& [name, axis] : axes) axis.stroke += glm::dot(axis.mouse, look->delta);
+      for (auto& [name, axis] : axes) Stroke(axis, glm::dot(axis.mouse, look->delta));
     }
   }
 }
@@ -180,6 +182,12 @@ float Input::Axis(std::string_view name) {
 
 void Input::SetAxis(std::string_view name, float value) { AxisNamed(name).stick = value; }
 
-void Input::StrokeAxis(std::string_view name, float units) { AxisNamed(name).stroke += units; }
+void Input::StrokeAxis(std::string_view name, float units) { Stroke(AxisNamed(name), units); }
+
+void Input::Stroke(AxisState& axis, float units) {
+  if (units == 0) return;
+  if (!std::exchange(axis.isStroked, true)) stroked.push_back(&axis);
+  axis.stroke += units;
+}
 
 }  // namespace engine

@@ -98,6 +98,7 @@ class Input : public Shared<Input> {
     Vec2 mouse;  // how much of the mouse's movement it takes
     float stick = 0;
     float stroke = 0;
+    bool isStroked = false;
   };
 
   struct BoundButton {
@@ -119,6 +120,7 @@ class Input : public Shared<Input> {
   void ReadAxis(const DataNode& axis);
   AxisState& AxisNamed(std::string_view name);
   void Take(const KeyEvent& event);
+  void Stroke(AxisState& axis, float units);
   void SetKey(KeyState& key, bool down);
   void LetGoOfKeys();
   /// Whether the group that has the keys takes this one from a binding of another group.
@@ -131,6 +133,8 @@ class Input : public Shared<Input> {
   StringMap<KeyState> keys;
   /// The buttons and keys that a new frame changes: only those that are not at rest.
   std::vector<Switch*> changing;
+  /// The axes stroked in this frame, whose strokes a new frame ends.
+  std::vector<AxisState*> stroked;
   std::string freeMouseKey;
   std::string keyGroup;
   Vec2 pointerPosition;
