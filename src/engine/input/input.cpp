@@ -36,15 +36,22 @@ void Switch::BeginFrame() {
 
 void Switch::Press() {
   if (holders++ == 0) wentDown = held = true;
+  Changed();
 }
 
 void Switch::Release() {
   if (holders == 0 || --holders > 0 || wentDown) return;
   held = false;
   wentUp = true;
+  Changed();
+}
+
+void Switch::Changed() {
+  if (changing && !std::exchange(isListed, true)) changing->push_back(this);
 }
 
 Input::Input(const DataNode& bindings) : freeMouseKey(bindings.Text("free-mouse", "")) {
+  changing.reserve(32);
   for (const DataNode& binding : bindings.children) {
     if (binding.kind == "axis") {
       ReadAxis(binding);
@@ -53,18 +60,26 @@ Input::Input(const DataNode& bindings) : freeMouseKey(bindings.Text("free-mouse"
     }
   }
   bindings.RejectUnread();
+  stroked.reserve(axes.size());
 }
 
 void Input::ReadButton(const DataNode& button) {
   button.ExpectKind("button");
   const std::string name = button.Text("name");
-  Switch& state = buttons[name];
+  Switch& state = buttons.try_emplace(name, changing).first->second;
   for (const DataNode& key : button.children) {
     key.ExpectKind("key");
-    KeyState& bound = keys[key.Text("name")];
+    KeyState& bound = KeyOf(key.Text("name"));
     bound.buttons.push_back({&state, std::string(GroupOf(name))});
     AddGroup(bound.groups, GroupOf(name));
   }
+}
+
+Input::KeyState& Input::KeyOf(std::string_view name) {
+  if (const auto known = keys.find(name); known != keys.end()) return known->second;
+  KeyState& key = keys[std::string(name)];
+  key.state = Switch(changing);
+  return key;
 }
 
 void Input::ReadAxis(const DataNode& axis) {
@@ -75,7 +90,7 @@ void Input::ReadAxis(const DataNode& axis) {
   for (const DataNode& key : axis.children) {
     key.ExpectKind("key");
     state.keys.push_back({key.Text("name"), key.Text("with", ""), key.Get<float>("value")});
-    KeyState& bound = keys[key.Text("name")];
+    KeyState& bound = KeyOf(key.Text("name"));
     AddGroup(bound.groups, state.group);
     // Walking by the keys is only for the player's own axes.
     if (state.group.empty()) bound.movesAxis = true;
@@ -86,9 +101,12 @@ void Input::Post(const InputEvent& event) { posted.push_back(event); }
 
 void Input::BeginFrame(float realSeconds) {
   frameSeconds = std::max(realSeconds, 1e-4f);
-  for (auto& [name, button] : buttons) button.BeginFrame();
-  for (auto& [name, key] : keys) key.state.BeginFrame();
-  for (auto& [name, axis] : axes) axis.stroke = 0;
+  std::erase_if(changing, [](Switch* button) {
+    button->BeginFrame();
+    return !(button->isListed = !button->IsAtRest());
+  });
+  for (AxisState* axis : stroked) axis->stroke = 0, axis->isStroked = false;
+  stroked.clear();
 
   events.clear();
   events.swap(posted);
@@ -96,14 +114,14 @@ void Input::BeginFrame(float realSeconds) {
     if (const auto* key = std::get_if<KeyEvent>(&event)) Take(*key);
     if (const auto* finger = std::get_if<FingerEvent>(&event)) pointerPosition = finger->position;
     if (const auto* look = std::get_if<MouseLookEvent>(&event)) {
-      for (auto& [name, axis] : axes) axis.stroke += glm::dot(axis.mouse, look->delta);
+      for (auto& [name, axis] : axes) Stroke(axis, glm::dot(axis.mouse, look->delta));
     }
   }
 }
 
 void Input::Take(const KeyEvent& event) {
   if (event.repeat || (typing && !IsSeenWhileTyping(event.name))) return;
-  KeyState& key = keys[event.name];
+  KeyState& key = KeyOf(event.name);
   SetKey(key, event.down);
   if (event.down && key.movesAxis && allowsMouseLook) walksByKeys = true;
   if (event.down && event.name == freeMouseKey) walksByKeys = false;
@@ -164,6 +182,12 @@ float Input::Axis(std::string_view name) {
 
 void Input::SetAxis(std::string_view name, float value) { AxisNamed(name).stick = value; }
 
-void Input::StrokeAxis(std::string_view name, float units) { AxisNamed(name).stroke += units; }
+void Input::StrokeAxis(std::string_view name, float units) { Stroke(AxisNamed(name), units); }
+
+void Input::Stroke(AxisState& axis, float units) {
+  if (units == 0) return;
+  if (!std::exchange(axis.isStroked, true)) stroked.push_back(&axis);
+  axis.stroke += units;
+}
 
 }  // namespace engine

@@ -16,6 +16,10 @@ namespace engine {
 /// held in one, and comes up in a later one.
 class Switch {
  public:
+  constexpr Switch() = default;
+  /// Puts itself on the list when it is pressed or let go, and stays there until it rests again.
+  explicit Switch(std::vector<Switch*>& changing) : changing(&changing) {}
+
   void BeginFrame();
   /// Several fingers and keys may hold it at once.
   void Press();
@@ -24,12 +28,19 @@ class Switch {
   bool WentDown() const { return wentDown; }
   bool IsHeld() const { return held; }
   bool WentUp() const { return wentUp; }
+  /// Up, and not let go of in the last frame: a new frame leaves it as it is.
+  bool IsAtRest() const { return holders == 0 && !held && !wentDown && !wentUp; }
 
  private:
+  friend class Input;
+  void Changed();
+
+  std::vector<Switch*>* changing = nullptr;
   int holders = 0;
   bool held = false;
   bool wentDown = false;
   bool wentUp = false;
+  bool isListed = false;
 };
 
 /// The player's fingers and keys, and the named buttons and axes that they work. A binding named "group/name"
@@ -38,6 +49,8 @@ class Input : public Shared<Input> {
  public:
   /// Reads the buttons and axes with the keys that mirror them.
   explicit Input(const DataNode& bindings);
+  Input(const Input&) = delete;
+  Input& operator=(const Input&) = delete;
 
   /// The one door for all input. The event counts from the next frame on.
   void Post(const InputEvent& event);
@@ -85,6 +98,7 @@ class Input : public Shared<Input> {
     Vec2 mouse;  // how much of the mouse's movement it takes
     float stick = 0;
     float stroke = 0;
+    bool isStroked = false;
   };
 
   struct BoundButton {
@@ -101,10 +115,12 @@ class Input : public Shared<Input> {
     std::vector<std::string> groups;
   };
 
+  KeyState& KeyOf(std::string_view name);
   void ReadButton(const DataNode& button);
   void ReadAxis(const DataNode& axis);
   AxisState& AxisNamed(std::string_view name);
   void Take(const KeyEvent& event);
+  void Stroke(AxisState& axis, float units);
   void SetKey(KeyState& key, bool down);
   void LetGoOfKeys();
   /// Whether the group that has the keys takes this one from a binding of another group.
@@ -115,6 +131,10 @@ class Input : public Shared<Input> {
   StringMap<Switch> buttons;
   StringMap<AxisState> axes;
   StringMap<KeyState> keys;
+  /// The buttons and keys that a new frame changes: only those that are not at rest.
+  std::vector<Switch*> changing;
+  /// The axes stroked in this frame, whose strokes a new frame ends.
+  std::vector<AxisState*> stroked;
   std::string freeMouseKey;
   std::string keyGroup;
   Vec2 pointerPosition;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -20,6 +21,9 @@ namespace engine {
 namespace {
 
 constexpr int kMostAgentsOfASize = 256;
+// A crowd makes room for this many at first, and twice as many whenever it is full: each step goes through
+// all the room that it has.
+constexpr int kFirstRoom = 16;
 // How far from the ground an agent may be put and still find it.
 constexpr float kGroundReach = 1;
 // A goal that moves less than this, like a player being followed, keeps the way that was found to it.
@@ -67,10 +71,37 @@ AgentSize SizeFrom(const DataNode& node) {
 struct Crowds::Crowd {
   Crowd(Physics& physics, const AgentSize& size, const ColliderFilter& isInTheWay)
       : size(size), ground(physics, OptionsFor(size, isInTheWay)) {
-    crowd->init(kMostAgentsOfASize, size.radius, &ground.tiles->Mesh());
+    MakeRoom(kFirstRoom);
+  }
+
+  void MakeRoom(int room) {
+    crowd.reset(dtAllocCrowd());
+    crowd->init(room, size.radius, &ground.tiles->Mesh());
     dtObstacleAvoidanceParams avoidance = *crowd->getObstacleAvoidanceParams(0);
     avoidance.adaptiveDepth = kAvoidanceRounds;
     crowd->setObstacleAvoidanceParams(0, &avoidance);
+    agents.assign(static_cast<std::size_t>(room), nullptr);
+    slotsUsed = 0;
+  }
+
+  /// Moves the agents into a crowd with twice the room, where they find their ways again as when the
+  /// ground changes. False when it has all the room that it may have.
+  bool Grow() {
+    const int room = crowd->getAgentCount();
+    if (room >= kMostAgentsOfASize) return false;
+    std::vector<NavAgent*> walking;
+    std::ranges::copy_if(Used(), std::back_inserter(walking), [](NavAgent* agent) { return agent; });
+    std::vector<std::optional<Vec3>> goals;
+    for (NavAgent* agent : walking) {
+      goals.push_back(agent->destination ? std::optional(agent->goal) : std::nullopt);
+      agent->Leave();
+    }
+    MakeRoom(std::min(room * 2, kMostAgentsOfASize));
+    for (std::size_t i = 0; i < walking.size(); ++i) {
+      walking[i]->Join();
+      if (goals[i]) walking[i]->SetDestination(*goals[i]);
+    }
+    return true;
   }
 
   dtNavMeshQuery& Query() const { return ground.tiles->Query(); }
@@ -100,11 +131,11 @@ struct Crowds::Crowd {
 
   const AgentSize size;
   NavMesh ground;
-  std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> crowd{dtAllocCrowd(), dtFreeCrowd};
+  std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> crowd{nullptr, dtFreeCrowd};
   /// The slots up to the last that has been used, since Detour hands out the lowest free one.
   std::span<NavAgent* const> Used() const { return std::span(agents).first(slotsUsed); }
 
-  std::vector<NavAgent*> agents = std::vector<NavAgent*>(kMostAgentsOfASize);
+  std::vector<NavAgent*> agents;
   std::size_t slotsUsed = 0;
   NavPath lastPath;  // kept for its room
 };
@@ -197,6 +228,7 @@ void NavAgent::Join() {
   if (!ground) return;
   const dtCrowdAgentParams params = joined.ParamsOf(*this);
   index = joined.crowd->addAgent(&ground->x, &params);
+  if (index < 0 && joined.Grow()) index = joined.crowd->addAgent(&ground->x, &params);
   if (index < 0) return LogError("{} finds no room among the agents of its size", object.Path());
   crowd = &joined;
   crowd->agents[index] = this;

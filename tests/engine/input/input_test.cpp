@@ -43,6 +43,26 @@ TEST_F(InputTest, AButtonStaysHeldUntilItsLastHolderLetsGo) {
   EXPECT_EQ(UseState(), "U");
 }
 
+// A frame passes over what rests, so what is held must be remembered across frames, and so must a let-go.
+TEST_F(InputTest, AButtonHeldByTouchAndAKeyStayHeldOverFramesAndComeToRest) {
+  input.Button("use").Press();
+  Key("Q", true);
+  for (const char* expected : {"H", "H", "H"}) {
+    Frame();
+    EXPECT_EQ(UseState(), expected);
+    EXPECT_TRUE(input.KeyNamed("Q").IsHeld());
+  }
+  input.Button("use").Release();
+  Key("Q", false);
+  EXPECT_EQ(UseState(), "U");
+  for (const char* expected : {"", "", "DH", "U", ""}) {
+    if (std::string_view(expected) == "DH") Key("E", true), Key("E", false);
+    Frame();
+    EXPECT_EQ(UseState(), expected);
+  }
+  EXPECT_FALSE(input.KeyNamed("Q").IsHeld());
+}
+
 TEST_F(InputTest, TypingTakesEveryKeyButReturnAndLeavesNoneStuck) {
   Key("W", true);
   Frame();

@@ -101,6 +101,23 @@ TEST_F(Agents, KeepClearOfOneAnotherWhenTheirWaysCross) {
   EXPECT_THAT(second.object.Position(), IsNear(Vec3(-4, 0, 0), 0.2f));
 }
 
+TEST_F(Agents, ThatJoinAFullCrowdMakeRoomAndTheWalkersWalkOn) {
+  std::vector<NavAgent*> agents;
+  for (int i = 0; i < 10; ++i) agents.push_back(&NewAgent({-4, 0, i * 2.0f}, kDog));
+  RunFrames();
+  for (int i = 0; i < 10; ++i) ASSERT_TRUE(agents[i]->SetDestination({4, 0, i * 2.0f}));
+  RunSeconds(1);
+  // These join while the first ones walk.
+  for (int i = 10; i < 40; ++i) agents.push_back(&NewAgent({-4, 0, i * 2.0f}, kDog));
+  RunFrames();
+  for (int i = 10; i < 40; ++i) ASSERT_TRUE(agents[i]->SetDestination({4, 0, i * 2.0f}));
+  RunSeconds(8);
+  for (int i = 0; i < 40; ++i) {
+    EXPECT_TRUE(agents[i]->IsOnGround()) << i;
+    EXPECT_THAT(agents[i]->object.Position(), IsNear(Vec3(4, 0, i * 2.0f), 0.2f)) << i;
+  }
+}
+
 TEST_F(Agents, LetGoWhenDisabledAndWalkOnFromWhereTheyArePut) {
   NavAgent& agent = NewAgent({0, 0, 0}, kCat);
   agent.object.Add<Collider>(Block({0.2f, 0.3f, 0.4f}));
