@@ -1,5 +1,7 @@
+#include <cmath>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "computer/apps/computer_panel.h"
 #include "computer/desktop/computer_camera.h"
@@ -229,6 +231,35 @@ TEST_F(SwordGame, FewerThanTwoPatrolPointsInAnAreaAreRefused) {
                 testing::HasSubstr("must give two patrol points at least"))
         << areas;
   }
+}
+
+// A rock's low rim is no step for a raider's body: where the ground that its agent walks on meets a rock, the
+// body must still have room, or it runs into the rock on its way round it and stands there.
+TEST_F(SwordGame, AroundTheRocksTheRaidersGroundLeavesRoomForTheirBodies) {
+  constexpr float kBodyRadius = 0.38f;  // of the raider's capsule
+  engine::Object& raider = manager.allEnemies[0]->object;
+  engine::Physics& physics = engine::Physics::Of(raider);
+  engine::NavMesh& ground = engine::Crowds::Of(raider).GroundFor(raider.Require<engine::NavAgent>().size);
+  // The hero and the raiders are in the way of nothing here.
+  const auto standsStill = [](const engine::Collider& collider) {
+    return !collider.object.GetAbove<engine::Body>();
+  };
+  std::vector<engine::Vec3> noRoom;
+  for (int rock = 0; rock < 9; ++rock) {
+    const float angle = glm::radians(rock * 40.0f + 15);
+    const engine::Vec2 center = engine::Vec2(std::sin(angle), std::cos(angle)) * 30.0f;
+    for (float x = -2.5f; x <= 2.5f; x += 0.1f) {
+      for (float z = -2.5f; z <= 2.5f; z += 0.1f) {
+        const auto stand = ground.NearestPoint({center.x + x, 0, center.y + z}, 0.05f);
+        if (!stand) continue;
+        const auto hit = physics.SphereCast({{stand->x, 3, stand->z}, {0, -1, 0}}, kBodyRadius, 3,
+                                            engine::LayerMask::All(), standsStill);
+        if (hit && hit->point.y > 0.05f) noRoom.push_back(*stand);
+      }
+    }
+  }
+  EXPECT_TRUE(noRoom.empty()) << noRoom.size() << " places, the first at " << noRoom.front().x << " "
+                              << noRoom.front().z;
 }
 
 }  // namespace
