@@ -7,6 +7,7 @@
 #include "engine/data/data_files.h"
 #include "engine/model/models.h"
 #include "engine/navigation/nav_mesh.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/ragdoll.h"
 #include "engine/scene/stage.h"
 #include "games/game_world.h"
@@ -72,6 +73,24 @@ TEST_F(ShooterMap, BotsWalkFromEitherCampToEveryPatrolPointAndEitherCampReachesT
   for (const Object* point : points) {
     walks(rebels, *point);
     walks(swat, *point);
+  }
+}
+
+TEST_F(ShooterMap, NeitherCampSeesTheOther) {
+  // Or the bots would shoot each other down in the first seconds of a round.
+  std::vector<const Object*> rebels = Named(map, "tSpawn");
+  rebels.push_back(&map.Find("terorSpawnPoint"));
+  std::vector<const Object*> swat = Named(map, "ctSpawn");
+  swat.push_back(&map.Find("antiTerrorSpawnPoint"));
+  for (const Object* rebel : rebels) {
+    for (const Object* soldier : swat) {
+      for (const float eyes : {1.0f, 1.7f, 2.2f}) {
+        const Vec3 from = rebel->Position() + Vec3(0, eyes, 0);
+        const Vec3 to = soldier->Position() + Vec3(0, eyes, 0);
+        EXPECT_TRUE(engine::Physics::Of(map).Linecast(from, to).has_value())
+            << "from " << from.x << " " << from.z << " to " << to.x << " " << to.z << " at " << eyes;
+      }
+    }
   }
 }
 

@@ -84,6 +84,8 @@ void Collider::SetCapsule(CapsuleShape capsule, Vec3 center) {
   }
 }
 
+void Collider::Ready() { Simulation::Of(object).Ready(*proxy); }
+
 void Collider::OnShow() {
   Simulation::Of(object).Add(*proxy);
   if (Body* body = object.Get<Body>()) body->Attach();

@@ -63,6 +63,8 @@ class Collider : public Component {
   /// of mass if one was set; what it no longer reaches stops touching it, and what it now reaches starts to,
   /// at the next step. Copies of its model keep their shape.
   void SetCapsule(CapsuleShape capsule, Vec3 center);
+  /// Builds its shape while it is hidden, at its object's scale now, so that it costs nothing when it shows.
+  void Ready();
 
  private:
   friend class Body;

@@ -64,7 +64,9 @@ Ragdoll::Ragdoll(Object& figure, std::vector<Limb> limbs) : Component(figure), l
   for (const Limb& limb : this->limbs) parts.push_back(&figure.Find(limb.part));
 }
 
+// All that a fall needs is made here, so that a figure going limp in the middle of play allocates nothing.
 void Ragdoll::OnCreate() {
+  object.ReserveChildren(parts.size());
   for (std::size_t i = 0; i < limbs.size(); ++i) {
     Object& part = *parts[i];
     places.push_back({part.Parent(), {part.LocalPosition(), part.LocalRotation()}});
@@ -72,6 +74,7 @@ void Ragdoll::OnCreate() {
     bodies.push_back(&part.Add<Body>(limbs[i].mass));
     colliders.back()->SetEnabled(false);
     bodies.back()->SetEnabled(false);
+    colliders.back()->Ready();
     if (i == 0) continue;
     const auto above = std::ranges::find(limbs, limbs[i].hangsFrom, &Limb::part) - limbs.begin();
     Joint& joint = part.Add<Joint>(limbs[i].joint, bodies[above]);

@@ -26,6 +26,8 @@ class Object final : public Tracked {
   const std::vector<std::unique_ptr<Object>>& Children() const { return children; }
   /// Keeps its place in the world. A move into another world hides it for a moment, which ends its routines.
   void SetParent(Object& newParent);
+  /// Makes room for that many more children, so that those put in later allocate nothing.
+  void ReserveChildren(std::size_t more) { children.reserve(children.size() + more); }
   /// Keeps its size in the world, and sits at the new parent's origin, facing its way.
   void AttachTo(Object& newParent);
   /// Later siblings are drawn over earlier ones.

@@ -4,6 +4,7 @@
 
 #include "engine/data/data_files.h"
 #include "engine/physics/body.h"
+#include "tests/engine/allocations.h"
 #include "tests/engine/physics/physics_test_base.h"
 
 namespace engine {
@@ -66,6 +67,30 @@ TEST_F(Ragdolls, FallLimpInOnePieceAndGetUpIntoTheirOwnTree) {
     EXPECT_EQ(figure.object.Find("leftShin").Parent()->name, "leftThigh");
     EXPECT_THAT(figure.object.Find("head").Position(), IsNear(headStanding, 0.001f));
     EXPECT_FALSE(figure.object.Find("head").Get<Body>()->IsShown());
+  }
+}
+
+TEST_F(Ragdolls, FallAndLieWithoutAllocating) {
+  // A figure that falls in the middle of a match must not make the game wait for the heap. The first to fall
+  // widens the physics' working lists, once, to hold a figure's limbs; they grow again only when more lie
+  // awake at once than ever before.
+  Ragdoll& first = NewFigure();
+  Ragdoll& second = NewFigure();
+  second.object.SetPosition({5, 0, 0});
+  RunFrames();
+  first.Fall({0, 0, 2}, {0, 0, 40}, first.object.Find("head").Position());
+  RunSeconds(1);
+  first.GetUp();
+  for (int fall = 0; fall < 2; ++fall) {
+    {
+      const CountedAllocations allocations;
+      second.Fall({0, 0, 2}, {0, 0, 40}, second.object.Find("head").Position());
+      RunSeconds(1);
+      EXPECT_EQ(allocations.Count(), 0) << fall;
+    }
+    EXPECT_LT(second.object.Find("head").Position().y, 0.5f) << fall;
+    second.GetUp();
+    RunFrames();
   }
 }
 

@@ -1,31 +1,13 @@
 #include "engine/render/particles.h"
 
-#include <cstdlib>
-#include <new>
-
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/data/data_files.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
+#include "tests/engine/allocations.h"
 #include "tests/engine/render/window_test_base.h"
-
-namespace {
-
-// What the program's own code takes from the heap on this thread, while counted.
-thread_local bool isCounting = false;
-thread_local int allocations = 0;
-
-}  // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  if (isCounting) ++allocations;
-  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace engine {
 namespace {
@@ -293,12 +275,10 @@ TEST_F(EffectDrawing, WhatHasJoinedTheWorldComesIntoViewWithoutAllocating) {
 
   camera.object.SetRotation(glm::angleAxis(glm::pi<float>(), Vec3(0, 1, 0)));
   RunFrames();
-  allocations = 0;
-  isCounting = true;
+  const CountedAllocations allocations;
   renderer.DrawWorlds();
-  isCounting = false;
+  EXPECT_EQ(allocations.Count(), 0);
   EXPECT_EQ(window.counts.calls, 3) << "the three turned to";
-  EXPECT_EQ(allocations, 0);
 }
 
 TEST_F(EffectDrawing, ATrailIsARibbonAlongItsWay) {

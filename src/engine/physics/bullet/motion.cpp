@@ -17,7 +17,10 @@ btVector3 InertiaOfOneKilogram(const Compound& compound) {
 
 }  // namespace
 
-Motion::Motion(float mass) : mass(mass) { pressures.reserve(kUsualPressures); }
+Motion::Motion(float mass) : mass(mass) {
+  pressures.reserve(kUsualPressures);
+  links.reserve(kUsualLinks);
+}
 
 Motion::~Motion() = default;
 

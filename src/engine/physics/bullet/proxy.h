@@ -27,6 +27,8 @@ struct Motion {
   /// Room for the points that press on a body resting on a few others, so that its first landing allocates
   /// nothing: up to four for each that it touches.
   static constexpr std::size_t kUsualPressures = 16;
+  /// Room for the joints of a limb that others hang from, so that a figure going limp allocates nothing.
+  static constexpr std::size_t kUsualLinks = 4;
 
   explicit Motion(float mass);
   ~Motion();

@@ -26,6 +26,10 @@ void Simulation::Remove(Proxy& proxy) {
   contacts.Announce();
 }
 
+void Simulation::Ready(Proxy& proxy) {
+  if (!proxy.compound) proxy.compound = compounds.Get(proxy.pieces, proxy.object.Scale());
+}
+
 void Simulation::NoteMoved(Proxy& proxy) {
   if (!proxy.isMovingObject && !std::exchange(proxy.isStale, true)) stale.push_back(&proxy);
 }

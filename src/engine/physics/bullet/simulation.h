@@ -17,6 +17,8 @@ class Simulation {
   void NoteRearranged(Proxy& proxy);
   /// Builds its shape anew from its pieces, where it stands.
   void Reshape(Proxy& proxy);
+  /// Builds the shape of a hidden proxy now, so that showing it later builds nothing.
+  void Ready(Proxy& proxy);
   /// Gives the proxy a body or takes it away. Also for a body that became kinematic, or ceased to be.
   void SetMotion(Proxy& proxy, Motion* motion);
   void Wake(Proxy& proxy) { dynamics.Wake(proxy); }
