@@ -116,25 +116,20 @@ void Solver::FillPatch(Patch& patch, const PlacedConvex& first, const PlacedConv
 
 void Solver::Solve(std::span<Motion* const> awake, std::span<btTypedConstraint* const> joints, float dt) {
   WeighBodies(awake);
-  manifolds.clear();
   for (Patch& patch : patches) {
     patch.manifold.setBodies(&patch.first->rigid, IsAwake(patch.second) ? &patch.second->rigid : &immovable);
     RecallPressures(patch, dt);
-    manifolds.push_back(&patch.manifold);
   }
-  bodies.clear();
-  for (Motion* motion : awake) {
-    motion->pressures.clear();
-    bodies.push_back(&motion->rigid);
-  }
+  for (Motion* motion : awake) motion->pressures.clear();
 
   for (Patch& patch : patches) NoteBounce(patch, dt);
   settings.m_timeStep = dt;
+  SetApartLoneBodies(awake, joints);
   settings.m_numIterations = std::clamp(kPatchIterationsInBudget / (static_cast<int>(patches.size()) + 1),
                                         kFewestIterations, kMostIterations);
-  solver.solveGroup(bodies.data(), static_cast<int>(bodies.size()), manifolds.data(),
-                    static_cast<int>(manifolds.size()), const_cast<btTypedConstraint**>(joints.data()),
-                    static_cast<int>(joints.size()), settings, nullptr, nullptr);
+  SolveGroup(bodies, manifolds, joined);
+  settings.m_numIterations = kFewestIterations;
+  SolveGroup(loneBodies, loneManifolds, loneJoints);
 
   Bounce(awake);
   for (const Patch& patch : patches) {
@@ -146,6 +141,56 @@ void Solver::Solve(std::span<Motion* const> awake, std::span<btTypedConstraint* 
     }
   }
   patches.clear();
+}
+
+// A body that is held by joints to the world alone, and touches nothing else that moves, such as a spinning
+// bar or a sliding platform, is solved apart, in few passes: it settles in them, and the many that bodies
+// pressed together take would be spent on it in vain.
+void Solver::SetApartLoneBodies(std::span<Motion* const> awake, std::span<btTypedConstraint* const> all) {
+  // Marks kept on the awake bodies while they are solved.
+  constexpr int kAwake = 0, kLone = 1, kJoined = 2;
+  for (Motion* motion : awake) motion->rigid.setUserIndex3(kAwake);
+  const auto isAwake = [](const btRigidBody& rigid) { return rigid.getUserIndex3() >= kAwake; };
+  for (const Patch& patch : patches) {
+    if (!IsAwake(patch.second)) continue;
+    patch.first->rigid.setUserIndex3(kJoined);
+    patch.second->rigid.setUserIndex3(kJoined);
+  }
+  for (btTypedConstraint* joint : all) {
+    btRigidBody& a = joint->getRigidBodyA();
+    btRigidBody& b = joint->getRigidBodyB();
+    if (isAwake(a) && isAwake(b) && &a != &b) {
+      a.setUserIndex3(kJoined);
+      b.setUserIndex3(kJoined);
+      continue;
+    }
+    for (btRigidBody* held : {&a, &b}) {
+      if (held->getUserIndex3() == kAwake) held->setUserIndex3(kLone);
+    }
+  }
+  const auto isLone = [](const btCollisionObject& body) { return body.getUserIndex3() == kLone; };
+  bodies.clear();
+  loneBodies.clear();
+  for (Motion* motion : awake) (isLone(motion->rigid) ? loneBodies : bodies).push_back(&motion->rigid);
+  joined.clear();
+  loneJoints.clear();
+  for (btTypedConstraint* joint : all) {
+    (isLone(joint->getRigidBodyA()) || isLone(joint->getRigidBodyB()) ? loneJoints : joined).push_back(joint);
+  }
+  manifolds.clear();
+  loneManifolds.clear();
+  for (Patch& patch : patches) {
+    (isLone(patch.first->rigid) ? loneManifolds : manifolds).push_back(&patch.manifold);
+  }
+  for (Motion* motion : awake) motion->rigid.setUserIndex3(-1);
+}
+
+void Solver::SolveGroup(std::vector<btCollisionObject*>& group, std::vector<btPersistentManifold*>& touching,
+                        std::vector<btTypedConstraint*>& held) {
+  if (group.empty() && held.empty()) return;
+  solver.solveGroup(group.data(), static_cast<int>(group.size()), touching.data(),
+                    static_cast<int>(touching.size()), held.data(), static_cast<int>(held.size()), settings,
+                    nullptr, nullptr);
 }
 
 // The solver stops a body at what it meets, where it comes to touch it; a lively one is sent back off it in

@@ -42,14 +42,18 @@ class Solver {
   float ApartSpeed(const Patch& patch, const btVector3& normal) const;
   /// Sends back what struck something in the last step, and notes what strikes in this one.
   void Bounce(std::span<Motion* const> awake);
+  void SetApartLoneBodies(std::span<Motion* const> awake, std::span<btTypedConstraint* const> all);
+  void SolveGroup(std::vector<btCollisionObject*>& group, std::vector<btPersistentManifold*>& touching,
+                  std::vector<btTypedConstraint*>& held);
 
   btSequentialImpulseConstraintSolver solver;
   btContactSolverInfo settings;
   btCollisionObject immovable;
   std::vector<Patch> patches;
   // Kept between steps for their capacity.
-  std::vector<btCollisionObject*> bodies;
-  std::vector<btPersistentManifold*> manifolds;
+  std::vector<btCollisionObject*> bodies, loneBodies;
+  std::vector<btTypedConstraint*> joined, loneJoints;
+  std::vector<btPersistentManifold*> manifolds, loneManifolds;
   std::array<btVertexArray, 2> clippedCorners;
 };
 
