@@ -34,8 +34,6 @@ void ManuelCameraRenderer::Update(float dt) {
 
 namespace {
 
-constexpr float kDrawsForEachCasePoint = 13;
-
 const computer::Case* SeatedCase() {
   const computer::ComputerCamera* seat = computer::ComputerCamera::Instance.Get();
   const computer::Monitor* monitor = seat ? seat->_monitor.Get() : nullptr;
@@ -47,7 +45,7 @@ const computer::Case* SeatedCase() {
 }  // namespace
 
 void ManuelCameraRenderer::SetFpsFromCase() {
-  if (const computer::Case* box = SeatedCase()) fps = box->CaseValue() * kDrawsForEachCasePoint;
+  if (const computer::Case* box = SeatedCase()) fps = box->CaseValue() * kFramesPerCaseValue;
 }
 
 void ManuelCameraRenderer::FpsChanger() {

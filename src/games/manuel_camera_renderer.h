@@ -21,6 +21,7 @@ class ManuelCameraRenderer : public engine::Component {
   /// point of the case's value. It keeps its rate when there is no such case. The rest of the game keeps its
   /// own frame rate.
   void SetFpsFromCase();
+  static constexpr float kFramesPerCaseValue = 13;
 
   /// Draws a second.
   float fps = 20;

@@ -291,7 +291,8 @@ TEST_F(CarBall, TheCameraFollowsBehindTheCarAboveThePitchAndShortOfTheStands) {
 
 TEST_F(CarBall, ThePictureTakesTheRateOfTheCaseAndTheGameKeepsItsFrameRate) {
   const computer::Case& box = *computer::CaseOn(*computer::ComputerPanel::Instance->currentTable);
-  EXPECT_FLOAT_EQ(Match().manualCameraRenderir.fps, box.CaseValue() * RocketSoccer::kFramesPerCaseValue);
+  EXPECT_FLOAT_EQ(Match().manualCameraRenderir.fps,
+                  box.CaseValue() * ManuelCameraRenderer::kFramesPerCaseValue);
   EXPECT_EQ(engine::Time::Instance->targetFrameRate, frameRateBefore);
 }
 

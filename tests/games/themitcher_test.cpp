@@ -85,7 +85,7 @@ TEST_F(SwordGame, LoadingShowsTheGameAndSetsOnlyItsOwnCamerasRate) {
   const computer::Case* running = computer::ComputerPanel::Instance->CurrentCase();
   ASSERT_NE(running, nullptr);
   EXPECT_FLOAT_EQ(manager.object.Find<ManuelCameraRenderer>("eye").fps,
-                  running->CaseValue() * TheMitcher::kFramesPerCaseValue);
+                  running->CaseValue() * ManuelCameraRenderer::kFramesPerCaseValue);
   EXPECT_EQ(engine::Time::Instance->targetFrameRate, engine::Time::kDisplayRate)
       << "the whole game keeps its rate";
   EXPECT_EQ(computer::SteamLibrary::Instance->openedGame, "themitcher");

@@ -15,12 +15,6 @@
 #include "games/manuel_camera_renderer.h"
 
 namespace games {
-namespace {
-
-/// A game's camera draws this often for each point of the computer's case.
-constexpr float kFramesForCaseValue = 13;
-
-}  // namespace
 
 CounterManager::CounterManager(engine::Object& map, std::vector<engine::Object*> tSpawn,
                                std::vector<engine::Object*> ctSpawn, std::vector<std::string> botNames)
@@ -37,9 +31,7 @@ void CounterManager::GameFirstStart() {
   ShowBanner(false, false);
   gameStart = true;
   killComfirimed = deadComfirimed = false;
-  if (const computer::Case* running = computer::MonitorCanvasObj::Instance->RunningCase()) {
-    if (manualCameraRenderir) manualCameraRenderir->fps = running->CaseValue() * kFramesForCaseValue;
-  }
+  if (manualCameraRenderir) manualCameraRenderir->SetFpsFromCase();
 }
 
 void CounterManager::PutOutSide(std::array<CounterAi*, 5>& bots, const std::vector<engine::Object*>& spawns,

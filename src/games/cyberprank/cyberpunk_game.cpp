@@ -19,9 +19,6 @@
 namespace games {
 namespace {
 
-/// The frame rate of a game for each point of its computer's value.
-constexpr float kFramesPerCaseValue = 13;
-
 template <class Visit>
 void ForEachNamed(engine::Object& within, std::string_view name, const Visit& visit) {
   for (const auto& child : within.Children()) {
@@ -64,9 +61,7 @@ CyberpunkGame::CyberpunkGame(engine::Object& root, engine::Object& arena)
 
 // Once, when the arena is first played: its picture runs as fast as the computer that it is played on.
 void CyberpunkGame::Start() {
-  const computer::ComputerPanel* panel = computer::ComputerPanel::Instance.Get();
-  const computer::Case* _case = panel ? panel->CurrentCase() : nullptr;
-  if (_case && manualCameraRenderir) manualCameraRenderir->fps = _case->CaseValue() * kFramesPerCaseValue;
+  if (manualCameraRenderir) manualCameraRenderir->SetFpsFromCase();
 }
 
 // At its first frame, once all of the arena is shown: an opponent that came onto the field before the floor

@@ -26,14 +26,6 @@
 namespace games {
 namespace {
 
-/// The case of the computer that the player sits at, or none.
-const computer::Case* CaseInUse() {
-  const computer::ComputerCamera* seat = computer::ComputerCamera::Instance.Get();
-  const computer::Monitor* monitor = seat ? seat->_monitor.Get() : nullptr;
-  const player::Table* table = monitor ? monitor->_table.Get() : nullptr;
-  return table ? computer::CaseOn(*table) : nullptr;
-}
-
 /// The sparks of that name, if the game has them, in that colour if one is given.
 void Burst(engine::Object& root, std::string_view name, std::optional<engine::Color> color = {}) {
   engine::Object* burst = root.TryFind(name);
@@ -73,10 +65,7 @@ RocketSoccer::RocketSoccer(engine::Object& object, const GameControls& controls,
 
 // The rate of the game's picture follows the computer that it runs on, as the game first starts; the rest
 // of the game keeps its own frame rate.
-void RocketSoccer::Start() {
-  if (const computer::Case* box = CaseInUse())
-    manualCameraRenderir.fps = box->CaseValue() * kFramesPerCaseValue;
-}
+void RocketSoccer::Start() { manualCameraRenderir.SetFpsFromCase(); }
 
 void RocketSoccer::ResetAllRocketGame() {
   ResetCars();

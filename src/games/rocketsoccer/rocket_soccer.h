@@ -28,8 +28,6 @@ class RocketSoccer : public engine::Component {
  public:
   /// How long the goal's banner shows.
   static constexpr float kGoalSeconds = 2.2f;
-  /// The game's camera draws this many times a second for each point of the case's value.
-  static constexpr float kFramesPerCaseValue = 13;
 
   /// `bluePointTxt`, `redPointTxt` and `goalBanner` (with "blueGoal" and "redGoal") lie over the picture.
   RocketSoccer(engine::Object& object, const GameControls& controls, engine::Text& bluePointTxt,

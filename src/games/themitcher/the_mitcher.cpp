@@ -124,10 +124,7 @@ void TheMitcher::Loaded() {
   manager.BakeGround();
   menuMusic.Stop();
   menuMusic.SetEnabled(false);
-  if (const computer::ComputerPanel* panel = computer::ComputerPanel::Instance.Get()) {
-    if (const computer::Case* computerCase = panel->CurrentCase())
-      renderer.fps = computerCase->CaseValue() * kFramesPerCaseValue;
-  }
+  renderer.SetFpsFromCase();
 }
 
 void TheMitcher::ReviveButton() {

@@ -52,8 +52,6 @@ class TheMitcher : public engine::Component {
   static constexpr float kLoaded = 100;
   static constexpr float kRevivePrice = 2;
   static constexpr float kSfxVolume = 0.7f;
-  /// The game's camera draws this many times a second for each point of the computer's case.
-  static constexpr float kFramesPerCaseValue = 13;
 
   TheMitcher(engine::Object& window, engine::Object& gameArea, MitcherManager& manager,
              ManuelCameraRenderer& renderer);

@@ -21,8 +21,6 @@ constexpr engine::Key<int> kScoreVisit{"ScoreVisit"};
 
 /// A nearest player is looked for within this of the ball.
 constexpr float kSearchReach = 1000;
-/// Frames of the computer's case to one unit of its value.
-constexpr float kFramesPerCaseValue = 13;
 
 void MakeKinematic(Ball& ball, bool value) { ball.RB.SetKinematic(value); }
 
@@ -44,10 +42,7 @@ void InGame::Start() {
   state = State::PREPARE_TO_KICK_OFF;
   firstHalf = 0;
   // The match is drawn as often as the computer that runs it can.
-  if (computer::MonitorCanvasObj* monitor = computer::MonitorCanvasObj::Instance.Get()) {
-    if (const computer::Case* running = monitor->RunningCase(); running && manualCameraRenderir)
-      manualCameraRenderir->fps = running->CaseValue() * kFramesPerCaseValue;
-  }
+  if (manualCameraRenderir) manualCameraRenderir->SetFpsFromCase();
 }
 
 void InGame::Update(float dt) {
