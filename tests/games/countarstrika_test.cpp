@@ -15,10 +15,13 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/stage.h"
+#include "engine/text/translation.h"
 #include "engine/ui/controls/field.h"
 #include "engine/ui/text.h"
 #include "foundation/day/sleep_manager.h"
 #include "foundation/money.h"
+#include "foundation/scene_names.h"
 #include "games/countarstrika/countar_strika.h"
 #include "games/countarstrika/counter_ai.h"
 #include "games/countarstrika/counter_manager.h"
@@ -231,15 +234,25 @@ TEST_F(Shooter, LeavingARunningMatchCostsFifteenAndAMailButNothingOnceItIsOver) 
   window.object.SetActive(false);
   EXPECT_FLOAT_EQ(kCsExperience.Get(), 25);
   EXPECT_FALSE(strika.dust2Map.IsActive());
+
+  // And so does going to the game's menu in the middle of one, as it is left for good.
+  computer::ComputerCamera::Instance->OpenComputerPanel(window);
+  Play("wait 8.2");
+  StartMatch(true);
+  engine::Stage::Instance->LoadScene(foundation::kMenuScene);
+  Play("wait 0.5");
+  EXPECT_FLOAT_EQ(kCsExperience.Get(), 10);
 }
 
 TEST_F(Shooter, TheBuyMenuOpensInTheRoundsFirstThirtySecondsAndTakesExactPrices) {
   StartMatch(true);
   player.roundMinute = 2;
   player.roundSecond = 29.9f;
+  engine::Translations::Instance->SetLanguage("de");
   Play("key B");
   EXPECT_FALSE(Shows("marketPanel"));
-  EXPECT_THAT(Play("screen"), HasSubstr("Purchase period expired"));
+  EXPECT_THAT(Play("screen"), HasSubstr("Purchase period expired")) << "the shooter's own words, in English";
+  engine::Translations::Instance->SetLanguage("en");
   player.roundSecond = 30.5f;
   EXPECT_TRUE(player.csCamera->sway.IsEnabled()) << "the gun sways while the player plays";
   Play("key B");

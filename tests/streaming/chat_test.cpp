@@ -65,16 +65,22 @@ TEST(ChatPace, TheOpenShooterTurnsSomeGamingLinesIntoHarmlessLinesAboutItsMatch)
 TEST(ChatPace, TheShootersKillThenDeathPickTheirOwnLinesWhileTheyAreNews) {
   const struct {
     ShooterNews news;
-    float r;
+    float r, again;
     std::string_view expected;
   } cases[] = {
-      {{true, true}, 0.9f, "countarstrikakillcomment"},
-      {{false, true}, 0.9f, "countarstrikadeadcomment"},
-      {{false, false}, 0.9f, "countarstrikacomment"},
-      {{true, false}, 0.3f, "gamingcomment"},
+      {{true, true}, 0.9f, 0, "countarstrikakillcomment"},
+      {{false, true}, 0.9f, 0, "countarstrikadeadcomment"},
+      {{false, false}, 0.9f, 0, "countarstrikacomment"},
+      // Below the first draw the news still has a second chance, above 0.7.
+      {{true, false}, 0.3f, 0.7f, "gamingcomment"},
+      {{true, false}, 0.3f, 0.71f, "countarstrikakillcomment"},
+      {{true, true}, 0.4f, 0.9f, "countarstrikakillcomment"},
+      {{false, true}, 0.1f, 0.9f, "countarstrikadeadcomment"},
+      {{false, false}, 0.1f, 0.9f, "gamingcomment"},
   };
-  for (const auto& [news, r, expected] : cases) {
-    EXPECT_EQ(KindWithOpenGame("gamingcomment", "countarstrika", r, news), expected) << expected;
+  for (const auto& [news, r, again, expected] : cases) {
+    EXPECT_EQ(KindWithOpenGame("gamingcomment", "countarstrika", r, news, again), expected)
+        << expected << " " << r << " " << again;
   }
   EXPECT_EQ(KindWithOpenGame("gamingcomment", "darksuls", 0.9f, {true, true}), "gamingcomment");
 }

@@ -97,7 +97,9 @@ void CountarStrika::OnShow() {
   if (banned) hackPanel.SetActive(true);
 }
 
-// Closing the window leaves the map, as its own button does; a match that ends with the scene costs nothing.
+// Closing the window leaves the map, as its own button does, and so does leaving the game for its menu in
+// the middle of a match: each costs what quitting a ranked match costs. A window destroyed alone leaves
+// nothing.
 void CountarStrika::OnHide() {
   if (object.IsDoomed()) return;
   CloseDustMap();
@@ -134,7 +136,7 @@ void CountarStrika::JoinButton() {
     mySource.PlayOneShot(engine::Sound("countarstrikaFound"));
     tournamentJoin = true;
   } else {
-    foundation::Warn(Tr("IP address not found"), 1.5f);
+    foundation::Warn("IP address not found", 1.5f);  // the shooter's own, in English
   }
   endGamePanel.SetActive(false);
 }

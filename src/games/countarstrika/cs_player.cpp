@@ -119,7 +119,8 @@ void CsPlayerMovement::Update(float dt) {
     if (roundMinute == 2 && roundSecond >= kBuySeconds) {
       marketPanel.SetActive(true);
     } else {
-      foundation::Warn(engine::Tr("Purchase period expired"), 1.5f);
+      // The shooter's own messages are in English, whatever the language.
+      foundation::Warn("Purchase period expired", 1.5f);
     }
   }
 }

@@ -40,8 +40,11 @@ std::string_view AboutTheOpenGame(std::string_view kind) {
   const auto* library = computer::SteamLibrary::Instance.Get();
   // A line that no draw could change takes none.
   if (!library || KindWithOpenGame(kind, library->openedGame, 1) == kind) return kind;
-  return KindWithOpenGame(kind, library->openedGame, RandomValue(),
-                          shooterNews ? shooterNews() : ShooterNews{});
+  const float r = RandomValue();
+  const ShooterNews news = shooterNews ? shooterNews() : ShooterNews{};
+  // The second draw is made only where it can matter.
+  const bool anyNews = news.killComfirimed || news.deadComfirimed;
+  return KindWithOpenGame(kind, library->openedGame, r, news, r <= 0.4f && anyNews ? RandomValue() : 0);
 }
 
 int Viewers() { return StreamManager::Instance->liveViewerCount; }

@@ -71,9 +71,14 @@ Winner WinnerOf(const Weights& w) {
 }
 
 std::string_view KindWithOpenGame(std::string_view kind, std::string_view openedGame, float r,
-                                  ShooterNews news) {
+                                  ShooterNews news, float again) {
   const bool gaming = kind == "gamingcomment" || kind == "toxicgamingcomment";
-  if (!gaming || openedGame != "countarstrika" || r <= 0.4f) return kind;
+  if (!gaming || openedGame != "countarstrika") return kind;
+  if (r <= 0.4f) {
+    if (!news.killComfirimed && !news.deadComfirimed) return kind;
+    if (again <= 0.7f) return kind;
+    return news.killComfirimed ? "countarstrikakillcomment" : "countarstrikadeadcomment";
+  }
   if (news.killComfirimed) return "countarstrikakillcomment";
   return news.deadComfirimed ? "countarstrikadeadcomment" : "countarstrikacomment";
 }

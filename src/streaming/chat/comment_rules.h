@@ -52,8 +52,9 @@ inline std::function<ShooterNews()> shooterNews;
 
 /// The kind of a line, once the game that is open has had its say: while the team shooter is open, a gaming
 /// line, toxic or not, is about the match when the draw `r` is above 0.4, and never toxic then: about the
-/// player's kill, else the player's death, else the match.
+/// player's kill, else the player's death, else the match. At 0.4 or below, while there is news, a second
+/// draw `again` above 0.7 still speaks of it: of the kill if there was one, else of the death.
 std::string_view KindWithOpenGame(std::string_view kind, std::string_view openedGame, float r,
-                                  ShooterNews news = {});
+                                  ShooterNews news = {}, float again = 0);
 
 }  // namespace streaming
