@@ -9,6 +9,7 @@
 
 namespace engine {
 class Body;
+class Camera;
 class Text;
 }  // namespace engine
 
@@ -60,6 +61,10 @@ class InputManager : public engine::Component {
  public:
   InputManager(engine::Object& object, const GameControls& controls);
 
+  /// The press of Pass that has just taken a kick-off, throw-in or corner does nothing more: it neither
+  /// passes nor tackles until Pass is let go and pressed again.
+  void TakePass();
+
   bool bPassButton = false;
   bool bShootButtonFinished = false;
   float fHorizontal = 0;
@@ -72,6 +77,7 @@ class InputManager : public engine::Component {
 
   GameControls::Axis horizontal, vertical;
   GameControls::Button pass, shoot;
+  bool passTaken = false;
 };
 
 /// The score line: the local team's goals, then the visitors'.
@@ -120,13 +126,17 @@ class Selector : public engine::Component {
   void Update(float dt) override;
 };
 
-/// Follows its target at the height it had above it, without turning.
+/// Follows its target at the height it had above it, without turning. Near the ends of the pitch it stops
+/// where the middle of its picture reaches `endLine` along z, so that the stands never fill the picture.
 class Camera_Game : public engine::Component {
  public:
   Camera_Game(engine::Object& object, const engine::Object& target) : Component(object), target(target) {}
 
   const engine::Object& target;
   float deltaY = 0;
+  /// The camera whose picture is kept within `endLine` of the middle of the pitch; none keeps nothing.
+  const engine::Camera* view = nullptr;
+  float endLine = 0;
 
  private:
   void Start() override;
