@@ -233,9 +233,10 @@ TEST_F(Football, TheKeysThatItBindsMoveTheFootballerAndNotThePlayer) {
 }
 
 TEST_F(Football, TheKickOffStaysWithItsReceiverAndNeverRollsTowardTheOwnGoal) {
-  Play("wait 1.5\nkey K 0.1\nwait 0.3");
+  Play("wait 1.5\nkey K 0.3");
   EXPECT_EQ(match.state, State::PLAYING);
   EXPECT_EQ(match.team1->inputPlayer, match.passed) << "the man it goes to waits for it";
+  EXPECT_NE(match.passed->animator.ClipName(), "tackle") << "the Pass that kicked off does not tackle too";
   Play("wait 3");
   EXPECT_GT(match.ball->object.Position().z, -8);
   EXPECT_EQ(match.scoreVisiting, 0);
@@ -316,7 +317,7 @@ TEST_F(Football, TheHintTellsWhatTheRedsRestartWaitsFor) {
   EXPECT_FALSE(shows("passHint"));
 }
 
-TEST_F(Football, TheCameraStopsShortOfTheStandsBehindAGoal) {
+TEST_F(Football, TheCameraStopsShortOfTheStandsBehindAGoalAndOfTheGrassBelowTheNearTouchLine) {
   KickOff();
   const engine::Object& rig = Root().Find("cameraRig");
   for (const float end : {-1.0f, 1.0f}) {
@@ -327,6 +328,10 @@ TEST_F(Football, TheCameraStopsShortOfTheStandsBehindAGoal) {
     EXPECT_GT(rig.Position().z * end, 10) << "it follows the ball toward the goal";
     EXPECT_LT(rig.Position().z * end, 24) << "and stops before the stand fills the picture";
   }
+  match.ball->object.SetPosition({21, 0.2f, 0});
+  Play("wait 1.5");
+  EXPECT_GT(rig.Position().x, 8);
+  EXPECT_LT(rig.Position().x, 17) << "the near touch line stays near the bottom of the picture";
 }
 
 }  // namespace

@@ -74,15 +74,15 @@ InputManager::InputManager(engine::Object& object, const GameControls& controls)
 void InputManager::Update(float dt) {
   fVertical = vertical.Value();
   fHorizontal = horizontal.Value();
-  if (!pass.Held()) passTaken = false;
-  bPassButton = pass.Held() && !passTaken;
+  passTakenFor -= dt;
+  bPassButton = pass.Held() && passTakenFor < 0;
   bShootButton = shoot.Held();
   if (shoot.Up()) bShootButtonFinished = true;
   timeShootButtonPressed = bShootButton ? timeShootButtonPressed + dt : 0;
 }
 
 void InputManager::TakePass() {
-  passTaken = true;
+  passTakenFor = Globals::periodToBeSelectable;
   bPassButton = false;
 }
 
@@ -121,6 +121,13 @@ void Camera_Game::LateUpdate(float) {
         edge.direction.y < 0 ? std::abs(edge.direction.z * edge.origin.y / edge.direction.y) : 0;
     const float limit = std::max(0.0f, endLine - reach);
     goal.z = std::clamp(goal.z, -limit, limit);
+    // Where the picture's bottom meets the grass, from here along x.
+    const engine::Ray bottom = view->RayThrough(engine::Vec2(size.x * 0.5f, size.y));
+    if (bottom.direction.y < 0) {
+      const float below =
+          bottom.origin.x - object.Position().x - bottom.direction.x * bottom.origin.y / bottom.direction.y;
+      goal.x = std::min(goal.x, sideLine - below);
+    }
   }
   object.SetPosition(engine::MoveTowards(object.Position(), goal, 1));
 }

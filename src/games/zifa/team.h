@@ -61,8 +61,8 @@ class InputManager : public engine::Component {
  public:
   InputManager(engine::Object& object, const GameControls& controls);
 
-  /// The press of Pass that has just taken a kick-off, throw-in or corner does nothing more: it neither
-  /// passes nor tackles until Pass is let go and pressed again.
+  /// The press of Pass that has just taken a kick-off, throw-in or corner does nothing more for the next half
+  /// second: the man who is to receive the ball does not tackle at it.
   void TakePass();
 
   bool bPassButton = false;
@@ -77,7 +77,7 @@ class InputManager : public engine::Component {
 
   GameControls::Axis horizontal, vertical;
   GameControls::Button pass, shoot;
-  bool passTaken = false;
+  float passTakenFor = 0;
 };
 
 /// The score line: the local team's goals, then the visitors'.
@@ -127,7 +127,8 @@ class Selector : public engine::Component {
 };
 
 /// Follows its target at the height it had above it, without turning. Near the ends of the pitch it stops
-/// where the middle of its picture reaches `endLine` along z, so that the stands never fill the picture.
+/// where the middle of its picture reaches `endLine` along z, and near the touch line below the picture where
+/// its bottom reaches `sideLine` along x, so that neither the stands nor the grass beyond fill the picture.
 class Camera_Game : public engine::Component {
  public:
   Camera_Game(engine::Object& object, const engine::Object& target) : Component(object), target(target) {}
@@ -137,6 +138,7 @@ class Camera_Game : public engine::Component {
   /// The camera whose picture is kept within `endLine` of the middle of the pitch; none keeps nothing.
   const engine::Camera* view = nullptr;
   float endLine = 0;
+  float sideLine = 0;
 
  private:
   void Start() override;

@@ -30,6 +30,8 @@ constexpr float kTouchLine = 22;
 constexpr float kGoalLine = 35;
 /// How far beyond a goal line the middle of the picture reaches at most.
 constexpr float kEndsShown = 7;
+/// How far beyond the near touch line the bottom of the picture reaches at most.
+constexpr float kSideShown = 3;
 constexpr float kBallRadius = 0.2f;
 constexpr float kBallMass = 7;
 
@@ -190,6 +192,7 @@ InGame& BuildZifa(Object& root, Object& window, const GameControls& controls) {
   // Behind a goal the picture shows the goal's net and the first rows of its stand, and no more.
   follow.view = &camera;
   follow.endLine = kGoalLine + kEndsShown;
+  follow.sideLine = kTouchLine + kSideShown;
   camera.fieldOfView = 38;
   camera.nearPlane = 1;
   camera.farPlane = 140;
