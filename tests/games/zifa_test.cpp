@@ -202,6 +202,9 @@ TEST_F(Football, QuittingAndStartingAgainGoesOnWithTheSameMatch) {
 
 TEST_F(Football, ReleasingShootArmsAShotThatWaitsForTheBall) {
   KickOff();
+  Ball::owner = nullptr;
+  match.ball->RB.SetKinematic(true);
+  match.ball->object.SetPosition({-20, 0.2f, 30});  // far from every red
   auto& keys = Root().Require<InputManager>();
   Play("key L 0.3\nwait 0.1");
   EXPECT_TRUE(keys.bShootButtonFinished);
@@ -227,6 +230,108 @@ TEST_F(Football, TheKeysThatItBindsMoveTheFootballerAndNotThePlayer) {
   Play("key D 1");
   EXPECT_GT(glm::distance(steered.object.Position(), footballer), 1.5f);
   EXPECT_THAT(player::PlayerController::Instance->object.Position(), engine::IsNear(player, 0.01f));
+}
+
+TEST_F(Football, TheKickOffStaysWithItsReceiverAndNeverRollsTowardTheOwnGoal) {
+  Play("wait 1.5\nkey K 0.3");
+  EXPECT_EQ(match.state, State::PLAYING);
+  EXPECT_EQ(match.team1->inputPlayer, match.passed) << "the man it goes to waits for it";
+  EXPECT_NE(match.passed->animator.ClipName(), "tackle") << "the Pass that kicked off does not tackle too";
+  Play("wait 3");
+  EXPECT_GT(match.ball->object.Position().z, -8);
+  EXPECT_EQ(match.scoreVisiting, 0);
+}
+
+TEST_F(Football, AShotOrPassLeavesTheFootEvenWithTheStickLetGo) {
+  for (const char* button : {"L", "K"}) {
+    Play("wait 1.5");
+    KickOff();
+    Player& carrier = *match.passed;
+    Ball::owner = &carrier;
+    match.team1->timeToSelectAgain = -5;
+    match.team1->inputPlayer = &carrier;
+    Play("wait 0.3");
+    carrier.FaceTowards(carrier.object.Position() + engine::Vec3(1, 0, 0));  // toward nobody
+    Play(std::string("key ") + button + " 0.1\nwait 0.6");
+    EXPECT_NE(Ball::owner, &carrier) << button;
+    EXPECT_GT(glm::distance(match.ball->object.Position(), carrier.object.Position()), 2.5f) << button;
+    match.NewMatch();
+  }
+}
+
+TEST_F(Football, EachKeeperDivesTowardTheSideTheShotComesIn) {
+  KickOff();
+  for (const float end : {-1.0f, 1.0f}) {
+    GoalKeeper& keeper = static_cast<GoalKeeper&>(*(end < 0 ? match.team1 : match.team2)->players.front());
+    for (const float side : {-1.0f, 1.0f}) {
+      match.ball->RB.SetKinematic(false);
+      const float startX = keeper.object.Position().x;
+      for (const auto& child : Root().Children()) {
+        const engine::Vec3 at = child->Position();
+        if (child->name != "diveHigh" || at.z * end < 0 || at.x * side < 0) continue;
+        match.ball->object.SetPosition(at);
+        match.ball->RB.SetVelocity({0, 0, end * 25});
+        child->Require<engine::ContactListener>().OnTriggerEnter(match.ball->object);
+      }
+      match.ball->object.SetPosition({0, 0.2f, 0});
+      match.ball->RB.SetVelocity({});
+      Play("wait 0.7");
+      EXPECT_GT((keeper.object.Position().x - startX) * side, 1.5f) << "end " << end << " side " << side;
+      keeper.object.SetPosition(keeper.resetPosition);
+      Play("wait 1.5");
+    }
+  }
+}
+
+TEST_F(Football, ThePlayersKeeperNearestTheBallGoesWhereTheStickPoints) {
+  KickOff();
+  GoalKeeper& keeper = static_cast<GoalKeeper&>(*match.team1->players.front());
+  match.ball->object.SetPosition({14, 0.2f, -20});
+  match.team1->timeToSelectAgain = -5;
+  match.team1->inputPlayer = &keeper;
+  const engine::Vec3 from = keeper.object.Position();
+  Play("key W 0.5");
+  const engine::Vec3 moved = keeper.object.Position() - from;
+  EXPECT_GT(glm::dot(moved, match.object.Forward()), 1.5f) << "up on the stick is toward the far touch line";
+  EXPECT_GT(glm::dot(keeper.object.Forward(), match.ball->object.Position() - keeper.object.Position()), 0)
+      << "he keeps facing the ball";
+}
+
+TEST_F(Football, TheHintTellsWhatTheRedsRestartWaitsFor) {
+  const auto shows = [&](std::string_view id) { return window.object.Find(id).IsActiveInTree(); };
+  EXPECT_TRUE(shows("kickOffHint"));
+  KickOff();
+  EXPECT_FALSE(shows("passHint"));
+  BallInto(Volume("goal", -1));
+  Play("wait 5");
+  EXPECT_FALSE(shows("passHint")) << "the goal pause";
+  Play("wait 1.5");
+  EXPECT_TRUE(shows("kickOffHint")) << "after the visitors scored the reds kick off";
+  KickOff();
+  match.lastTouched = match.team2->players[3];
+  BallInto(TouchLine());
+  Play("wait 2.1");
+  EXPECT_TRUE(shows("throwInHint"));
+  EXPECT_FALSE(shows("kickOffHint"));
+  Play("key K 0.1\nwait 0.1");
+  EXPECT_FALSE(shows("passHint"));
+}
+
+TEST_F(Football, TheCameraStopsShortOfTheStandsBehindAGoalAndOfTheGrassBelowTheNearTouchLine) {
+  KickOff();
+  const engine::Object& rig = Root().Find("cameraRig");
+  for (const float end : {-1.0f, 1.0f}) {
+    Ball::owner = nullptr;
+    match.ball->RB.SetKinematic(true);
+    match.ball->object.SetPosition({0, 0.2f, end * 33});
+    Play("wait 1.5");
+    EXPECT_GT(rig.Position().z * end, 10) << "it follows the ball toward the goal";
+    EXPECT_LT(rig.Position().z * end, 24) << "and stops before the stand fills the picture";
+  }
+  match.ball->object.SetPosition({21, 0.2f, 0});
+  Play("wait 1.5");
+  EXPECT_GT(rig.Position().x, 8);
+  EXPECT_LT(rig.Position().x, 17) << "the near touch line stays near the bottom of the picture";
 }
 
 }  // namespace

@@ -125,6 +125,8 @@ void InGame::PrepareToKickOff() {
     PlaceAtOwnHeight(receiver, taker.object.Position() + taker.object.Forward() * 5.0f);
     Player::kickOffer = &taker;
     Ball::owner = &taker;
+    // The man the kick-off goes to waits for it, rather than running off to his place before it reaches him.
+    if (receiver.team) receiver.team->inputPlayer = &receiver, receiver.team->timeToSelectAgain = 0;
   };
   if (scoredbyvisiting) setUp(*passer, *passed, 1);
   if (scoredbylocal) setUp(*passer_oponent, *passed_oponent, -1);
@@ -138,6 +140,19 @@ void InGame::GoalPause(float dt) {
   if (timeToKickOff < 0) {
     timeToKickOff = Globals::perdiodToKickOff;
     state = State::PREPARE_TO_KICK_OFF;
+  }
+}
+
+InGame::SetPiece InGame::WaitingForPass() const {
+  switch (state) {
+    case State::PREPARE_TO_KICK_OFF:
+      return IsHuman(Player::kickOffer) ? SetPiece::kickOff : SetPiece::none;
+    case State::THROW_IN_CHASING:
+      return IsHuman(candidateToThrowIn) ? SetPiece::throwIn : SetPiece::none;
+    case State::CORNER_CHASING:
+      return IsHuman(candidateToThrowIn) ? SetPiece::corner : SetPiece::none;
+    default:
+      return SetPiece::none;
   }
 }
 
@@ -184,6 +199,7 @@ void InGame::ThrowInChasing(float dt) {
   }
   target_throw_in.z += inputManager->fHorizontal / 10;
   if (inputManager->bPassButton) {
+    inputManager->TakePass();
     thrower.animator.speed = 1;
     state = State::THROW_IN_DONE;
   }
@@ -237,6 +253,7 @@ void InGame::CornerChasing(float dt) {
     return;
   }
   if (inputManager->bPassButton) {
+    inputManager->TakePass();
     taker.animator.speed = 1;
     state = State::CORNER_DONE;
   }

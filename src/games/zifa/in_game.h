@@ -56,6 +56,11 @@ class InGame : public engine::Component {
   /// A boot on the ball, louder for a shot.
   void Kick(float volume) const;
 
+  /// The restarts that the player's side takes when the Pass button is pressed.
+  enum class SetPiece { none, kickOff, throwIn, corner };
+  /// The one that waits for the Pass button now, if any.
+  SetPiece WaitingForPass() const;
+
   Ball* ball = nullptr;
   engine::Object* center = nullptr;
   engine::Object* cornerSource = nullptr;

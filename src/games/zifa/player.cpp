@@ -53,6 +53,7 @@ class Idle : public StateBehaviour {
     } else if (inGame.state == State::PREPARE_TO_KICK_OFF && Player::kickOffer == &player &&
                (player.inputManager->bPassButton || !player.IsHumanTeam())) {
       Player::kickOffer = nullptr;
+      if (player.IsHumanTeam()) player.inputManager->TakePass();
       player.animator.SetTrigger("Pass");
       player.timeToBeSelectable = Globals::periodToBeSelectable;
       inGame.state = State::PLAYING;
@@ -279,11 +280,25 @@ class CornerKick : public HeldSetPiece {
   }
 };
 
+/// The player's keeper, when he is the man nearest the ball, steps where the stick points and keeps his eyes
+/// on the ball; once he has come out he runs as a keeper who went for the ball.
+bool SteeredKeeper(GoalKeeper& keeper, float dt) {
+  if (!keeper.IsActive() || !keeper.IsHumanTeam() || !AxesMoved(*keeper.inputManager)) return false;
+  const engine::Vec3 way = engine::Normalized(SteeredDirection(keeper));
+  keeper.actualVelocityPlayer = way * keeper.Speed * 5.0f * dt * keeper.Fitness();
+  keeper.object.SetPosition(keeper.object.Position() + keeper.actualVelocityPlayer);
+  keeper.FaceTowards(keeper.ball.object.Position());
+  keeper.stoleBall = true;
+  keeper.animator.SetBool("run", true);
+  return true;
+}
+
 class IdleGK : public StateBehaviour {
  public:
   IdleGK(GoalKeeper& keeper) : StateBehaviour(keeper), keeper(keeper) {}
 
-  void OnStateUpdate(float) override {
+  void OnStateUpdate(float dt) override {
+    if (SteeredKeeper(keeper, dt)) return;
     const float distance = glm::distance(keeper.object.Position(), keeper.ball.object.Position());
     if (distance < Globals::maxDistanceFromPosition && !keeper.stoleBall) {
       keeper.stoleBall = true;
@@ -300,6 +315,10 @@ class RunGK : public StateBehaviour {
   RunGK(GoalKeeper& keeper) : StateBehaviour(keeper), keeper(keeper) {}
 
   void OnStateUpdate(float dt) override {
+    if (SteeredKeeper(keeper, dt)) {
+      Strafe();
+      return;
+    }
     const engine::Vec3 position = keeper.object.Position();
     if (keeper.go_origin) {
       keeper.object.SetPosition(engine::MoveTowards(position, keeper.initialPosition, 2.5f * dt));
@@ -483,8 +502,9 @@ void Player::OnContactEnd(engine::Object& other) {
   if (other.tag == "Ball") touchingBall = false;
 }
 
+// A contact begun before the ball was put elsewhere (on the centre spot, a corner spot) is no touch.
 void Player::FixedUpdate(float) {
-  if (touchingBall) TouchBall();
+  if (touchingBall && glm::distance(object.Position(), ball.object.Position()) < kTouchReach) TouchBall();
 }
 
 void Player::TouchBall() {

@@ -29,6 +29,8 @@ class Player : public engine::Component, public engine::ContactListener {
 
   /// A ball lower than this in his own frame is taken (or caught).
   static constexpr float kReachHeight = 0.35f;
+  /// A ball farther than this from his feet is not touching him, whatever contact was last reported.
+  static constexpr float kTouchReach = 2.5f;
 
   Player(engine::Object& object, InGame& inGame, Ball& ball, TypePlayer type);
   Player(const Player&) = delete;

@@ -1,8 +1,11 @@
 #include "games/zifa/team.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/physics/body.h"
+#include "engine/render/camera.h"
 #include "engine/ui/text.h"
 #include "games/zifa/in_game.h"
 #include "games/zifa/player.h"
@@ -71,10 +74,16 @@ InputManager::InputManager(engine::Object& object, const GameControls& controls)
 void InputManager::Update(float dt) {
   fVertical = vertical.Value();
   fHorizontal = horizontal.Value();
-  bPassButton = pass.Held();
+  passTakenFor -= dt;
+  bPassButton = pass.Held() && passTakenFor < 0;
   bShootButton = shoot.Held();
   if (shoot.Up()) bShootButtonFinished = true;
   timeShootButtonPressed = bShootButton ? timeShootButtonPressed + dt : 0;
+}
+
+void InputManager::TakePass() {
+  passTakenFor = Globals::periodToBeSelectable;
+  bPassButton = false;
 }
 
 void ScoreHUD::LateUpdate(float) {
@@ -103,7 +112,23 @@ void Selector::Update(float) {
 void Camera_Game::Start() { deltaY = object.Position().y - target.Position().y; }
 
 void Camera_Game::LateUpdate(float) {
-  const engine::Vec3 goal = target.Position() + engine::Vec3(0, deltaY, 0);
+  engine::Vec3 goal = target.Position() + engine::Vec3(0, deltaY, 0);
+  if (view) {
+    // How far along z the picture's middle row reaches beside the camera, on the grass.
+    const glm::ivec2 size = view->PictureSize();
+    const engine::Ray edge = view->RayThrough(engine::Vec2(size.x, size.y * 0.5f));
+    const float reach =
+        edge.direction.y < 0 ? std::abs(edge.direction.z * edge.origin.y / edge.direction.y) : 0;
+    const float limit = std::max(0.0f, endLine - reach);
+    goal.z = std::clamp(goal.z, -limit, limit);
+    // Where the picture's bottom meets the grass, from here along x.
+    const engine::Ray bottom = view->RayThrough(engine::Vec2(size.x * 0.5f, size.y));
+    if (bottom.direction.y < 0) {
+      const float below =
+          bottom.origin.x - object.Position().x - bottom.direction.x * bottom.origin.y / bottom.direction.y;
+      goal.x = std::min(goal.x, sideLine - below);
+    }
+  }
   object.SetPosition(engine::MoveTowards(object.Position(), goal, 1));
 }
 

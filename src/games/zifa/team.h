@@ -9,6 +9,7 @@
 
 namespace engine {
 class Body;
+class Camera;
 class Text;
 }  // namespace engine
 
@@ -60,6 +61,10 @@ class InputManager : public engine::Component {
  public:
   InputManager(engine::Object& object, const GameControls& controls);
 
+  /// The press of Pass that has just taken a kick-off, throw-in or corner does nothing more for the next half
+  /// second: the man who is to receive the ball does not tackle at it.
+  void TakePass();
+
   bool bPassButton = false;
   bool bShootButtonFinished = false;
   float fHorizontal = 0;
@@ -72,6 +77,7 @@ class InputManager : public engine::Component {
 
   GameControls::Axis horizontal, vertical;
   GameControls::Button pass, shoot;
+  float passTakenFor = 0;
 };
 
 /// The score line: the local team's goals, then the visitors'.
@@ -120,13 +126,19 @@ class Selector : public engine::Component {
   void Update(float dt) override;
 };
 
-/// Follows its target at the height it had above it, without turning.
+/// Follows its target at the height it had above it, without turning. Near the ends of the pitch it stops
+/// where the middle of its picture reaches `endLine` along z, and near the touch line below the picture where
+/// its bottom reaches `sideLine` along x, so that neither the stands nor the grass beyond fill the picture.
 class Camera_Game : public engine::Component {
  public:
   Camera_Game(engine::Object& object, const engine::Object& target) : Component(object), target(target) {}
 
   const engine::Object& target;
   float deltaY = 0;
+  /// The camera whose picture is kept within `endLine` of the middle of the pitch; none keeps nothing.
+  const engine::Camera* view = nullptr;
+  float endLine = 0;
+  float sideLine = 0;
 
  private:
   void Start() override;

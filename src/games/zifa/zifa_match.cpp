@@ -28,6 +28,10 @@ using engine::Object;
 /// The football pitch is 44 m wide along x and 70 m long along z; the local side defends the goal at -z.
 constexpr float kTouchLine = 22;
 constexpr float kGoalLine = 35;
+/// How far beyond a goal line the middle of the picture reaches at most.
+constexpr float kEndsShown = 7;
+/// How far beyond the near touch line the bottom of the picture reaches at most.
+constexpr float kSideShown = 3;
 constexpr float kBallRadius = 0.2f;
 constexpr float kBallMass = 7;
 
@@ -113,7 +117,7 @@ void AddPitchVolumes(Object& root, InGame& inGame, Ball& ball, Team& local, Team
         &AddVolume(root, "cornerArea", {0, 1, end * (kGoalLine - 6)}, {{{0, 0, 0}, {18, 2, 9}}});
     // Dives: the keeper's left is toward -x at the local end, and toward +x at the other.
     for (const float side : {-1.0f, 1.0f}) {
-      const bool left = side * -end > 0;
+      const bool left = side * end > 0;
       const engine::Vec3 at{side * 2.2f, 0, end * (kGoalLine - 3)};
       Object& high = AddVolume(root, "diveHigh", at + engine::Vec3(0, 1.9f, 0), {{{0, 0, 0}, {3, 1.5f, 6}}});
       high.tag = left ? "GoalKeeper_Jump_Left" : "GoalKeeper_Jump_Right";
@@ -182,9 +186,13 @@ InGame& BuildZifa(Object& root, Object& window, const GameControls& controls) {
   murmur.playsWhenShown = true;
 
   Object& rig = AddAnchor(root, "cameraRig", {0, kBallRadius, 0});
-  rig.Add<Camera_Game>(ballObject);
+  auto& follow = rig.Add<Camera_Game>(ballObject);
   Object& view = AddAnchor(rig, "camera", {21, 23, 0}, engine::Euler({46, -90, 0}));
   auto& camera = view.Add<engine::Camera>();
+  // Behind a goal the picture shows the goal's net and the first rows of its stand, and no more.
+  follow.view = &camera;
+  follow.endLine = kGoalLine + kEndsShown;
+  follow.sideLine = kTouchLine + kSideShown;
   camera.fieldOfView = 38;
   camera.nearPlane = 1;
   camera.farPlane = 140;

@@ -28,6 +28,9 @@ void ZifaPage::LateUpdate(float) {
     OnQuit();
   }
   hud.SetActive(gameRoot.IsActive());
+  const InGame::SetPiece waiting = inGame.fullTime ? InGame::SetPiece::none : inGame.WaitingForPass();
+  passHint.SetActive(waiting != InGame::SetPiece::none);
+  for (int kind = 0; kind < 3; ++kind) hints[kind]->SetActive(static_cast<int>(waiting) == kind + 1);
 }
 
 }  // namespace games::zifa

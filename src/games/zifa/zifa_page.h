@@ -27,6 +27,9 @@ class ZifaPage : public GamePage {
   InGame& inGame;
   engine::Object& hud = Find("zifaHud");
   engine::Object& fullTimePanel = Find("fullTimePanel");
+  /// Tells what the reds' restart waits for, one line for each kind of restart.
+  engine::Object& passHint = Find("passHint");
+  engine::Object* hints[3] = {&Find("kickOffHint"), &Find("throwInHint"), &Find("cornerHint")};
   engine::Text& finalScoreTxt;
 };
 
