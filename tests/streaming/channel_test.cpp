@@ -154,6 +154,18 @@ TEST_F(Site, TheBrowsePageListsFiftyChannelsMostWatchedFirst) {
   Play("tap @StreamsButton \n expect text \"" + std::to_string(total) +
        " people are watching streams right now.\" \n expect text \"" +
        streams.streamList[0].person->_streamerName + "\"");
+
+  // Each hour the same rows show the new list, rather than 50 made anew in one frame.
+  const auto rows = [list = Streams::Instance->object.TryFind("streamObj")->Parent()] {
+    std::vector<const engine::Object*> children;
+    for (const auto& child : list->Children()) children.push_back(child.get());
+    return children;
+  };
+  const auto before = rows();
+  Streams::Instance->SetStreamerList();
+  Streams::Instance->ListedHighViewerToLow();
+  Play("wait 0.1 \n expect text \"" + streams.streamList[0].person->_streamerName + "\"");
+  EXPECT_EQ(rows(), before);
 }
 
 TEST_F(Site, AdvertsRunOnlyWhileLiveAndPayAfterTheirBreak) {

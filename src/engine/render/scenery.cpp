@@ -1,5 +1,6 @@
 #include "engine/render/scenery.h"
 
+#include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/passes/draw_list.h"
 #include "engine/scene/time.h"
@@ -42,6 +43,10 @@ void Scenery::Refresh() {
   }
   meshesToReady.clear();
   meshesToReadyAfterPruning = 0;
+  lights.reserve(Light::made);
+  rooms.reserve(Room::made);
+  suns.reserve(Sun::made);
+  outlines.reserve(Outline::made);
   const double now = Time::Instance->RealNow();
   for (Drawable& drawable : drawables) {
     if (drawable.isStale) {

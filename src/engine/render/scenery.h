@@ -38,6 +38,8 @@ class Scenery : public WorldSystem {
   /// Works out the boxes of what has moved, and which things have come to rest. What has joined since is put
   /// on the graphics card now, all its levels of detail with it, rather than in the frame that first shows
   /// it.
+  /// What it keeps for each kind of member makes room for all of that kind that have been made, shown or not,
+  /// so that a lamp first lit in the middle of a frame, as a muzzle flash is, grows no list then.
   void Refresh();
   /// For a renderer as it is made, shown or not: its mesh goes on the card at the next draw of any world, so
   /// that a part of a model that shows only later, such as a cat's eyelids, uploads nothing then.
@@ -63,7 +65,13 @@ class Scenery : public WorldSystem {
 template <class Self, std::vector<const Self*> Scenery::*list>
 class SceneryMember : public Component {
  public:
-  using Component::Component;
+  explicit SceneryMember(Object& object) : Component(object) { ++made; }
+  SceneryMember(const SceneryMember&) = delete;
+  SceneryMember& operator=(const SceneryMember&) = delete;
+  ~SceneryMember() override { --made; }
+
+  /// How many of its kind there are in all worlds, shown or not. Objects are made on the main thread only.
+  static inline std::size_t made = 0;
 
  private:
   void OnShow() override {

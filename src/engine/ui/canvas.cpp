@@ -4,6 +4,7 @@
 
 #include "engine/input/input.h"
 #include "engine/ui/interface.h"
+#include "engine/ui/paint/painter.h"
 
 namespace engine {
 
@@ -41,6 +42,9 @@ Element* Canvas::ElementAt(Vec2 pixel) {
 void Canvas::LayOut() { Arrange({{}, Units()}); }
 
 void Canvas::PaintAll(Painter& painter) {
+  // A draw call for every element made, shown or not, at the most: a panel shown for the first time grows
+  // nothing in the middle of a frame.
+  painter.Reserve(Element::made);
   LayOut();
   hasChanged = false;
   const Theme& theme = *Theme::Instance;

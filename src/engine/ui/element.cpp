@@ -23,7 +23,7 @@ Color ColorOf(Vec4 key) { return {key.r, key.g, key.b, key.a}; }
 
 }  // namespace
 
-Element::Element(Object& object) : Component(object), parent(ElementAbove(object)) {}
+Element::Element(Object& object) : Component(object), parent(ElementAbove(object)) { ++made; }
 
 Element::Element(Object& object, const DataNode& source, Flow flow) : Element(object) {
   node = &source;
@@ -33,6 +33,7 @@ Element::Element(Object& object, const DataNode& source, Flow flow) : Element(ob
 }
 
 Element::~Element() {
+  --made;
   if (parent) parent->Relayout();
 }
 

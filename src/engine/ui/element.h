@@ -30,6 +30,9 @@ class Element : public Component, public Animated, protected LayoutBox {
   Element(Object& object, const DataNode& node, Flow flow = Flow::stack);
   ~Element() override;
 
+  /// How many there are on all canvases, shown or not: what the painter makes room for.
+  static inline std::size_t made = 0;
+
   /// Where it lies on its canvas, by the layout and the offsets. Lays the canvas out first if need be.
   Rect Frame() const;
   /// Between a point on its canvas and one from its own corner, as it is shown: shifted, scaled and turned.

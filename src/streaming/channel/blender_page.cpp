@@ -130,6 +130,12 @@ Streams::Streams(engine::Object& object, const engine::DataNode& streamers) : Co
   }
   streamers.RejectUnread();
   if (streamerPersons.size() < kRows) streamers.Fail("needs a streamer for each of the 50 rows");
+  // The rows are made with the page, and hidden until the list is first drawn: the hour that draws it
+  // only fills them.
+  streamList.reserve(kRows);
+  auto& rows = Find<engine::RowTemplate>("streamObj");
+  for (int i = 0; i < kRows; ++i) shownRows.push_back(&rows.Add());
+  for (engine::Object* row : shownRows) row->SetActive(false);
 }
 
 void Streams::SetStreamerList() {
@@ -148,9 +154,11 @@ void Streams::ListedHighViewerToLow() {
   std::ranges::stable_sort(streamList, std::greater{}, &Row::viewers);
   totalViewers = 0;
   auto& rows = Find<engine::RowTemplate>("streamObj");
-  rows.Clear();
-  for (const Row& row : streamList) {
-    engine::Object& shown = rows.Add();
+  while (shownRows.size() < streamList.size()) shownRows.push_back(&rows.Add());
+  for (std::size_t i = 0; i < shownRows.size(); ++i) shownRows[i]->SetActive(i < streamList.size());
+  for (std::size_t i = 0; i < streamList.size(); ++i) {
+    const Row& row = streamList[i];
+    engine::Object& shown = *shownRows[i];
     shown.Find<Text>("nameTxt").SetText(row.person->_streamerName);
     shown.Find<Text>("viewerTxt").SetText(Tr("{0} viewer", row.viewers));
     shown.Find<engine::Image>("img").SetEmoji(row.person->streamSprite);

@@ -93,6 +93,7 @@ class Streams : public engine::Component, public engine::Shared<Streams> {
 
  private:
   std::vector<StreamerPerson> streamerPersons;
+  std::vector<engine::Object*> shownRows;
 };
 
 /// The streaming site's page: its panels, the dashboard of the channel and the partner programme.

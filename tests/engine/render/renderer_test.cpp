@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/passes/sun_shadows.h"
 #include "engine/render/studio.h"
+#include "tests/engine/allocations.h"
 #include "tests/engine/render/window_test_base.h"
 
 namespace engine {
@@ -160,6 +161,28 @@ TEST_F(Drawing, AStreetLampShinesWithinItsConeAndOnlyAtNight) {
   EXPECT_FALSE(lightsOneSide());
   stage.Root().GetBelow<Sun>()->object.LookAt(kUp);
   EXPECT_TRUE(lightsOneSide());
+}
+
+TEST_F(Drawing, AFlashFirstLitInTheMiddleOfAFrameAllocatesNothing) {
+  AddOutdoors({0, 1, 0.1f});
+  AddAt<Light>({-1, 1, 0});
+  std::vector<Object*> flashes;
+  for (int i = 0; i < 3; ++i) {
+    Object& flash = NewObject("flash");
+    flash.SetPosition({i - 1.0f, 0.5f, 1});
+    flash.SetActive(false);
+    flash.Add<Light>().color = kRed;
+    flashes.push_back(&flash);
+  }
+  const float unlit = Seen({0, 0, 1}).r;
+  RunFrames();
+  {
+    const CountedAllocations allocations;
+    for (Object* flash : flashes) flash->SetActive(true);
+    renderer.DrawWorlds();
+    EXPECT_EQ(allocations.Count(), 0);
+  }
+  EXPECT_GT(window.ReadPixels().ColorAt(*camera.Project({0, 0, 1})).r, unlit + 0.05f) << "and it lights";
 }
 
 /// The light of the whole picture, from 0 for black to 1 for white.

@@ -92,6 +92,7 @@ void Lighting::Gather(const Scenery& scenery, const Camera& camera) {
 
 void Lighting::GatherRooms(const Scenery& scenery, const Frustum& frustum, Vec3 eye) {
   rooms.clear();
+  rooms.reserve(scenery.rooms.capacity());
   for (const Room* room : scenery.rooms) {
     const Mat4& matrix = room->object.Matrix();
     Space space{.center = matrix[3],
@@ -108,6 +109,8 @@ void Lighting::GatherRooms(const Scenery& scenery, const Frustum& frustum, Vec3 
 
 void Lighting::GatherLamps(const Scenery& scenery, const Frustum& frustum, Vec3 eye) {
   lamps.clear();
+  // As much room as its scenery keeps, which is for every lamp made: one first lit now grows nothing.
+  lamps.reserve(scenery.lights.capacity());
   for (const Light* light : scenery.lights) {
     const float intensity = light->intensity * (light->onlyAtNight ? atmosphere.darkness
                                                 : light->onlyByDay ? 1 - atmosphere.darkness

@@ -140,6 +140,8 @@ void Painter::End() {
   parts->states.clear();
 }
 
+void Painter::Reserve(std::size_t boxes) { parts->batches.ReserveBatches(boxes); }
+
 void Painter::DrawBox(const Rect& box, const BoxPaint& paint) {
   const PaintState& state = parts->states.back();
   if (state.opacity <= 0) return;

@@ -82,6 +82,10 @@ class Painter {
   void Begin(Texture& target, float scale, Color background = kClear);
   void End();
 
+  /// Makes room for that many boxes in a frame, each of a kind and place that keeps it from sharing a draw
+  /// call, so that they take nothing from the heap as they are painted.
+  void Reserve(std::size_t boxes);
+
   void DrawBox(const Rect& box, const BoxPaint& paint);
   /// The texture must live until `End`.
   void DrawPicture(const Rect& box, Texture& picture, const PicturePaint& paint = {});

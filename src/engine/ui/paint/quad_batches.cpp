@@ -23,58 +23,69 @@ constexpr GLuint kQuadIndices[] = {0, 1, 2, 0, 2, 3};
 constexpr const char* kDefinesByShading[] = {"", "", "#define TEXTURED\n",
                                              "#define TEXTURED\n#define SHAPED\n"};
 
-// Made before the first frame, so that a panel of the HUD shown for the first time needs no more: the
-// HUD takes 8 batches, with up to 320 glyphs in one. The desktop takes more, and keeps what it grew to.
-constexpr std::size_t kReservedBatches = 16;
-constexpr std::size_t kReservedQuadsInBatch = 512;
-constexpr std::size_t kReservedQuads = 2048;
+// Made before the first frame; a canvas asks for more batches, one for each element made. The HUD takes
+// under a thousand quads, the desktop more, and they keep what they grew to.
+constexpr std::size_t kReservedBatches = 64;
+constexpr std::size_t kReservedQuads = 4096;
 
 Vec4 MiddleAndReach(const Rect& box) { return {box.Center(), box.size * 0.5f}; }
 
 }  // namespace
 
-bool QuadBatches::Batch::LiesUnder(const Rect& area) const {
-  const auto overlaps = [start = area.position, end = area.End()](const Vec4& other) {
-    return start.x < other.z && start.y < other.w && other.x < end.x && other.y < end.y;
-  };
-  return overlaps(allBounds) && std::any_of(bounds.rbegin(), bounds.rend(), overlaps);
-}
-
-QuadBatches::QuadBatches() : batches(kReservedBatches) {
-  for (Batch& batch : batches) {
-    batch.quads.reserve(kReservedQuadsInBatch);
-    batch.bounds.reserve(kReservedQuadsInBatch);
-  }
-  order.reserve(kReservedBatches);
+QuadBatches::QuadBatches() {
+  ReserveBatches(kReservedBatches);
+  quads.reserve(kReservedQuads);
+  bounds.reserve(kReservedQuads);
+  batchOf.reserve(kReservedQuads);
+  before.reserve(kReservedQuads);
   allQuads.reserve(kReservedQuads);
   vertexArray.Read(vertices, sizeof(Vertex), kAttributes);
   IndexQuads();
   glBindVertexArray(0);
 }
 
-void QuadBatches::Add(const Material& material, const Quad& quad, const Rect& bounds, Depth depth) {
-  Batch& batch = BatchFor(material, bounds, depth);
-  const Vec4 all = batch.quads.empty() ? Vec4(bounds.position, bounds.End()) : batch.allBounds;
-  batch.allBounds = {glm::min(Vec2(all), bounds.position), glm::max(Vec2(all.z, all.w), bounds.End())};
-  batch.quads.push_back(quad);
-  batch.bounds.emplace_back(bounds.position, bounds.End());
+void QuadBatches::ReserveBatches(std::size_t count) {
+  batches.reserve(count);
+  order.reserve(count);
 }
 
-QuadBatches::Batch& QuadBatches::BatchFor(const Material& material, const Rect& bounds, Depth depth) {
+bool QuadBatches::LiesUnder(const Batch& batch, const Rect& area) const {
+  const auto overlaps = [start = area.position, end = area.End()](const Vec4& other) {
+    return start.x < other.z && start.y < other.w && other.x < end.x && other.y < end.y;
+  };
+  if (!overlaps(batch.allBounds)) return false;
+  for (std::uint32_t quad = batch.last; quad != kNone; quad = before[quad]) {
+    if (overlaps(bounds[quad])) return true;
+  }
+  return false;
+}
+
+void QuadBatches::Add(const Material& material, const Quad& quad, const Rect& box, Depth depth) {
+  Batch& batch = BatchFor(material, box, depth);
+  const Vec4 all = batch.count == 0 ? Vec4(box.position, box.End()) : batch.allBounds;
+  batch.allBounds = {glm::min(Vec2(all), box.position), glm::max(Vec2(all.z, all.w), box.End())};
+  const auto index = static_cast<std::uint32_t>(quads.size());
+  quads.push_back(quad);
+  bounds.emplace_back(box.position, box.End());
+  batchOf.push_back(static_cast<std::uint32_t>(&batch - batches.data()));
+  before.push_back(batch.last);
+  batch.last = index;
+  ++batch.count;
+}
+
+QuadBatches::Batch& QuadBatches::BatchFor(const Material& material, const Rect& box, Depth depth) {
   Batch* found = nullptr;
   auto place = order.end();
   for (; place != order.begin(); --place) {
     Batch& batch = batches[place[-1]];
     if (batch.material == material) found = &batch;
-    if ((found && depth == Depth::nearest) || place - 1 == order.begin() || batch.LiesUnder(bounds)) break;
+    if ((found && depth == Depth::nearest) || place - 1 == order.begin() || LiesUnder(batch, box)) break;
   }
   if (found) return *found;
 
-  const std::size_t index = order.size();
-  if (index == batches.size()) batches.emplace_back();
+  const auto index = static_cast<std::uint32_t>(batches.size());
   order.insert(place, index);
-  batches[index].material = material;
-  return batches[index];
+  return batches.emplace_back(Batch{.material = material});
 }
 
 void QuadBatches::Draw(const gl::Target& target) {
@@ -84,27 +95,36 @@ void QuadBatches::Draw(const gl::Target& target) {
   Upload();
 
   std::size_t firstIndex = 0;
-  for (const std::size_t index : order) {
-    Batch& batch = batches[index];
+  for (const std::uint32_t index : order) {
+    const Batch& batch = batches[index];
     Use(batch.material, target);
-    const std::size_t count = batch.quads.size() * std::size(kQuadIndices);
+    const std::size_t count = batch.count * std::size(kQuadIndices);
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(firstIndex * sizeof(GLuint)));
     Window::Instance->counts.Add(count / 3);
     firstIndex += count;
-    batch.quads.clear();
-    batch.bounds.clear();
   }
+  batches.clear();
   order.clear();
+  quads.clear();
+  bounds.clear();
+  batchOf.clear();
+  before.clear();
   glBindVertexArray(0);
   gl::ResetState();
 }
 
+// Each batch's quads in the order they came, the batches from the bottom up. A batch's `last` becomes
+// where its next quad goes.
 void QuadBatches::Upload() {
-  allQuads.clear();
-  for (const std::size_t index : order) {
-    allQuads.insert(allQuads.end(), batches[index].quads.begin(), batches[index].quads.end());
+  std::uint32_t start = 0;
+  for (const std::uint32_t index : order) {
+    Batch& batch = batches[index];
+    batch.last = start;
+    start += batch.count;
   }
+  allQuads.resize(quads.size());
+  for (std::size_t i = 0; i < quads.size(); ++i) allQuads[batches[batchOf[i]].last++] = quads[i];
   vertexArray.Bind();
   vertices.Fill(allQuads, GL_STREAM_DRAW);
   if (indexedQuads < allQuads.size()) IndexQuads();

@@ -59,29 +59,39 @@ class QuadBatches {
 
   QuadBatches();
 
+  /// Makes room for that many batches in a frame. Each is small, for the quads of all of them share one list.
+  void ReserveBatches(std::size_t count);
+
   void Add(const Material& material, const Quad& quad, const Rect& bounds, Depth depth);
   /// Draws all that was added, and forgets it.
   void Draw(const gl::Target& target);
 
  private:
-  struct Batch {
-    bool LiesUnder(const Rect& area) const;
+  static constexpr std::uint32_t kNone = UINT32_MAX;
 
+  /// Its quads lie in the list that all batches share, each linked to the one before it in the batch.
+  struct Batch {
     Material material;
-    std::vector<Quad> quads;
-    std::vector<Vec4> bounds;  // of each quad: left, top, right, bottom
-    Vec4 allBounds;
+    Vec4 allBounds;  // left, top, right, bottom
+    std::uint32_t count = 0;
+    std::uint32_t last = kNone;
   };
 
+  bool LiesUnder(const Batch& batch, const Rect& area) const;
   Batch& BatchFor(const Material& material, const Rect& bounds, Depth depth);
   void Upload();
   /// Fills the index buffer for as many quads as there is room for.
   void IndexQuads();
   void Use(const Material& material, const gl::Target& target);
 
-  std::vector<Batch> batches;      // they keep their memory from frame to frame
-  std::vector<std::size_t> order;  // of those in use, the bottom one first
-  std::vector<Quad> allQuads;
+  // All of these keep their memory from frame to frame.
+  std::vector<Batch> batches;
+  std::vector<std::uint32_t> order;  // of those in use, the bottom one first
+  std::vector<Quad> quads;           // as they were added
+  std::vector<Vec4> bounds;          // of each quad: left, top, right, bottom
+  std::vector<std::uint32_t> batchOf;
+  std::vector<std::uint32_t> before;  // the quad added before it to its batch
+  std::vector<Quad> allQuads;         // in the order they are drawn
   std::size_t indexedQuads = 0;
 
   gl::VertexArray vertexArray;
