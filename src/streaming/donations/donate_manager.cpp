@@ -103,7 +103,8 @@ DonateManager::DonateManager(engine::Object& object, computer::PanelStats& windo
     : Component(object),
       streamLapObj(window),
       donateInfoObj(popup),
-      soundAlertToggle(window.object.Find<engine::Toggle>("soundAlertToggle")) {
+      soundAlertToggle(window.object.Find<engine::Toggle>("soundAlertToggle")),
+      noDonateObj(window.object.Find("noDonateObj")) {
   window.object.Find<engine::Button>("clearBtn").clicked.Listen(*this, [this] { ClearButton(); });
   window.object.Find<engine::Button>("testBtn").clicked.Listen(*this, &DonateManager::TestDonationOrSub);
   popup.Find<engine::Button>("CloseGameObj").clicked.Listen(*this, [this] {
@@ -111,7 +112,7 @@ DonateManager::DonateManager(engine::Object& object, computer::PanelStats& windo
   });
 }
 
-void DonateManager::Update(float) { streamLapObj.object.Find("noDonateObj").SetActive(DonateLists.empty()); }
+void DonateManager::Update(float) { noDonateObj.SetActive(DonateLists.empty()); }
 
 bool DonateManager::WindowIsOpen() const {
   return streamLapObj.object.IsActive() && !streamLapObj.IsMinimized();

@@ -57,6 +57,7 @@ class DonateManager : public engine::Component, public engine::Shared<DonateMana
   computer::PanelStats& streamLapObj;
   engine::Object& donateInfoObj;
   engine::Toggle& soundAlertToggle;
+  engine::Object& noDonateObj;  // what the list shows while it is empty
 };
 
 /// The alerts' window: signed in with the stream key, it shows the donations' total and pays it out.

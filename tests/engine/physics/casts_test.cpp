@@ -61,5 +61,22 @@ TEST_F(Casts, SeeWhatMovedInTheSameFrame) {
   EXPECT_FALSE(isShut());
 }
 
+// A world pose is worked out when it is read, so a parent may be up to date while its child is not.
+TEST_F(Casts, SeeAChildsColliderWhereItsParentsMovesPutIt) {
+  Object& cart = NewObject("Cart");
+  Object& box = cart.AddChild("Box");
+  box.SetLocalPosition({0, 0, 2});
+  box.Add<Collider>(Block(Vec3(1)));
+  const auto isAt = [&](float x) { return physics.Linecast({x, 0.5f, 0}, {x, 0.5f, 5}).has_value(); };
+  EXPECT_TRUE(isAt(0));
+  for (const float x : {10.0f, 20.0f, 30.0f}) {
+    cart.SetPosition({x - 5, 0, 0});
+    EXPECT_EQ(cart.Position().x, x - 5);
+    cart.SetPosition({x, 0, 0});
+    EXPECT_TRUE(isAt(x)) << x;
+    EXPECT_FALSE(isAt(x - 5)) << x;
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,3 +1,7 @@
+#include <fmt/core.h>
+
+#include <random>
+
 #include "engine/scene/world.h"
 #include "tests/engine/scene/probe.h"
 
@@ -89,6 +93,66 @@ TEST_F(Tree, NamesAreFoundByPathAndAMissNamesThePlace) {
   EXPECT_EQ(stage.Root().TryFind("cup"), &spare);
   EXPECT_EQ(DataErrorOf([&] { table.Find("cup/shelf"); }), "Empty/table has no 'cup/shelf'");
   EXPECT_EQ(DataErrorOf([&] { table.Find<Probe>("shelf"); }), "Empty/table/shelf has no 'engine::Probe'");
+}
+
+Mat4 MatrixFromTheRoot(const Object& object) {
+  const Mat4 own = ComposeMatrix(object.LocalPosition(), object.LocalRotation(), object.LocalScale());
+  return object.Parent() ? MatrixFromTheRoot(*object.Parent()) * own : own;
+}
+
+// World poses are worked out when they are read, and what a move carries hears of it once.
+TEST_F(Tree, PosesAndWhatHearsOfMovesAreRightAfterAnyMovesAndReadsInAnyOrder) {
+  std::vector<Object*> objects{&table, &cup};
+  for (int i = 0; i < 8; ++i) objects.push_back(&objects[i % 3]->AddChild(fmt::format("piece{}", i)));
+  std::vector<MoveCounter*> counters;
+  for (Object* object : objects) counters.push_back(&object->Add<MoveCounter>());
+  const auto heard = [&] {
+    std::vector<int> moves;
+    for (MoveCounter* counter : counters) moves.push_back(std::exchange(counter->moves, 0));
+    return moves;
+  };
+  const auto within = [&](const std::vector<Object*>& moved) {
+    std::vector<int> moves;
+    for (const Object* object : objects) {
+      moves.push_back(std::ranges::any_of(moved, [&](Object* above) { return object->IsWithin(*above); }));
+    }
+    return moves;
+  };
+
+  std::mt19937 random(7);
+  const auto pick = [&] { return objects[random() % objects.size()]; };
+  const auto number = [&] { return std::uniform_real_distribution<float>(-2, 2)(random); };
+  for (int step = 0; step < 2000; ++step) {
+    Object& object = *pick();
+    switch (random() % 4) {
+      case 0:
+        object.SetLocalPose(
+            {{number(), number(), number()}, Euler(Vec3(number(), number(), number()) * 60.0f)});
+        EXPECT_EQ(heard(), within({&object})) << step;
+        break;
+      case 1:
+        object.SetLocalScale(Vec3(1.5f + number() / 4));
+        EXPECT_EQ(heard(), within({&object})) << step;
+        break;
+      case 2:
+        if (Object& parent = *pick(); !parent.IsWithin(object)) {
+          object.SetParent(parent);
+          EXPECT_EQ(heard(), within({&object})) << step;
+        }
+        break;
+      default:
+        ASSERT_THAT(Vec3(object.Matrix()[3]), IsNear(Vec3(MatrixFromTheRoot(object)[3]), 1e-3f)) << step;
+        EXPECT_THAT(object.Forward(),
+                    IsNear(Vec3(MatrixFromTheRoot(object) * Vec4(kForward, 0)) / object.Scale().z, 1e-3f))
+            << step;
+    }
+  }
+  for (Object* object : objects) {
+    const Mat4 expected = MatrixFromTheRoot(*object);
+    for (int column = 0; column < 4; ++column) {
+      EXPECT_THAT(Vec4(object->Matrix()[column]), IsNear(Vec4(expected[column]), 1e-3f)) << object->name;
+    }
+  }
 }
 
 TEST_F(Tree, ALayerIsInheritedAndPassingIsMutual) {
