@@ -81,8 +81,11 @@ void Game::Quit() {
 void Game::RunFrames(int count) {
   for (int i = 0; i < count && application; ++i) {
     application->RunFrame(kFrameSeconds);
-    if (application->HasQuit()) application.reset();
-    for (const auto* watch : watchers) (*watch)();
+    if (application->HasQuit()) {
+      application.reset();
+    } else {
+      for (const auto* watch : watchers) (*watch)();
+    }
   }
 }
 

@@ -95,7 +95,9 @@ void Repeat(Game& game, Arguments& arguments) {
                    [&] {
                      for (; played < *rounds && !held; ++played) game.RunFile(file);
                    });
-  if (!held) throw Failure("after {} rounds of {}, {}", played, file, condition());
+  if (!held)
+    throw Failure("after {} rounds of {}, {}", played, file,
+                  game.IsOpen() ? condition() : "the game has closed");
 }
 
 void Preview(Game& game, Arguments& arguments) {
