@@ -200,6 +200,40 @@ TEST_F(Football, QuittingAndStartingAgainGoesOnWithTheSameMatch) {
   EXPECT_FALSE(match.fullTime);
 }
 
+// A man who runs into a touch-line volume turns back, unless he carries the ball; into a goal-line one only
+// while somebody else carries it. Outside play the volumes let everyone be.
+TEST_F(Football, AManWhoRunsOffThePitchTurnsBackButTheCarrierGoesOn) {
+  KickOff();
+  Player& carrier = *match.team1->players[3];
+  Player& runner = *match.team2->players[3];
+  engine::Object& goalLine = Volume("goalLine", 1);
+  const struct {
+    engine::Object* volume;
+    State state;
+    Player* owner;
+    Player* entering;
+    bool turnsBack;
+  } cases[] = {
+      {&TouchLine(), State::PLAYING, &carrier, &runner, true},
+      {&TouchLine(), State::PLAYING, &carrier, &carrier, false},
+      {&TouchLine(), State::THROW_IN_CHASING, &carrier, &runner, false},
+      {&goalLine, State::PLAYING, &carrier, &runner, true},
+      {&goalLine, State::PLAYING, nullptr, &runner, false},
+      {&goalLine, State::PLAYING, &carrier, &carrier, false},
+  };
+  for (const auto& [volume, state, owner, entering, turnsBack] : cases) {
+    match.state = state;
+    Ball::owner = owner;
+    entering->go_origin = false;
+    entering->timeToBeSelectable = -1;
+    volume->Require<engine::ContactListener>().OnTriggerEnter(entering->object);
+    const auto where = [&] { return fmt::format("{} {}", volume->name, static_cast<int>(state)); };
+    EXPECT_EQ(entering->go_origin, turnsBack) << where();
+    EXPECT_EQ(entering->timeToBeSelectable > 0, turnsBack) << where() << ": he may not be chosen for a while";
+    EXPECT_EQ(match.state, state) << where() << ": only the ball changes the play";
+  }
+}
+
 TEST_F(Football, ReleasingShootArmsAShotThatWaitsForTheBall) {
   KickOff();
   Ball::owner = nullptr;

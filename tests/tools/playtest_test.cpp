@@ -82,6 +82,24 @@ TEST_F(Playtest, APreviewFillsTheViewWithItsModelStandingOnTheLawn) {
   }
 }
 
+// A round in which the flag is up for a moment only, and which says when it ends.
+TEST_F(Playtest, ARepeatStopsAfterTheRoundInWhichItsConditionHeldEvenForAMoment) {
+  const engine::TemporaryFolder folder;
+  const std::string round =
+      folder.Write("round.play", "set flag int 1 \n wait 0.1 \n set flag int 0 \n get flag");
+  const auto roundsIn = [](const std::string& printed) {
+    int count = 0;
+    for (std::size_t at = 0; (at = printed.find("flag = 0", at)) != std::string::npos; ++at) ++count;
+    return count;
+  };
+  EXPECT_EQ(roundsIn(Play(fmt::format("repeat 5 {} until key flag == 1", round))), 1);
+  EXPECT_EQ(roundsIn(Play(fmt::format("repeat 5 {} until key flag == 0", round))), 0) << "it held before";
+  EXPECT_THAT(FailureOf(fmt::format("repeat 3 {} until key flag == 2", round)),
+              HasSubstr("after 3 rounds of " + round + ", flag is '0', which is not == 2"));
+  EXPECT_THAT(FailureOf(fmt::format("repeat 0 {} until key flag == 1", round)), HasSubstr("above 0"));
+  EXPECT_THAT(FailureOf(fmt::format("repeat 2 {} while key flag == 1", round)), HasSubstr("'until' must"));
+}
+
 TEST_F(Playtest, MemoryCountsTheSceneAndTheStoreOnDisk) {
   const auto figure = [](const std::string& line, const std::string& name) {
     const std::size_t start = line.find(name + "=");

@@ -81,7 +81,11 @@ void Game::Quit() {
 void Game::RunFrames(int count) {
   for (int i = 0; i < count && application; ++i) {
     application->RunFrame(kFrameSeconds);
-    if (application->HasQuit()) application.reset();
+    if (application->HasQuit()) {
+      application.reset();
+    } else {
+      for (const auto* watch : watchers) (*watch)();
+    }
   }
 }
 
@@ -138,6 +142,17 @@ void Game::RunFile(const std::string& path) {
   std::ifstream script(file);
   if (!fs::is_regular_file(file) || !script) throw Failure("{} cannot be read", file.string());
   RunScript(script, file);
+}
+
+void Game::WatchFrames(const std::function<void()>& watch, const std::function<void()>& run) {
+  watchers.push_back(&watch);
+  try {
+    run();
+  } catch (...) {
+    watchers.pop_back();
+    throw;
+  }
+  watchers.pop_back();
 }
 
 }  // namespace playtest

@@ -4,6 +4,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/app/application.h"
 #include "tools/playtest/command.h"
@@ -40,6 +41,8 @@ class Game {
   void RunScript(std::istream& script, const std::string& name);
   /// The path is relative to the script that is running.
   void RunFile(const std::string& path);
+  /// Calls `watch` after every frame that passes while `run` runs.
+  void WatchFrames(const std::function<void()>& watch, const std::function<void()>& run);
 
   template <class... Args>
   void Print(fmt::format_string<Args...> format, Args&&... args) {
@@ -56,6 +59,7 @@ class Game {
   std::ostream& out;
   std::string temporaryFolder;
   std::vector<std::string> runningScripts;
+  std::vector<const std::function<void()>*> watchers;
   std::optional<engine::Application> application;
 };
 

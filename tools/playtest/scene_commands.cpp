@@ -13,6 +13,7 @@
 #include "foundation/day/sun_settings.h"
 #include "player/items/all_game_objets.h"
 #include "tools/playtest/commands.h"
+#include "tools/playtest/conditions.h"
 #include "tools/playtest/desktop.h"
 #include "tools/playtest/game.h"
 #include "tools/playtest/things.h"
@@ -79,6 +80,26 @@ void Set(Game&, Arguments& arguments) {
 
 void Include(Game& game, Arguments& arguments) { game.RunFile(arguments.Take("FILE")); }
 
+// The condition is watched after every frame of a round, so that what shows only a moment is not missed;
+// once it has held, the round plays to its end and no other begins.
+void Repeat(Game& game, Arguments& arguments) {
+  const auto rounds = engine::ParseInt(arguments.Take("ROUNDS"));
+  if (!rounds || *rounds < 1) throw Failure("ROUNDS must be a whole number above 0");
+  const std::string file = arguments.Take("FILE");
+  if (const std::string& word = arguments.Take("until"); word != "until")
+    throw Failure("'until' must follow FILE, not '{}'", word);
+  const Condition condition = TakeCondition(arguments);
+  bool held = condition().empty();
+  int played = 0;
+  game.WatchFrames([&] { held = held || condition().empty(); },
+                   [&] {
+                     for (; played < *rounds && !held; ++played) game.RunFile(file);
+                   });
+  if (!held)
+    throw Failure("after {} rounds of {}, {}", played, file,
+                  game.IsOpen() ? condition() : "the game has closed");
+}
+
 void Preview(Game& game, Arguments& arguments) {
   const engine::Template model = Models::Instance->Get(arguments.Take("MODEL"));
   const auto build = [model](Object& root) {
@@ -117,8 +138,9 @@ void Sun(Game&, Arguments& arguments) {
   }
 }
 
-constexpr Command kCommands[] = {{"set", Set},   {"include", Include}, {"preview", Preview},
-                                 {"view", View}, {"sun", Sun},         {"desktop", Desktop}};
+constexpr Command kCommands[] = {{"set", Set},         {"include", Include}, {"repeat", Repeat},
+                                 {"preview", Preview}, {"view", View},       {"sun", Sun},
+                                 {"desktop", Desktop}};
 
 }  // namespace
 
