@@ -152,40 +152,53 @@ void Solver::Solve(std::span<Motion* const> awake, std::span<btTypedConstraint* 
 
 // A body that is held by joints to the world alone, and touches nothing else that moves, such as a spinning
 // bar or a sliding platform, is solved apart, in few passes: it settles in them, and the many that bodies
-// pressed together take would be spent on it in vain. So are figures, bodies held to one another by joints
-// that touch nothing else that moves: a tree of joints settles in a few dozen passes, where a stack passes
-// its weight down slowly, and their passes stop once they no longer change anything.
+// pressed together take would be spent on it in vain. So are figures, bodies held to one another by joints,
+// with the bodies held to the world alone that they touch, such as a figure on a sliding platform: they
+// settle in a few dozen passes, where a stack of loose bodies hands its weight down slowly, and their
+// passes stop once they no longer change anything.
 void Solver::SortIntoGroups(std::span<Motion* const> awake, std::span<btTypedConstraint* const> all) {
-  // Marks kept on the awake bodies while they are solved; a joint between two passes on the higher.
+  // Marks kept on the awake bodies while they are solved. Two bodies that a joint or a touch holds together
+  // take the higher of their marks.
   constexpr int kAwake = 0, kLone = 1, kFigure = 2, kPressed = 3;
   for (Motion* motion : awake) motion->rigid.setUserIndex3(kAwake);
   const auto isAwake = [](const btRigidBody& rigid) { return rigid.getUserIndex3() >= kAwake; };
-  for (const Patch& patch : patches) {
-    if (!IsAwake(patch.second)) continue;
-    patch.first->rigid.setUserIndex3(kPressed);
-    patch.second->rigid.setUserIndex3(kPressed);
-  }
   const auto joinsTwo = [&](const btTypedConstraint& joint) {
     const btRigidBody& a = joint.getRigidBodyA();
     const btRigidBody& b = joint.getRigidBodyB();
     return &a != &b && isAwake(a) && isAwake(b);
   };
-  for (bool spread = true; std::exchange(spread, false);) {
-    for (btTypedConstraint* joint : all) {
-      if (!joinsTwo(*joint)) continue;
-      btRigidBody& a = joint->getRigidBodyA();
-      btRigidBody& b = joint->getRigidBodyB();
-      const int mark = std::max({a.getUserIndex3(), b.getUserIndex3(), kFigure});
-      if (a.getUserIndex3() == mark && b.getUserIndex3() == mark) continue;
-      a.setUserIndex3(mark);
-      b.setUserIndex3(mark);
-      spread = true;
-    }
-  }
+  const auto join = [&](btRigidBody& a, btRigidBody& b) {
+    const int mark = std::max({a.getUserIndex3(), b.getUserIndex3(), kFigure});
+    if (a.getUserIndex3() == mark && b.getUserIndex3() == mark) return false;
+    a.setUserIndex3(mark);
+    b.setUserIndex3(mark);
+    return true;
+  };
   for (btTypedConstraint* joint : all) {
-    if (joinsTwo(*joint)) continue;
+    if (joinsTwo(*joint)) {
+      join(joint->getRigidBodyA(), joint->getRigidBodyB());
+      continue;
+    }
     for (btRigidBody* held : {&joint->getRigidBodyA(), &joint->getRigidBodyB()}) {
       if (held->getUserIndex3() == kAwake) held->setUserIndex3(kLone);
+    }
+  }
+  // A body that no joint holds makes a stack of whatever it touches that moves.
+  for (const Patch& patch : patches) {
+    if (!IsAwake(patch.second)) continue;
+    btRigidBody& a = patch.first->rigid;
+    btRigidBody& b = patch.second->rigid;
+    if (a.getUserIndex3() != kAwake && b.getUserIndex3() != kAwake) continue;
+    a.setUserIndex3(kPressed);
+    b.setUserIndex3(kPressed);
+  }
+  // A figure takes in the platforms and bars that it touches, and a stack whatever is joined to it.
+  for (bool spread = true; std::exchange(spread, false);) {
+    for (btTypedConstraint* joint : all) {
+      if (joinsTwo(*joint)) spread = join(joint->getRigidBodyA(), joint->getRigidBodyB()) || spread;
+    }
+    for (const Patch& patch : patches) {
+      if (IsAwake(patch.second)) spread = join(patch.first->rigid, patch.second->rigid) || spread;
     }
   }
   const auto groupOf = [&](const btCollisionObject& body) -> Group& {
