@@ -174,6 +174,8 @@ void Dynamics::GatherJoints(float dt) {
 bool Dynamics::MaySleep(const Motion& motion) {
   if (motion.stillSeconds < kSecondsToSleep) return false;
   if (motion.links.empty()) return true;
+  // Room for every body that is awake, so that the list grows with them and not with how a figure settles.
+  group.reserve(awake.size());
   group.assign(1, &motion);
   for (std::size_t i = 0; i < group.size(); ++i) {
     for (const Link* link : group[i]->links) {

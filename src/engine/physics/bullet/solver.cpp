@@ -1,6 +1,7 @@
 #include "engine/physics/bullet/solver.h"
 
 #include <algorithm>
+#include <array>
 
 namespace engine {
 namespace {
@@ -19,6 +20,9 @@ constexpr float kDeepestCharacterOverlap = 0.005f;
 constexpr float kLeastShareOfLoad = 1.0f / 3;
 constexpr float kCarryingNormalY = 0.7f;
 constexpr float kSamePointDistance = 0.005f;
+// A figure's passes stop once this many have not halved the change that each one makes.
+constexpr int kStallPasses = 10;
+constexpr btScalar kSettling = 0.5f;
 
 bool IsAwake(const Motion* motion) { return motion && motion->awake; }
 
@@ -124,12 +128,15 @@ void Solver::Solve(std::span<Motion* const> awake, std::span<btTypedConstraint* 
 
   for (Patch& patch : patches) NoteBounce(patch, dt);
   settings.m_timeStep = dt;
-  SetApartLoneBodies(awake, joints);
+  SortIntoGroups(awake, joints);
   settings.m_numIterations = std::clamp(kPatchIterationsInBudget / (static_cast<int>(patches.size()) + 1),
                                         kFewestIterations, kMostIterations);
-  SolveGroup(bodies, manifolds, joined);
+  SolveGroup(general);
+  solver.settleAfter = kFewestIterations;
+  SolveGroup(figures);
+  solver.settleAfter = 0;
   settings.m_numIterations = kFewestIterations;
-  SolveGroup(loneBodies, loneManifolds, loneJoints);
+  SolveGroup(lone);
 
   Bounce(awake);
   for (const Patch& patch : patches) {
@@ -145,52 +152,115 @@ void Solver::Solve(std::span<Motion* const> awake, std::span<btTypedConstraint* 
 
 // A body that is held by joints to the world alone, and touches nothing else that moves, such as a spinning
 // bar or a sliding platform, is solved apart, in few passes: it settles in them, and the many that bodies
-// pressed together take would be spent on it in vain.
-void Solver::SetApartLoneBodies(std::span<Motion* const> awake, std::span<btTypedConstraint* const> all) {
-  // Marks kept on the awake bodies while they are solved.
-  constexpr int kAwake = 0, kLone = 1, kJoined = 2;
+// pressed together take would be spent on it in vain. So are figures, bodies held to one another by joints,
+// with the bodies held to the world alone that they touch, such as a figure on a sliding platform: they
+// settle in a few dozen passes, where a stack of loose bodies hands its weight down slowly, and their
+// passes stop once they no longer change anything.
+void Solver::SortIntoGroups(std::span<Motion* const> awake, std::span<btTypedConstraint* const> all) {
+  // Marks kept on the awake bodies while they are solved. Two bodies that a joint or a touch holds together
+  // take the higher of their marks.
+  constexpr int kAwake = 0, kLone = 1, kFigure = 2, kPressed = 3;
   for (Motion* motion : awake) motion->rigid.setUserIndex3(kAwake);
   const auto isAwake = [](const btRigidBody& rigid) { return rigid.getUserIndex3() >= kAwake; };
-  for (const Patch& patch : patches) {
-    if (!IsAwake(patch.second)) continue;
-    patch.first->rigid.setUserIndex3(kJoined);
-    patch.second->rigid.setUserIndex3(kJoined);
-  }
+  const auto joinsTwo = [&](const btTypedConstraint& joint) {
+    const btRigidBody& a = joint.getRigidBodyA();
+    const btRigidBody& b = joint.getRigidBodyB();
+    return &a != &b && isAwake(a) && isAwake(b);
+  };
+  const auto join = [&](btRigidBody& a, btRigidBody& b) {
+    const int mark = std::max({a.getUserIndex3(), b.getUserIndex3(), kFigure});
+    if (a.getUserIndex3() == mark && b.getUserIndex3() == mark) return false;
+    a.setUserIndex3(mark);
+    b.setUserIndex3(mark);
+    return true;
+  };
   for (btTypedConstraint* joint : all) {
-    btRigidBody& a = joint->getRigidBodyA();
-    btRigidBody& b = joint->getRigidBodyB();
-    if (isAwake(a) && isAwake(b) && &a != &b) {
-      a.setUserIndex3(kJoined);
-      b.setUserIndex3(kJoined);
+    if (joinsTwo(*joint)) {
+      join(joint->getRigidBodyA(), joint->getRigidBodyB());
       continue;
     }
-    for (btRigidBody* held : {&a, &b}) {
+    for (btRigidBody* held : {&joint->getRigidBodyA(), &joint->getRigidBodyB()}) {
       if (held->getUserIndex3() == kAwake) held->setUserIndex3(kLone);
     }
   }
-  const auto isLone = [](const btCollisionObject& body) { return body.getUserIndex3() == kLone; };
-  bodies.clear();
-  loneBodies.clear();
-  for (Motion* motion : awake) (isLone(motion->rigid) ? loneBodies : bodies).push_back(&motion->rigid);
-  joined.clear();
-  loneJoints.clear();
+  // A body that no joint holds makes a stack of whatever it touches that moves.
+  for (const Patch& patch : patches) {
+    if (!IsAwake(patch.second)) continue;
+    btRigidBody& a = patch.first->rigid;
+    btRigidBody& b = patch.second->rigid;
+    if (a.getUserIndex3() != kAwake && b.getUserIndex3() != kAwake) continue;
+    a.setUserIndex3(kPressed);
+    b.setUserIndex3(kPressed);
+  }
+  // A figure takes in the platforms and bars that it touches, and a stack whatever is joined to it.
+  for (bool spread = true; std::exchange(spread, false);) {
+    for (btTypedConstraint* joint : all) {
+      if (joinsTwo(*joint)) spread = join(joint->getRigidBodyA(), joint->getRigidBodyB()) || spread;
+    }
+    for (const Patch& patch : patches) {
+      if (IsAwake(patch.second)) spread = join(patch.first->rigid, patch.second->rigid) || spread;
+    }
+  }
+  const auto groupOf = [&](const btCollisionObject& body) -> Group& {
+    switch (body.getUserIndex3()) {
+      case kLone:
+        return lone;
+      case kFigure:
+        return figures;
+      default:
+        return general;
+    }
+  };
+  // Each could take them all, so that none grows while the bodies go from one to another.
+  for (Group* group : {&general, &figures, &lone}) {
+    group->bodies.clear();
+    group->joints.clear();
+    group->manifolds.clear();
+    group->bodies.reserve(awake.size());
+    group->joints.reserve(all.size());
+    group->manifolds.reserve(patches.size());
+  }
+  for (Motion* motion : awake) groupOf(motion->rigid).bodies.push_back(&motion->rigid);
   for (btTypedConstraint* joint : all) {
-    (isLone(joint->getRigidBodyA()) || isLone(joint->getRigidBodyB()) ? loneJoints : joined).push_back(joint);
+    const btRigidBody& a = joint->getRigidBodyA();
+    const btRigidBody& b = joint->getRigidBodyB();
+    groupOf(isAwake(a) && a.getUserIndex3() != kAwake ? a : b).joints.push_back(joint);
   }
-  manifolds.clear();
-  loneManifolds.clear();
-  for (Patch& patch : patches) {
-    (isLone(patch.first->rigid) ? loneManifolds : manifolds).push_back(&patch.manifold);
-  }
+  for (Patch& patch : patches) groupOf(patch.first->rigid).manifolds.push_back(&patch.manifold);
   for (Motion* motion : awake) motion->rigid.setUserIndex3(-1);
 }
 
-void Solver::SolveGroup(std::vector<btCollisionObject*>& group, std::vector<btPersistentManifold*>& touching,
-                        std::vector<btTypedConstraint*>& held) {
-  if (group.empty() && held.empty()) return;
-  solver.solveGroup(group.data(), static_cast<int>(group.size()), touching.data(),
-                    static_cast<int>(touching.size()), held.data(), static_cast<int>(held.size()), settings,
-                    nullptr, nullptr);
+void Solver::SolveGroup(Group& group) {
+  if (group.bodies.empty() && group.joints.empty()) return;
+  solver.solveGroup(group.bodies.data(), static_cast<int>(group.bodies.size()), group.manifolds.data(),
+                    static_cast<int>(group.manifolds.size()), group.joints.data(),
+                    static_cast<int>(group.joints.size()), settings, nullptr, nullptr);
+}
+
+// Each pass changes the bodies' speeds by less than the one before while they settle. Once ten passes have
+// not halved the change, the rest would only trade it back and forth.
+btScalar Solver::SettlingSolver::solveGroupCacheFriendlyIterations(btCollisionObject** bodies, int numBodies,
+                                                                   btPersistentManifold** manifolds,
+                                                                   int numManifolds,
+                                                                   btTypedConstraint** joints, int numJoints,
+                                                                   const btContactSolverInfo& settings,
+                                                                   btIDebugDraw* debugDrawer) {
+  if (settleAfter <= 0) {
+    return btSequentialImpulseConstraintSolver::solveGroupCacheFriendlyIterations(
+        bodies, numBodies, manifolds, numManifolds, joints, numJoints, settings, debugDrawer);
+  }
+  solveGroupCacheFriendlySplitImpulseIterations(bodies, numBodies, manifolds, numManifolds, joints, numJoints,
+                                                settings, debugDrawer);
+  std::array<btScalar, kStallPasses> lastChanges{};
+  for (int pass = 0; pass < settings.m_numIterations; ++pass) {
+    m_leastSquaresResidual = solveSingleIteration(pass, bodies, numBodies, manifolds, numManifolds, joints,
+                                                  numJoints, settings, debugDrawer);
+    if (m_leastSquaresResidual <= settings.m_leastSquaresResidualThreshold) break;
+    btScalar& tenBefore = lastChanges[pass % kStallPasses];
+    if (pass >= settleAfter && m_leastSquaresResidual > kSettling * tenBefore) break;
+    tenBefore = m_leastSquaresResidual;
+  }
+  return 0;
 }
 
 // The solver stops a body at what it meets, where it comes to touch it; a lively one is sent back off it in

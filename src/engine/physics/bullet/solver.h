@@ -42,18 +42,36 @@ class Solver {
   float ApartSpeed(const Patch& patch, const btVector3& normal) const;
   /// Sends back what struck something in the last step, and notes what strikes in this one.
   void Bounce(std::span<Motion* const> awake);
-  void SetApartLoneBodies(std::span<Motion* const> awake, std::span<btTypedConstraint* const> all);
-  void SolveGroup(std::vector<btCollisionObject*>& group, std::vector<btPersistentManifold*>& touching,
-                  std::vector<btTypedConstraint*>& held);
+  /// The bodies, joints and contacts that are solved together.
+  struct Group {
+    std::vector<btCollisionObject*> bodies;
+    std::vector<btTypedConstraint*> joints;
+    std::vector<btPersistentManifold*> manifolds;
+  };
 
-  btSequentialImpulseConstraintSolver solver;
+  /// Bullet's solver, which may stop its passes once they no longer change anything.
+  class SettlingSolver : public btSequentialImpulseConstraintSolver {
+   public:
+    /// Passes are stopped once they have stalled, after this many (ten or more); with none, all are taken.
+    int settleAfter = 0;
+
+   protected:
+    btScalar solveGroupCacheFriendlyIterations(btCollisionObject** bodies, int numBodies,
+                                               btPersistentManifold** manifolds, int numManifolds,
+                                               btTypedConstraint** joints, int numJoints,
+                                               const btContactSolverInfo& settings,
+                                               btIDebugDraw* debugDrawer) override;
+  };
+
+  void SortIntoGroups(std::span<Motion* const> awake, std::span<btTypedConstraint* const> all);
+  void SolveGroup(Group& group);
+
+  SettlingSolver solver;
   btContactSolverInfo settings;
   btCollisionObject immovable;
   std::vector<Patch> patches;
   // Kept between steps for their capacity.
-  std::vector<btCollisionObject*> bodies, loneBodies;
-  std::vector<btTypedConstraint*> joined, loneJoints;
-  std::vector<btPersistentManifold*> manifolds, loneManifolds;
+  Group general, figures, lone;
   std::array<btVertexArray, 2> clippedCorners;
 };
 
