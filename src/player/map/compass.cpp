@@ -33,7 +33,8 @@ Compass::Compass(engine::Object& object)
     : Component(object),
       strip(Find<Element>("compass")),
       pins(Pin::ForAllMarkers(Find<engine::RowTemplate>("compassPin"))),
-      metres(pins.size()) {
+      metres(pins.size()),
+      slid(pins.size()) {
   for (const auto& point : Find("points").Children()) points.push_back(&point->Require<Element>());
   shown.reserve(pins.size());
   laid.reserve(pins.size());
@@ -44,7 +45,9 @@ void Compass::LateUpdate(float) {
   const HudNavigationManager& navigation = *HudNavigationManager::Instance;
   const float heading = navigation.Heading();
   for (std::size_t i = 0; i < points.size(); ++i) {
-    Slide(*points[i], DeltaAngle(heading, 360.0f * i / points.size()));
+    const Slid point = Slide(DeltaAngle(heading, 360.0f * i / points.size()));
+    points[i]->SetOffset({point.x, 0});
+    points[i]->SetOpacity(point.opacity);
   }
   shown.clear();
   for (std::size_t i = 0; i < pins.size(); ++i) {
@@ -52,7 +55,7 @@ void Compass::LateUpdate(float) {
     pin.element.object.SetActive(pin.marker.isShown);
     if (!pin.marker.isShown) continue;
     const engine::Vec3 way = pin.marker.Position() - navigation.PlayerPosition();
-    Slide(pin.element, DeltaAngle(heading, glm::degrees(std::atan2(way.x, way.z))));
+    slid[i] = Slide(DeltaAngle(heading, glm::degrees(std::atan2(way.x, way.z))));
     metres[i] = glm::length(way);
     pin.ShowDistance(metres[i]);
     shown.push_back(&pin);
@@ -60,9 +63,9 @@ void Compass::LateUpdate(float) {
   Lay();
 }
 
-void Compass::Slide(Element& element, float bearing) const {
-  element.SetOffset({std::round(bearing / kHalfArc * strip.Frame().size.x / 2), 0});
-  element.SetOpacity(engine::Clamp01((kHalfArc - 4 - std::abs(bearing)) / kFadeDegrees));
+Compass::Slid Compass::Slide(float bearing) const {
+  return {.x = std::round(bearing / kHalfArc * strip.Frame().size.x / 2),
+          .opacity = engine::Clamp01((kHalfArc - 4 - std::abs(bearing)) / kFadeDegrees)};
 }
 
 // The order is that of the places' distances, which turning on the spot does not change, so pins keep their
@@ -73,19 +76,27 @@ void Compass::Lay() {
   };
   std::ranges::sort(shown, nearer);
   laid.clear();
+  // Each pin is placed once a frame, so that one which stays put asks for no repaint.
   for (Pin* pin : shown) {
-    if (pin->element.Opacity() <= 0) continue;
-    const float x = pin->element.Offset().x;
+    const auto [x, opacity] = slid[pin - pins.data()];
+    const auto place = [pin, x](int lane, float shownOpacity) {
+      pin->element.SetOffset({x, lane * kLaneStep});
+      pin->element.SetOpacity(shownOpacity);
+    };
+    if (opacity <= 0) {
+      place(0, 0);
+      continue;
+    }
     int lane = 0;
     const auto crowds = [&](const Laid& other) {
       return other.disc.position.y == lane * kLaneStep && std::abs(other.disc.Center().x - x) < kPinSpacing;
     };
     while (lane < kLanes && std::ranges::any_of(laid, crowds)) ++lane;
     if (lane == kLanes) {
-      pin->element.SetOpacity(0);
+      place(0, 0);
       continue;
     }
-    pin->element.SetOffset({x, lane * kLaneStep});
+    place(lane, opacity);
     laid.push_back({pin, {{x - kPinSize / 2, lane * kLaneStep}, Vec2(kPinSize)}});
   }
   // A distance shows under its own disc where it covers no other disc and no distance shown before it.

@@ -15,8 +15,12 @@ class Compass : public engine::Component {
 
  private:
   void LateUpdate(float dt) override;
-  /// Slides it to a bearing, in degrees to the right of the view, and fades it toward the ends.
-  void Slide(engine::Element& element, float bearing) const;
+  /// Where along the strip a bearing, in degrees to the right of the view, lies, and how far it has faded
+  /// toward the ends.
+  struct Slid {
+    float x = 0, opacity = 0;
+  };
+  Slid Slide(float bearing) const;
   /// Gives each pin that shows a lane, nearest places first, and then a distance where it has room.
   void Lay();
 
@@ -29,6 +33,7 @@ class Compass : public engine::Component {
   std::vector<engine::Element*> points;  // evenly round the circle, from north
   std::vector<Pin> pins;
   std::vector<float> metres;  // to each pin's place
+  std::vector<Slid> slid;     // of each pin, this frame
   // Kept from frame to frame, so that laying the pins out takes no memory.
   std::vector<Pin*> shown;
   std::vector<Laid> laid;

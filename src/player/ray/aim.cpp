@@ -14,8 +14,9 @@ using engine::Object;
 using engine::Vec3;
 
 constexpr float kReach = 3;
-// The narrower cast comes first, so that of two neighbours the nearer to the crosshair wins.
-constexpr float kNearMisses[] = {0.025f, 0.06f};
+// Of two neighbours the nearer to the crosshair wins, so the narrow cast is heeded first. The wide one sweeps
+// all that the narrow one does, so where it meets nothing the narrow one is spared.
+constexpr float kNarrowMiss = 0.025f, kWideMiss = 0.06f;
 constexpr float kSmallWidth = 0.6f;
 
 bool IsUsable(const Object& object) { return object.Get<Parts>() || object.Get<ItemInfo>(); }
@@ -37,13 +38,18 @@ Object* NearlyAimedAt(const Object& cam, const Object* backdrop) {
   const engine::ColliderFilter isWanted = [backdrop](const Collider& collider) {
     return &collider.object != backdrop && IsUsable(collider.object) && IsSmall(collider);
   };
-  for (const float radius : kNearMisses) {
-    const std::optional<Hit> near =
-        physics.SphereCast(sight, radius, kReach - radius, WorldLayers(), isWanted);
-    if (!near) continue;
-    const std::optional<Hit> cover = physics.Linecast(sight.origin, near->point, WorldLayers());
-    if (!cover || cover->object == near->object) return near->object.Get();
-  }
+  const auto cast = [&](float radius) {
+    return physics.SphereCast(sight, radius, kReach - radius, WorldLayers(), isWanted);
+  };
+  const auto uncovered = [&](const Hit& near) {
+    const std::optional<Hit> cover = physics.Linecast(sight.origin, near.point, WorldLayers());
+    return !cover || cover->object == near.object;
+  };
+  const std::optional<Hit> wide = cast(kWideMiss);
+  if (!wide) return nullptr;
+  if (const std::optional<Hit> narrow = cast(kNarrowMiss); narrow && uncovered(*narrow))
+    return narrow->object.Get();
+  if (uncovered(*wide)) return wide->object.Get();
   return nullptr;
 }
 
