@@ -29,10 +29,20 @@ void Component::CreateIfActive() {
   OnCreate();
 }
 
+void Component::HearMovesUntilPlaceIsRead() { SetHearsEveryMove(false); }
+
+void Component::OnMoved() { SetHearsEveryMove(false); }
+
+void Component::SetHearsEveryMove(bool value) {
+  if (std::exchange(hearsEveryMove, value) == value || !shown) return;
+  object.CountEveryMoveHearers(value ? 1 : -1);
+}
+
 void Component::RefreshShown() {
   const bool shouldShow = created && enabled && object.IsActiveInTree();
   if (shown == shouldShow) return;
   shown = shouldShow;
+  if (hearsEveryMove) object.CountEveryMoveHearers(shown ? 1 : -1);
   if (!shown) return OnHide();
   Stage::Instance->Enlist(*this);
   OnShow();

@@ -119,6 +119,7 @@ class Object final : public Tracked {
 
  private:
   friend class Stage;
+  friend class Component;
 
   void Adopt(std::unique_ptr<Component> component);
   std::unique_ptr<Object> Detach();
@@ -126,6 +127,7 @@ class Object final : public Tracked {
   void RefreshActive();
   void CollectChanged(std::vector<Component*>& changed);
   void Moved();
+  void CountEveryMoveHearers(int change);
   void Rearranged();
   void ExpireTree();
   [[noreturn]] void FailToFind(std::string_view what) const;
@@ -139,6 +141,8 @@ class Object final : public Tracked {
   Vec3 localScale{1};
   mutable Mat4 matrix;
   mutable bool matrixIsStale = true;
+  // The shown components on it and below it that must hear of every move.
+  int everyMoveHearers = 0;
 
   std::optional<Layer> ownLayer;
   bool active = false;
