@@ -18,6 +18,10 @@ Pending Component::CallAfter(float seconds, Call call) {
   return Scheduler::Instance->CallAfter(*this, seconds, std::move(call));
 }
 
+Component::~Component() {
+  if (listed.any()) Stage::Instance->Unlist(*this);
+}
+
 void Component::SetAnimating(bool value) {
   if (value && unused[animationStep] && shown) Stage::Instance->Enlist(*this);
   unused[animationStep] = !value;

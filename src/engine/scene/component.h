@@ -19,7 +19,7 @@ class Object;
 class Component : public Tracked {
  public:
   explicit Component(Object& object) : object(object) {}
-  virtual ~Component() = default;
+  virtual ~Component();
 
   /// A disabled component is hidden on its own: it gets no frames, but its routines go on.
   void SetEnabled(bool value);
