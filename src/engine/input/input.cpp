@@ -89,8 +89,9 @@ void Input::ReadAxis(const DataNode& axis) {
   state.mouse = axis.Get("mouse", Vec2(0));
   for (const DataNode& key : axis.children) {
     key.ExpectKind("key");
-    state.keys.push_back({key.Text("name"), key.Text("with", ""), key.Get<float>("value")});
     KeyState& bound = KeyOf(key.Text("name"));
+    const std::string modifier = key.Text("with", "");
+    state.keys.push_back({&bound, modifier.empty() ? nullptr : &KeyOf(modifier), key.Get<float>("value")});
     AddGroup(bound.groups, state.group);
     // Walking by the keys is only for the player's own axes.
     if (state.group.empty()) bound.movesAxis = true;
@@ -172,10 +173,8 @@ float Input::Axis(std::string_view name) {
   const AxisState& axis = AxisNamed(name);
   float stick = axis.stick;
   for (const auto& [key, modifier, value] : axis.keys) {
-    const auto state = keys.find(key);
-    if (state == keys.end() || !state->second.state.IsHeld() || IsTakenFrom(state->second, axis.group))
-      continue;
-    if (modifier.empty() || KeyNamed(modifier).IsHeld()) stick += value;
+    if (!key->state.IsHeld() || IsTakenFrom(*key, axis.group)) continue;
+    if (!modifier || modifier->state.IsHeld()) stick += value;
   }
   return std::clamp(stick, -1.0f, 1.0f) + axis.stroke / frameSeconds;
 }

@@ -86,21 +86,6 @@ class Input : public Shared<Input> {
   bool allowsMouseLook = false;
 
  private:
-  struct AxisKey {
-    std::string name;
-    std::string modifier;  // must be held too, unless empty
-    float value = 0;
-  };
-
-  struct AxisState {
-    std::string group;
-    std::vector<AxisKey> keys;
-    Vec2 mouse;  // how much of the mouse's movement it takes
-    float stick = 0;
-    float stroke = 0;
-    bool isStroked = false;
-  };
-
   struct BoundButton {
     Switch* button;
     std::string group;
@@ -113,6 +98,22 @@ class Input : public Shared<Input> {
     std::vector<BoundButton> buttons;
     /// Those of every binding that names it.
     std::vector<std::string> groups;
+  };
+
+  // A map's elements stay where they are as it grows, so the keys are found once, as the bindings are read.
+  struct AxisKey {
+    const KeyState* key;
+    const KeyState* modifier;  // must be held too, unless none
+    float value = 0;
+  };
+
+  struct AxisState {
+    std::string group;
+    std::vector<AxisKey> keys;
+    Vec2 mouse;  // how much of the mouse's movement it takes
+    float stick = 0;
+    float stroke = 0;
+    bool isStroked = false;
   };
 
   KeyState& KeyOf(std::string_view name);
