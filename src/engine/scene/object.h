@@ -132,17 +132,18 @@ class Object final : public Tracked {
   void ExpireTree();
   [[noreturn]] void FailToFind(std::string_view what) const;
 
+  // What a move looks at of each object it passes lies together, as a move touches many objects.
   Object* parent = nullptr;
   std::vector<std::unique_ptr<Object>> children;
   std::vector<std::unique_ptr<Component>> components;
+  mutable bool matrixIsStale = true;
+  // The shown components on it and below it that must hear of every move.
+  int everyMoveHearers = 0;
 
   Vec3 localPosition;
   Quat localRotation;
   Vec3 localScale{1};
   mutable Mat4 matrix;
-  mutable bool matrixIsStale = true;
-  // The shown components on it and below it that must hear of every move.
-  int everyMoveHearers = 0;
 
   std::optional<Layer> ownLayer;
   bool active = false;
