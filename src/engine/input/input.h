@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/name_table.h"
 #include "engine/core/shared.h"
-#include "engine/core/string_map.h"
 #include "engine/data/data_node.h"
 #include "engine/input/input_event.h"
 
@@ -100,7 +100,7 @@ class Input : public Shared<Input> {
     std::vector<std::string> groups;
   };
 
-  // A map's elements stay where they are as it grows, so the keys are found once, as the bindings are read.
+  // The keys stay where they are as more are added, so they are found once, as the bindings are read.
   struct AxisKey {
     const KeyState* key;
     const KeyState* modifier;  // must be held too, unless none
@@ -129,9 +129,9 @@ class Input : public Shared<Input> {
 
   std::vector<InputEvent> posted;
   std::vector<InputEvent> events;
-  StringMap<Switch> buttons;
-  StringMap<AxisState> axes;
-  StringMap<KeyState> keys;
+  NameTable<Switch> buttons;
+  NameTable<AxisState> axes;
+  NameTable<KeyState> keys;
   /// The buttons and keys that a new frame changes: only those that are not at rest.
   std::vector<Switch*> changing;
   /// The axes stroked in this frame, whose strokes a new frame ends.
