@@ -137,6 +137,7 @@ void ShopCart::CompletePayment() {
 }
 
 void ShopCart::Update(float) {
+  if (!cartCountTxt.IsShown()) return;  // the cart's view is closed, and is filled again as it opens
   cartCountTxt.SetText(std::to_string(CartItems.size()));
   creditCartMoneyTxt.SetText(TrailingDollars(foundation::kCardMoney.Get()));
   priceTxt.SetText(TrailingDollars(totalPrice));

@@ -40,15 +40,31 @@ float Mirrored(const StateMachine::State& state, float time) {
 // How far what is drawn may come from the animator's object as it moves, beyond where it stands at first.
 constexpr float kSightSlack = 1;
 
-/// How near a camera must come to see what the machine poses, or 0 where its poses always matter: it keys
-/// more than where its objects stand, or what it moves holds what is heard, lit, met or drawn from any
-/// distance. What it does not move, such as a figure's collider on its root, does not count.
-float SightRangeOf(const StateMachine& machine, const Object& root, std::span<const Object* const> moved) {
-  using Kind = KeyedProperty::Kind;
-  const bool movesOnly = std::ranges::all_of(machine.properties, [](const KeyedProperty& property) {
-    return property.kind == Kind::position || property.kind == Kind::rotation || property.kind == Kind::scale;
+/// Whether all that is below the object is drawn and nothing else, so that showing or hiding it out of sight
+/// is as good as moving it.
+bool IsOnlyDrawn(const Object& target) {
+  bool onlyDrawn = true;
+  target.ForEachBelow<Component>([&](const Component& component) {
+    if (!dynamic_cast<const MeshRenderer*>(&component)) onlyDrawn = false;
   });
-  bool mattersAnywhere = !movesOnly;
+  return onlyDrawn;
+}
+
+/// How near a camera must come to see what the animator poses, or 0 where its poses always matter: it keys
+/// more than where its objects stand and what of them shows, or what it moves holds what is heard, lit, met
+/// or drawn from any distance. What it does not move, such as a figure's collider on its root, does not
+/// count.
+float SightRangeOf(std::span<const BoundProperty> properties, const Object& root) {
+  using Kind = KeyedProperty::Kind;
+  std::vector<const Object*> moved;
+  bool mattersAnywhere = false;
+  for (const BoundProperty& property : properties) {
+    const Kind kind = property.Keyed().kind;
+    const Object* target = property.Target();
+    if (kind == Kind::other || (kind == Kind::active && target && !IsOnlyDrawn(*target)))
+      mattersAnywhere = true;
+    if (target && std::ranges::find(moved, target) == moved.end()) moved.push_back(target);
+  }
   float range = 0;
   float reach = 0;
   for (const Object* target : moved) {
@@ -171,13 +187,8 @@ Event<float>& Animator::StateUpdated(std::string_view name) {
 }
 
 void Animator::OnCreate() {
-  std::vector<const Object*> moved;
-  for (BoundProperty& property : properties) {
-    property.Bind();
-    const Object* target = property.Target();
-    if (target && std::ranges::find(moved, target) == moved.end()) moved.push_back(target);
-  }
-  sightRange = SightRangeOf(machine, object, moved);
+  for (BoundProperty& property : properties) property.Bind();
+  sightRange = SightRangeOf(properties, object);
 }
 
 bool Animator::IsInSight() const {
@@ -228,8 +239,9 @@ void Animator::Animate(float dt) {
   if (TakeTransition(from)) {
     if (isInSight) ShowPose();
     Announce();
-  } else if (IsSettled() && isInSight) {
-    // Out of sight it stays awake, to show its last pose when a camera comes near.
+  } else if (IsSettled()) {
+    // Its last pose stands from now on, so it is shown at once even out of sight, and the animator rests.
+    if (!isInSight) ShowPose();
     SetAnimating(false);
   }
 }

@@ -25,6 +25,7 @@ class BoundProperty {
   void Forget() { isStale = true; }
   /// The object that it keys, if it was found.
   const Object* Target() const { return target.Get(); }
+  const KeyedProperty& Keyed() const { return property; }
 
  private:
   void FollowOwnObject();

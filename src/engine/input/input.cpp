@@ -20,10 +20,10 @@ void AddGroup(std::vector<std::string>& groups, std::string_view group) {
 }
 
 template <class T>
-T& Bound(StringMap<T>& bindings, std::string_view kind, std::string_view name) {
-  const auto found = bindings.find(name);
-  if (found == bindings.end()) throw DataError(fmt::format("the input bindings have no {} '{}'", kind, name));
-  return found->second;
+T& Bound(NameTable<T>& bindings, std::string_view kind, std::string_view name) {
+  T* found = bindings.Find(name);
+  if (!found) throw DataError(fmt::format("the input bindings have no {} '{}'", kind, name));
+  return *found;
 }
 
 }  // namespace
@@ -60,13 +60,13 @@ Input::Input(const DataNode& bindings) : freeMouseKey(bindings.Text("free-mouse"
     }
   }
   bindings.RejectUnread();
-  stroked.reserve(axes.size());
+  stroked.reserve(axes.Size());
 }
 
 void Input::ReadButton(const DataNode& button) {
   button.ExpectKind("button");
   const std::string name = button.Text("name");
-  Switch& state = buttons.try_emplace(name, changing).first->second;
+  Switch& state = buttons.Get(name, changing);
   for (const DataNode& key : button.children) {
     key.ExpectKind("key");
     KeyState& bound = KeyOf(key.Text("name"));
@@ -76,21 +76,22 @@ void Input::ReadButton(const DataNode& button) {
 }
 
 Input::KeyState& Input::KeyOf(std::string_view name) {
-  if (const auto known = keys.find(name); known != keys.end()) return known->second;
-  KeyState& key = keys[std::string(name)];
+  if (KeyState* known = keys.Find(name)) return *known;
+  KeyState& key = keys.Get(name);
   key.state = Switch(changing);
   return key;
 }
 
 void Input::ReadAxis(const DataNode& axis) {
   const std::string name = axis.Text("name");
-  AxisState& state = axes[name];
+  AxisState& state = axes.Get(name);
   state.group = GroupOf(name);
   state.mouse = axis.Get("mouse", Vec2(0));
   for (const DataNode& key : axis.children) {
     key.ExpectKind("key");
-    state.keys.push_back({key.Text("name"), key.Text("with", ""), key.Get<float>("value")});
     KeyState& bound = KeyOf(key.Text("name"));
+    const std::string modifier = key.Text("with", "");
+    state.keys.push_back({&bound, modifier.empty() ? nullptr : &KeyOf(modifier), key.Get<float>("value")});
     AddGroup(bound.groups, state.group);
     // Walking by the keys is only for the player's own axes.
     if (state.group.empty()) bound.movesAxis = true;
@@ -114,7 +115,7 @@ void Input::BeginFrame(float realSeconds) {
     if (const auto* key = std::get_if<KeyEvent>(&event)) Take(*key);
     if (const auto* finger = std::get_if<FingerEvent>(&event)) pointerPosition = finger->position;
     if (const auto* look = std::get_if<MouseLookEvent>(&event)) {
-      for (auto& [name, axis] : axes) Stroke(axis, glm::dot(axis.mouse, look->delta));
+      for (AxisState& axis : axes) Stroke(axis, glm::dot(axis.mouse, look->delta));
     }
   }
 }
@@ -142,7 +143,7 @@ bool Input::IsTakenFrom(const KeyState& key, std::string_view group) const {
 }
 
 void Input::LetGoOfKeys() {
-  for (auto& [name, key] : keys) SetKey(key, false);
+  for (KeyState& key : keys) SetKey(key, false);
 }
 
 void Input::GiveKeysTo(std::string_view group) {
@@ -164,18 +165,16 @@ Input::AxisState& Input::AxisNamed(std::string_view name) { return Bound(axes, "
 
 const Switch& Input::KeyNamed(std::string_view name) const {
   static constexpr Switch kUntouched;
-  const auto key = keys.find(name);
-  return key == keys.end() ? kUntouched : key->second.state;
+  const KeyState* key = keys.Find(name);
+  return key ? key->state : kUntouched;
 }
 
 float Input::Axis(std::string_view name) {
   const AxisState& axis = AxisNamed(name);
   float stick = axis.stick;
   for (const auto& [key, modifier, value] : axis.keys) {
-    const auto state = keys.find(key);
-    if (state == keys.end() || !state->second.state.IsHeld() || IsTakenFrom(state->second, axis.group))
-      continue;
-    if (modifier.empty() || KeyNamed(modifier).IsHeld()) stick += value;
+    if (!key->state.IsHeld() || IsTakenFrom(*key, axis.group)) continue;
+    if (!modifier || modifier->state.IsHeld()) stick += value;
   }
   return std::clamp(stick, -1.0f, 1.0f) + axis.stroke / frameSeconds;
 }

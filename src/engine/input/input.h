@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/name_table.h"
 #include "engine/core/shared.h"
-#include "engine/core/string_map.h"
 #include "engine/data/data_node.h"
 #include "engine/input/input_event.h"
 
@@ -86,21 +86,6 @@ class Input : public Shared<Input> {
   bool allowsMouseLook = false;
 
  private:
-  struct AxisKey {
-    std::string name;
-    std::string modifier;  // must be held too, unless empty
-    float value = 0;
-  };
-
-  struct AxisState {
-    std::string group;
-    std::vector<AxisKey> keys;
-    Vec2 mouse;  // how much of the mouse's movement it takes
-    float stick = 0;
-    float stroke = 0;
-    bool isStroked = false;
-  };
-
   struct BoundButton {
     Switch* button;
     std::string group;
@@ -113,6 +98,22 @@ class Input : public Shared<Input> {
     std::vector<BoundButton> buttons;
     /// Those of every binding that names it.
     std::vector<std::string> groups;
+  };
+
+  // The keys stay where they are as more are added, so they are found once, as the bindings are read.
+  struct AxisKey {
+    const KeyState* key;
+    const KeyState* modifier;  // must be held too, unless none
+    float value = 0;
+  };
+
+  struct AxisState {
+    std::string group;
+    std::vector<AxisKey> keys;
+    Vec2 mouse;  // how much of the mouse's movement it takes
+    float stick = 0;
+    float stroke = 0;
+    bool isStroked = false;
   };
 
   KeyState& KeyOf(std::string_view name);
@@ -128,9 +129,9 @@ class Input : public Shared<Input> {
 
   std::vector<InputEvent> posted;
   std::vector<InputEvent> events;
-  StringMap<Switch> buttons;
-  StringMap<AxisState> axes;
-  StringMap<KeyState> keys;
+  NameTable<Switch> buttons;
+  NameTable<AxisState> axes;
+  NameTable<KeyState> keys;
   /// The buttons and keys that a new frame changes: only those that are not at rest.
   std::vector<Switch*> changing;
   /// The axes stroked in this frame, whose strokes a new frame ends.

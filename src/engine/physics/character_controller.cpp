@@ -11,6 +11,7 @@ CharacterController::CharacterController(Object& object, const Shape& shape)
   const ColliderPiece capsule{CapsuleShape{shape.radius, shape.height}, {Center()}};
   proxy = std::make_unique<Proxy>(*this, std::make_shared<const std::vector<ColliderPiece>>(1, capsule),
                                   Proxy::Role::character);
+  HearMovesUntilPlaceIsRead();  // as the simulation does, when it next follows its object
 }
 
 CharacterController::~CharacterController() = default;

@@ -37,7 +37,9 @@ ColliderPieces Alone(ColliderPiece piece) {
 Collider::Collider(Object& object, ColliderPieces pieces, Kind kind)
     : Component(object),
       proxy(std::make_unique<Proxy>(*this, std::move(pieces),
-                                    kind == Kind::trigger ? Proxy::Role::trigger : Proxy::Role::solid)) {}
+                                    kind == Kind::trigger ? Proxy::Role::trigger : Proxy::Role::solid)) {
+  HearMovesUntilPlaceIsRead();  // as the simulation does, when it next follows its object
+}
 
 Collider::Collider(Object& object, ColliderPiece piece, Kind kind)
     : Collider(object, Alone(std::move(piece)), kind) {}

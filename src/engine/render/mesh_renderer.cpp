@@ -5,6 +5,7 @@ namespace engine {
 MeshRenderer::MeshRenderer(Object& object, std::shared_ptr<const Mesh> mesh)
     : Component(object), mesh(std::move(mesh)) {
   Scenery::ReadyLater(this->mesh);
+  HearMovesUntilPlaceIsRead();  // as the scenery does, the next time it is drawn
 }
 
 Animated::Setter MeshRenderer::AnimatedProperty(std::string_view name) {

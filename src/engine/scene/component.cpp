@@ -18,6 +18,10 @@ Pending Component::CallAfter(float seconds, Call call) {
   return Scheduler::Instance->CallAfter(*this, seconds, std::move(call));
 }
 
+Component::~Component() {
+  if (listed.any()) Stage::Instance->Unlist(*this);
+}
+
 void Component::SetAnimating(bool value) {
   if (value && unused[animationStep] && shown) Stage::Instance->Enlist(*this);
   unused[animationStep] = !value;
@@ -29,10 +33,20 @@ void Component::CreateIfActive() {
   OnCreate();
 }
 
+void Component::HearMovesUntilPlaceIsRead() { SetHearsEveryMove(false); }
+
+void Component::OnMoved() { SetHearsEveryMove(false); }
+
+void Component::SetHearsEveryMove(bool value) {
+  if (std::exchange(hearsEveryMove, value) == value || !shown) return;
+  object.CountEveryMoveHearers(value ? 1 : -1);
+}
+
 void Component::RefreshShown() {
   const bool shouldShow = created && enabled && object.IsActiveInTree();
   if (shown == shouldShow) return;
   shown = shouldShow;
+  if (hearsEveryMove) object.CountEveryMoveHearers(shown ? 1 : -1);
   if (!shown) return OnHide();
   Stage::Instance->Enlist(*this);
   OnShow();

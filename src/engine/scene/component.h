@@ -19,7 +19,7 @@ class Object;
 class Component : public Tracked {
  public:
   explicit Component(Object& object) : object(object) {}
-  virtual ~Component() = default;
+  virtual ~Component();
 
   /// A disabled component is hidden on its own: it gets no frames, but its routines go on.
   void SetEnabled(bool value);
@@ -51,6 +51,11 @@ class Component : public Tracked {
   /// Lets a component that has come to rest leave the animation step, and join it again.
   void SetAnimating(bool value);
 
+  /// For a component that, told of a move, reads where its object stands in the world before it acts on it,
+  /// as one that draws or collides does when it next draws or steps. Until that place is read, further moves
+  /// of what carries it need not tell it again, and a move passes by all below it that are told the same.
+  void HearMovesUntilPlaceIsRead();
+
  private:
   friend class Object;
   friend class Stage;
@@ -70,18 +75,21 @@ class Component : public Tracked {
   virtual void OnHide() {}
   virtual void OnDestroy() {}
 
-  /// While shown: the object or one above it has moved, turned or been scaled.
-  virtual void OnMoved() {}
+  /// While shown: the object or one above it has moved, turned or been scaled. One that is not overridden
+  /// signs off at its first call.
+  virtual void OnMoved();
   /// While shown: the object or one above it has a new parent, layer or place among its siblings.
   virtual void OnRearranged() {}
 
   void CreateIfActive();
   void RefreshShown();
+  void SetHearsEveryMove(bool value);
 
   bool enabled = true;
   bool created = false;
   bool shown = false;
   bool started = false;
+  bool hearsEveryMove = true;
   std::bitset<kStepCount> listed;
   std::bitset<kStepCount> unused;
 };

@@ -38,8 +38,10 @@ void Object::Reparent(Object& newParent, const Pose& localPose) {
   localScale = Scale() / newParent.Scale();
   localPosition = localPose.position;
   localRotation = localPose.rotation;
+  parent->CountEveryMoveHearers(-everyMoveHearers);
   newParent.children.push_back(Detach());
   parent = &newParent;
+  parent->CountEveryMoveHearers(everyMoveHearers);
   Moved();
   RefreshActive();
   Rearranged();
@@ -196,12 +198,21 @@ void Object::SetPose(const Pose& pose) {
       {parent->ToLocal(pose.position), glm::normalize(glm::inverse(parent->Rotation()) * pose.rotation)});
 }
 
+// A world pose that is stale is stale all the way down, since reading one works out those above it first.
+// So below an object whose place is unread since it last moved, all were told of that move, and only those
+// that hear of every move need telling again.
 void Object::Moved() {
   matrixIsStale = true;
-  for (const auto& child : children) child->Moved();
+  for (const auto& child : children) {
+    if (!child->matrixIsStale || child->everyMoveHearers > 0) child->Moved();
+  }
   for (const auto& component : components) {
     if (component->shown) component->OnMoved();
   }
+}
+
+void Object::CountEveryMoveHearers(int change) {
+  for (Object* above = this; above; above = above->parent) above->everyMoveHearers += change;
 }
 
 void Object::Rearranged() {

@@ -119,6 +119,7 @@ class Object final : public Tracked {
 
  private:
   friend class Stage;
+  friend class Component;
 
   void Adopt(std::unique_ptr<Component> component);
   std::unique_ptr<Object> Detach();
@@ -126,19 +127,23 @@ class Object final : public Tracked {
   void RefreshActive();
   void CollectChanged(std::vector<Component*>& changed);
   void Moved();
+  void CountEveryMoveHearers(int change);
   void Rearranged();
   void ExpireTree();
   [[noreturn]] void FailToFind(std::string_view what) const;
 
+  // What a move looks at of each object it passes lies together, as a move touches many objects.
   Object* parent = nullptr;
   std::vector<std::unique_ptr<Object>> children;
   std::vector<std::unique_ptr<Component>> components;
+  mutable bool matrixIsStale = true;
+  // The shown components on it and below it that must hear of every move.
+  int everyMoveHearers = 0;
 
   Vec3 localPosition;
   Quat localRotation;
   Vec3 localScale{1};
   mutable Mat4 matrix;
-  mutable bool matrixIsStale = true;
 
   std::optional<Layer> ownLayer;
   bool active = false;

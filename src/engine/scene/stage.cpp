@@ -1,5 +1,7 @@
 #include "engine/scene/stage.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 
@@ -80,14 +82,22 @@ void Stage::StartNewlyShown() {
 // The lists grow only in StartNewlyShown, so a step can show and hide whatever it likes.
 void Stage::RunStep(Component::Step step, void (Component::*method)(float), float dt) {
   StartNewlyShown();
-  for (const Ref<Component>& component : steps[step]) {
-    if (component && component->shown) (*component.*method)(dt);
+  const std::vector<Component*>& listed = steps[step];
+  for (std::size_t i = 0; i < listed.size(); ++i) {
+    if (Component* component = listed[i]; component && component->shown) (component->*method)(dt);
   }
-  std::erase_if(steps[step], [step](const Ref<Component>& component) {
+  std::erase_if(steps[step], [step](Component* component) {
     if (!component) return true;
     component->listed[step] = component->shown && !component->unused[step];
     return !component->listed[step];
   });
+}
+
+void Stage::Unlist(const Component& component) {
+  for (std::size_t step = 0; step < steps.size(); ++step) {
+    if (!component.listed[step]) continue;
+    std::ranges::replace(steps[step], &component, nullptr);
+  }
 }
 
 void Stage::RunFixedSteps() {

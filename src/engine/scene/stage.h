@@ -65,6 +65,8 @@ class Stage : public Shared<Stage> {
   };
 
   void Enlist(Component& component) { newlyShown.emplace_back(component); }
+  /// Takes a component that goes out of the steps that list it.
+  void Unlist(const Component& component);
   void DestroyAtEndOfFrame(Object& object) { doomed.emplace_back(object); }
   void AddWorld(World& world);
 
@@ -81,7 +83,8 @@ class Stage : public Shared<Stage> {
   Load load;
   double unsteppedTime = 0;
   std::vector<Ref<Component>> newlyShown;
-  std::array<std::vector<Ref<Component>>, Component::kStepCount> steps;
+  // A component takes itself out as it goes, so they need no checked references.
+  std::array<std::vector<Component*>, Component::kStepCount> steps;
   std::vector<Ref<World>> worlds;
   std::vector<Ref<Object>> doomed;
   std::unique_ptr<Object> lasting;

@@ -23,7 +23,10 @@ Color ColorOf(Vec4 key) { return {key.r, key.g, key.b, key.a}; }
 
 }  // namespace
 
-Element::Element(Object& object) : Component(object), parent(ElementAbove(object)) { ++made; }
+Element::Element(Object& object) : Component(object), parent(ElementAbove(object)) {
+  ++made;
+  HearMovesUntilPlaceIsRead();  // it minds only moves of its own object, which are always told
+}
 
 Element::Element(Object& object, const DataNode& source, Flow flow) : Element(object) {
   node = &source;

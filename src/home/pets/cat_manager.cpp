@@ -5,7 +5,6 @@
 #include "engine/animation/animator.h"
 #include "engine/data/data_files.h"
 #include "engine/model/models.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/text/translation.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/hud/character_info.h"
@@ -51,9 +50,11 @@ BuyableCat::BuyableCat(engine::Object& object, const engine::DataNode& node)
       catItem(player::AllGameObjets::Instance->ReadItem(node, "item")) {
   if (catItem.itemGroup != "cat") node.Fail("item", "is not a cat");
   if (price <= 0) node.Fail("price", "must be more than 0");
-  engine::Models::Instance->Get(catItem.model).BuildOnto(object);
-  object.ForEachBelow<engine::MeshRenderer>(
-      [](engine::MeshRenderer& renderer) { renderer.range = kSeenFrom; });
+  // Drawn from as near as the rest of the shop, and given before the cat is made, so that its animator
+  // poses it only while it can be seen.
+  engine::DataNode use = catItem.model;
+  use.Set({.name = "range", .value = fmt::format("{}", kSeenFrom)});
+  engine::Models::Instance->Get(use).BuildOnto(object);
   object.Require<engine::Animator>().SetInt("idlecount", node.Get("idle", 0));
   object.Add<player::ItemInfo>(catItem.showdItemName, "cutecat");
 }

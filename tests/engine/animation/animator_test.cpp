@@ -120,7 +120,7 @@ TEST_F(AnimatorTest, ItsOwnObjectCanBeMovedAndHidingKeepsOnlyTheParameters) {
   EXPECT_EQ(fader.opacity, 1);
 }
 
-TEST_F(AnimatorTest, WhatOnlyDrawsNearIsPosedWhileACameraIsNearAndThenShowsThePoseOfTheMoment) {
+TEST_F(AnimatorTest, WhatOnlyDrawsNearIsPosedWhileACameraIsNearAndShowsItsLastPoseOnceItEnds) {
   auto mesh = std::make_shared<Mesh>();
   mesh->bounds = {Vec3(-0.5f), Vec3(0.5f)};
   arm.Add<MeshRenderer>(mesh).range = 20;
@@ -138,9 +138,10 @@ TEST_F(AnimatorTest, WhatOnlyDrawsNearIsPosedWhileACameraIsNearAndThenShowsThePo
 
   eye.SetPosition({100, 0, 0});
   RunSeconds(1);
+  EXPECT_EQ(arm.LocalPosition(), Vec3(4, 1, 0)) << "the clip ended out of sight, and its last pose shows";
   eye.SetPosition({0, 0, 10});
   RunFrames();
-  EXPECT_EQ(arm.LocalPosition(), Vec3(4, 1, 0)) << "the clip ended out of sight, and its last pose shows";
+  EXPECT_EQ(arm.LocalPosition(), Vec3(4, 1, 0));
 }
 
 TEST_F(AnimatorTest, ASolidThatThePoseDoesNotMoveLetsItRestOutOfSightAndOneThatItMovesDoesNot) {
@@ -159,6 +160,24 @@ TEST_F(AnimatorTest, ASolidThatThePoseDoesNotMoveLetsItRestOutOfSightAndOneThatI
     figure.Add<Animator>("m");
     RunSeconds(0.5f);
     EXPECT_EQ(limb.LocalPosition().x > 1, onTheHand) << (onTheHand ? "on the hand" : "on the root");
+  }
+}
+
+TEST_F(AnimatorTest, ShowingWhatIsOnlyDrawnWaitsForSightAndShowingAnythingMoreDoesNot) {
+  animations.emplace(std::vector{ParseXml(R"(<animations>
+    <clip name="blink" loop="true"><track target="lid" property="active" keys="0: false; 0.5: true; 1: true"/></clip>
+    <machine name="m"><state name="blink" clip="blink"/></machine></animations>)")});
+  auto mesh = std::make_shared<Mesh>();
+  mesh->bounds = {Vec3(-0.5f), Vec3(0.5f)};
+  NewObject("eye").Add<Camera>().object.SetPosition({100, 0, 0});
+  for (const bool withMore : {false, true}) {
+    Object& face = NewObject("face");
+    Object& lid = face.AddChild("lid", false);
+    lid.Add<MeshRenderer>(mesh).range = 20;
+    if (withMore) lid.Add<Fader>();
+    face.Add<Animator>("m");
+    RunSeconds(0.75f);
+    EXPECT_EQ(lid.IsActive(), withMore) << (withMore ? "it shows more than a drawing" : "only a drawing");
   }
 }
 

@@ -41,6 +41,19 @@ TEST_F(Bodies, FurnitureAndWhatStandsOnItStayExactlyWherePut) {
   }
 }
 
+TEST_F(Bodies, OneThatMovedItsObjectGoesWhereWhatCarriesItIsMoved) {
+  Object& cart = NewObject("Cart");
+  Object& box = cart.AddChild("Box");
+  box.SetLocalPosition({0, 2, 0});
+  box.Add<Collider>(Shareable({Block(Vec3(0.2f))}));
+  box.Add<Body>(1);
+  RunFrames(5);
+  ASSERT_LT(box.LocalPosition().y, 2) << "it falls";
+  cart.SetPosition({10, 0, 0});
+  RunFrames(2);
+  EXPECT_NEAR(box.Position().x, 10, 0.01f);
+}
+
 TEST_F(Bodies, AThingPutInsideAnotherIsEasedOut) {
   Object& desk = NewDesk();
   RunSeconds(0.5f);

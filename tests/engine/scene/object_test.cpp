@@ -155,6 +155,46 @@ TEST_F(Tree, PosesAndWhatHearsOfMovesAreRightAfterAnyMovesAndReadsInAnyOrder) {
   }
 }
 
+struct PlaceReader : MoveCounter {
+  explicit PlaceReader(Object& object) : MoveCounter(object) { HearMovesUntilPlaceIsRead(); }
+};
+
+// One that reads its place before it acts on a move is told again once it has read it, and what is below an
+// unread one is passed by, unless something there hears of every move.
+TEST_F(Tree, WhatWaitsToReadItsPlaceHearsOfMovesAgainOnceItHasReadIt) {
+  Object& saucer = cup.AddChild("saucer");
+  Object& spoon = saucer.AddChild("spoon");
+  PlaceReader& reader = spoon.Add<PlaceReader>();
+  saucer.Add<Component>();  // which hears nothing, and says so at the first move
+  const auto heardAfterMoving = [&](Object& moved) {
+    moved.SetLocalPosition(moved.LocalPosition() + Vec3(0.5f, 0, 0));
+    return std::exchange(reader.moves, 0);
+  };
+  spoon.Position();
+  EXPECT_EQ(heardAfterMoving(table), 1);
+  EXPECT_EQ(heardAfterMoving(table), 0) << "its place is unread since";
+  EXPECT_EQ(heardAfterMoving(cup), 0);
+  EXPECT_EQ(heardAfterMoving(spoon), 1) << "a move of its own is always told";
+  EXPECT_THAT(spoon.Position(), IsNear(table.ToWorld({1, 1, 1}), 1e-5f));
+  EXPECT_EQ(heardAfterMoving(cup), 1);
+
+  MoveCounter& everyMove = spoon.Add<MoveCounter>();
+  EXPECT_EQ(heardAfterMoving(table), 1) << "told along with one that hears of every move";
+  EXPECT_EQ(heardAfterMoving(cup), 1);
+  EXPECT_EQ(everyMove.moves, 2);
+  everyMove.SetEnabled(false);
+  EXPECT_EQ(heardAfterMoving(table), 0);
+  everyMove.SetEnabled(true);
+
+  PlaceReader& onSaucer = saucer.Add<PlaceReader>();
+  spoon.SetParent(table);
+  reader.moves = 0;
+  saucer.Position();
+  for (int move = 0; move < 2; ++move) cup.SetLocalPosition(cup.LocalPosition() + Vec3(0, 0.5f, 0));
+  EXPECT_EQ(onSaucer.moves, 1) << "the one that hears of every move went with the spoon";
+  EXPECT_EQ(heardAfterMoving(table), 1);
+}
+
 TEST_F(Tree, ALayerIsInheritedAndPassingIsMutual) {
   table.SetLayer("Ghost");
   EXPECT_EQ(cup.GetLayer().Name(), "Ghost");

@@ -81,6 +81,26 @@ TEST_F(Cats, APlacedCatStrollsFromSpotToSpotNeverTheSameTwiceAndWaitsAtEach) {
   EXPECT_EQ(cat.catEnum, CatEnums::IDLE);
 }
 
+TEST_F(Cats, TheShopsCatsArePosedOnlyWhileTheyCanBeSeen) {
+  const engine::Object& shopCat = ShopCat(0);
+  const auto pose = [&] {
+    std::vector<float> numbers;
+    const auto add = [&](const auto& self, const engine::Object& part) -> void {
+      for (int i = 0; i < 3; ++i) numbers.push_back(part.LocalPosition()[i]);
+      for (int i = 0; i < 4; ++i) numbers.push_back(part.LocalRotation()[i]);
+      for (const auto& child : part.Children()) self(self, *child);
+    };
+    add(add, shopCat);
+    return numbers;
+  };
+  ASSERT_GT(glm::distance(player::PlayerController::Instance->playerObj.Position(), shopCat.Position()), 30);
+  const std::vector<float> far = pose();
+  Play("wait 1");
+  EXPECT_EQ(pose(), far) << "the player is at home, far from the shop";
+  Play("teleport tag:cutecat\nwait 1");
+  EXPECT_NE(pose(), far);
+}
+
 TEST_F(Cats, ABoughtCatStandsStillUntilItIsPickedUpAndThenWalksOnceThrown) {
   Play("set money float 1000\nteleport tag:cutecat\nwait 0.2");
   EXPECT_THAT(Play("screen"), HasSubstr(R"(@destTxt "Press to buy pet --- $)"));

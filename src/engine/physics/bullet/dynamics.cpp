@@ -63,10 +63,13 @@ void Integrate(Motion& motion, float dt) {
   rigid.setLinearVelocity(Limited(rigid.getLinearVelocity(), kTopSpeed));
 }
 
+// A body's own move is no news to it. Its place is read at once all the same, so that it is told of the next
+// move of what carries it.
 void MoveObject(Proxy& proxy, const Pose& pose) {
   proxy.isMovingObject = true;
   proxy.object.SetPose(pose);
   proxy.isMovingObject = false;
+  proxy.object.Matrix();
 }
 
 }  // namespace
