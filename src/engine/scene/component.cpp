@@ -1,5 +1,7 @@
 #include "engine/scene/component.h"
 
+#include <utility>
+
 #include "engine/scene/object.h"
 #include "engine/scene/stage.h"
 
@@ -23,6 +25,10 @@ void Component::SetAnimating(bool value) {
   unused[animationStep] = !value;
 }
 
+void Component::Wake() {
+  if (std::exchange(resting, false) && shown) Stage::Instance->Enlist(*this);
+}
+
 void Component::CreateIfActive() {
   if (created || !object.IsActiveInTree()) return;
   created = true;
@@ -34,6 +40,7 @@ void Component::RefreshShown() {
   if (shown == shouldShow) return;
   shown = shouldShow;
   if (!shown) return OnHide();
+  resting = false;
   Stage::Instance->Enlist(*this);
   OnShow();
 }

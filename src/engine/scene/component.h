@@ -27,6 +27,10 @@ class Component : public Tracked {
   /// Whether it is enabled and its object is active.
   bool IsShown() const { return shown; }
 
+  /// Brings a component that rests back into its every-frame steps, from the next one on.
+  void Wake();
+  bool IsResting() const { return resting; }
+
   /// Runs the routine up to its first wait. It ends when the object is hidden, and does not start on one.
   Pending StartRoutine(Routine routine);
 
@@ -50,6 +54,9 @@ class Component : public Tracked {
 
   /// Lets a component that has come to rest leave the animation step, and join it again.
   void SetAnimating(bool value);
+  /// Takes a component whose every frame would change nothing out of all its steps at once, until it is woken
+  /// or shown again. Its routines and delayed calls go on.
+  void Rest() { resting = true; }
 
  private:
   friend class Object;
@@ -82,6 +89,7 @@ class Component : public Tracked {
   bool created = false;
   bool shown = false;
   bool started = false;
+  bool resting = false;
   std::bitset<kStepCount> listed;
   std::bitset<kStepCount> unused;
 };

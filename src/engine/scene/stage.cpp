@@ -69,7 +69,7 @@ void Stage::StartNewlyShown() {
     if (!component || !component->shown) continue;
     if (!std::exchange(component->started, true)) component->Start();
     for (std::size_t step = 0; step < steps.size(); ++step) {
-      if (component->listed[step] || component->unused[step]) continue;
+      if (component->listed[step] || component->unused[step] || component->resting) continue;
       component->listed.set(step);
       steps[step].emplace_back(component);
     }
@@ -81,11 +81,11 @@ void Stage::StartNewlyShown() {
 void Stage::RunStep(Component::Step step, void (Component::*method)(float), float dt) {
   StartNewlyShown();
   for (const Ref<Component>& component : steps[step]) {
-    if (component && component->shown) (*component.*method)(dt);
+    if (component && component->shown && !component->resting) (*component.*method)(dt);
   }
   std::erase_if(steps[step], [step](const Ref<Component>& component) {
     if (!component) return true;
-    component->listed[step] = component->shown && !component->unused[step];
+    component->listed[step] = component->shown && !component->unused[step] && !component->resting;
     return !component->listed[step];
   });
 }
