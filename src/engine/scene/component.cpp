@@ -21,7 +21,10 @@ Pending Component::CallAfter(float seconds, Call call) {
 }
 
 void Component::SetAnimating(bool value) {
-  if (value && unused[animationStep] && shown) Stage::Instance->Enlist(*this);
+  if (value && unused[animationStep] && shown) {
+    order = 0;
+    Stage::Instance->Enlist(*this);
+  }
   unused[animationStep] = !value;
 }
 
@@ -41,6 +44,7 @@ void Component::RefreshShown() {
   shown = shouldShow;
   if (!shown) return OnHide();
   resting = false;
+  order = 0;
   Stage::Instance->Enlist(*this);
   OnShow();
 }

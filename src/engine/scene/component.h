@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bitset>
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -90,6 +91,9 @@ class Component : public Tracked {
   bool shown = false;
   bool started = false;
   bool resting = false;
+  /// Its place in the steps' lists: kept while it rests, so that it wakes where it was, and 0 to join at the
+  /// end.
+  std::uint64_t order = 0;
   std::bitset<kStepCount> listed;
   std::bitset<kStepCount> unused;
 };

@@ -1,5 +1,7 @@
 #include "engine/scene/stage.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 
@@ -68,10 +70,18 @@ void Stage::StartNewlyShown() {
     Component* component = newlyShown[i].Get();
     if (!component || !component->shown) continue;
     if (!std::exchange(component->started, true)) component->Start();
+    if (component->resting) continue;
+    if (component->order == 0) component->order = ++lastOrder;
     for (std::size_t step = 0; step < steps.size(); ++step) {
-      if (component->listed[step] || component->unused[step] || component->resting) continue;
+      if (component->listed[step] || component->unused[step]) continue;
       component->listed.set(step);
-      steps[step].emplace_back(component);
+      std::vector<Listed>& list = steps[step];
+      const Listed joining{*component, component->order};
+      if (list.empty() || list.back().order < joining.order) {
+        list.push_back(joining);
+      } else {
+        list.insert(std::ranges::upper_bound(list, joining.order, {}, &Listed::order), joining);
+      }
     }
   }
   newlyShown.clear();
@@ -80,10 +90,12 @@ void Stage::StartNewlyShown() {
 // The lists grow only in StartNewlyShown, so a step can show and hide whatever it likes.
 void Stage::RunStep(Component::Step step, void (Component::*method)(float), float dt) {
   StartNewlyShown();
-  for (const Ref<Component>& component : steps[step]) {
-    if (component && component->shown && !component->resting) (*component.*method)(dt);
+  for (const Listed& listed : steps[step]) {
+    Component* component = listed.component.Get();
+    if (component && component->shown && !component->resting) (component->*method)(dt);
   }
-  std::erase_if(steps[step], [step](const Ref<Component>& component) {
+  std::erase_if(steps[step], [step](const Listed& listed) {
+    Component* component = listed.component.Get();
     if (!component) return true;
     component->listed[step] = component->shown && !component->unused[step] && !component->resting;
     return !component->listed[step];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -81,7 +82,14 @@ class Stage : public Shared<Stage> {
   Load load;
   double unsteppedTime = 0;
   std::vector<Ref<Component>> newlyShown;
-  std::array<std::vector<Ref<Component>>, Component::kStepCount> steps;
+  /// In the order in which they joined, which a component that rests keeps for when it wakes.
+  struct Listed {
+    Ref<Component> component;
+    std::uint64_t order;
+  };
+
+  std::uint64_t lastOrder = 0;
+  std::array<std::vector<Listed>, Component::kStepCount> steps;
   std::vector<Ref<World>> worlds;
   std::vector<Ref<Object>> doomed;
   std::unique_ptr<Object> lasting;

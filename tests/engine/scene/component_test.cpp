@@ -76,13 +76,13 @@ TEST_F(LifeCycle, WhatRestsSkipsItsFramesUntilItIsWokenOrShownAgain) {
   EXPECT_EQ(NextFrameNotes(), "b.update");
   a.on.clear();
   a.Wake();
-  EXPECT_EQ(NextFrameNotes(), "b.update a.update");
-  EXPECT_EQ(NextFrameNotes(), "b.update a.update") << "once a frame";
+  EXPECT_EQ(NextFrameNotes(), "a.update b.update") << "in its place, once a frame";
+  EXPECT_EQ(NextFrameNotes(), "a.update b.update");
 
   // Woken in the step in which it came to rest, it goes on as if it never had.
   a.on["update"] = [&] { a.Rest(), a.Wake(); };
-  EXPECT_EQ(NextFrameNotes(), "b.update a.update");
-  EXPECT_EQ(NextFrameNotes(), "b.update a.update");
+  EXPECT_EQ(NextFrameNotes(), "a.update b.update");
+  EXPECT_EQ(NextFrameNotes(), "a.update b.update");
 
   a.on["update"] = [&] { a.Rest(); };
   RunFrames();
