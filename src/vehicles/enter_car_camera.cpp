@@ -12,7 +12,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/text/translation.h"
-#include "foundation/ads/advertisements.h"
+#include "foundation/ads/ad_moments.h"
 #include "foundation/day/sleep_manager.h"
 #include "foundation/gender.h"
 #include "foundation/hud/character_info.h"
@@ -112,6 +112,7 @@ void HandIKController::OpenHand() {
     femaleHand.SetActive(isWoman);
     manHand.SetActive(!isWoman);
     playerEnterCar = true;
+    Wake();
   });
 }
 
@@ -131,7 +132,11 @@ void HandIKController::LateUpdate(float dt) {
   degree = Wrapped(std::fmod(glm::degrees(2 * std::atan2(along, turned.w)) + 360, 360));
   const float step = weightSpeed * dt;
   weight = std::clamp(weight + (playerEnterCar ? step : -step), 0.0f, 1.0f);
-  if (!manHand.IsActive() && !femaleHand.IsActive()) return;
+  if (!manHand.IsActive() && !femaleHand.IsActive()) {
+    // Let go and put away, the hands wait for the next time the wheel is taken.
+    if (!playerEnterCar && weight == 0) Rest();
+    return;
+  }
   const auto& [left, right] = arms[manHand.IsActive() ? 0 : 1];
   const bool second = UsesSecondGrips();
   Reach(left, -1, (second ? leftTarget2 : leftTarget1).Position());
@@ -184,6 +189,7 @@ void EnterCarCamera::SetFade(bool on) const {
 void EnterCarCamera::EnterCarMethod() {
   PlayerController& controller = *PlayerController::Instance;
   controller.freezed = true;
+  car.Wake();
   exiting.Cancel();
   StartRoutine(EnterRoutine());
   tryEnterCar = true;
@@ -202,6 +208,7 @@ engine::Routine EnterCarCamera::EnterRoutine() {
   object.SetPose(controller.playerCamera.object.GetPose());
   cam.object.SetActive(true);
   zoomOn = true;
+  Wake();
   player::HudNavigationManager::Instance->ChangeHudNavigationBase(carTransform, cam);
   carController.SetActive(true);
   controller.playerObj.SetActive(false);
@@ -210,10 +217,7 @@ engine::Routine EnterCarCamera::EnterRoutine() {
     foundation::CharacterInfo::Instance->Generate(
         engine::Tr("Soon gasoline will run out. I have to buy gas."));
   SetFade(false);
-  if (timer >= kSecondsBetweenAds) {
-    foundation::Advertisements::Instance->ShowInterstialAd();
-    timer = 0;
-  }
+  timer.AskAfter(kSecondsBetweenAds);
 }
 
 void EnterCarCamera::closeZoomOn() {
@@ -294,6 +298,7 @@ engine::Routine EnterCarCamera::ExitRoutine() {
   co_await Seconds(0.2f);
   zoomOn = false;
   zoomOff = true;
+  Wake();
   co_await Seconds(2);
   carController.SetActive(false);
   PlayerController& controller = *PlayerController::Instance;
@@ -332,8 +337,9 @@ void EnterCarCamera::Glide(const Pose& target, float degreesPerMetre, float dt) 
                   engine::RotateTowards(object.Rotation(), target.rotation, step * degreesPerMetre)});
 }
 
+// Only the glides run every frame: between them a car camera rests.
 void EnterCarCamera::Update(float dt) {
-  timer += dt;
+  if (!zoomOn && !zoomOff) return Rest();
   if (zoomOn) {
     Glide(carEnterPos.GetPose(), kTurnIn, dt);
     if (glm::distance(object.Position(), carEnterPos.Position()) <= kArrived && !enteredCar) {

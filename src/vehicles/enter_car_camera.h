@@ -5,6 +5,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/scene/object.h"
+#include "foundation/ads/ad_moments.h"
 
 namespace engine {
 class Animator;
@@ -115,8 +116,8 @@ class EnterCarCamera : public engine::Component {
   CameraShake& cameraShake;
   engine::Animator& carInfo;
   engine::Object& carController;
-  /// Seconds since the last advertisement at this car's door.
-  float timer = 0;
+  /// Keeps the advertisements at this car's door a minute apart, in game time.
+  foundation::AdPacer timer;
 
  private:
   void Update(float dt) override;

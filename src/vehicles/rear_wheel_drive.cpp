@@ -144,6 +144,8 @@ RearWheelDrive::RearWheelDrive(engine::Object& object, const engine::DataNode& n
 
 void RearWheelDrive::Start() {
   object.ForEachBelow<engine::Wheel>([this](engine::Wheel& wheel) { wheels.push_back(&wheel); });
+  // A parked car rests from its frames until its body is hit, pushed or carried off.
+  myRigidbody.WakeWith(*this);
   if (handbrake) SetBrakes(brakeForce);
   if (foundation::HasLearned(kCarDriverSkill)) gasolineSkill = true;
 }
@@ -158,6 +160,7 @@ void RearWheelDrive::SetBrakes(float brakeTorque) {
 }
 
 void RearWheelDrive::CarIgnition() {
+  Wake();
   PlayOnce(carIgnition);
   carEngineVolume = carEngineVolumeValue;
   carEngineSource.Play();
@@ -211,7 +214,7 @@ void RearWheelDrive::Update(float dt) {
   // A car whose engine has died away costs the mixer nothing.
   if (carEngineSource.volume <= 0 && carEngineVolume <= 0 && carEngineSource.IsPlaying())
     carEngineSource.Stop();
-  targetPitchValue = speed / topSpeed * pitchValue + 0.9f;
+  targetPitchValue = TargetPitch();
   diffTargetPitchValue = carEngineSource.pitch - targetPitchValue;
   if (diffTargetPitchValue > kPitchDropGap && speed <= kSlowSpeed) {
     carEngineSource.pitch = targetPitchValue;
@@ -319,12 +322,22 @@ void RearWheelDrive::Animate(float /*dt*/) {
   const bool isAsleep = myRigidbody.IsSleeping();
   for (engine::Wheel* wheel : wheels) {
     const float along = wheel->object.LocalPosition().z;
-    if (along > 0) wheel->steerAngle = angle;
-    if (along < 0) wheel->motorTorque = torque;
+    if (along > 0) wheel->SetSteerAngle(angle);
+    if (along < 0) wheel->SetMotorTorque(torque);
     if (isAsleep && tyresRest) continue;
     if (!wheel->object.Children().empty()) wheel->object.Children().front()->SetPose(wheel->WorldPose());
   }
   tyresRest = isAsleep;
+  if (IsParked()) Rest();
+}
+
+bool RearWheelDrive::IsParked() const {
+  const bool isSomeoneAtIt = enterCarCamera && (enterCarCamera->tryEnterCar || enterCarCamera->enteredCar);
+  const bool isSilent = carEngineVolume == 0 && carEngineSource.volume == 0 && !carEngineSource.IsPlaying();
+  const bool isPitchSteady = targetPitchValue == TargetPitch() && carEngineSource.pitch == targetPitchValue &&
+                             diffTargetPitchValue == 0;
+  return !isSomeoneAtIt && !driveable && !tryingtoCarStart && !tryingtoCarStart2 && isSilent &&
+         isPitchSteady && tyresRest && speed == 0;
 }
 
 // ---- Hits ---------------------------------------------------------------------------------------------

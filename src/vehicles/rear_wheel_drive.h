@@ -125,6 +125,11 @@ class RearWheelDrive : public engine::Component {
   void Start() override;
   void Update(float dt) override;
   void Animate(float dt) override;
+  void OnMoved() override { Wake(); }
+  float TargetPitch() const { return speed / topSpeed * pitchValue + 0.9f; }
+  /// Whether its frames would leave everything as it is: nobody at it, the engine silent, the needles still
+  /// and the body asleep with the tyres where they were put.
+  bool IsParked() const;
   void Seated(float dt);
   void Running(float dt);
   void SetBrakes(float brakeTorque);

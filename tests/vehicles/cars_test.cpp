@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/data/data_files.h"
 #include "engine/input/input.h"
 #include "engine/physics/body.h"
@@ -136,6 +137,64 @@ TEST_F(Cars, AParkedCarThatSleepsKeepsItsTyresOnItsWheelsWhereverItIsCarried) {
   tyresAreOnTheirWheels();
   Play("wait 5");
   tyresAreOnTheirWheels();
+}
+
+TEST_F(Cars, AParkedCarRestsFromItsFramesUntilItIsEnteredHitOrCarriedOffAndItsEngineHasDiedAway) {
+  RearWheelDrive& car = Car("dadyCar");
+  const auto isAtRest = [&] {
+    bool rests = car.IsResting() && Seat(car).IsResting() && car.handIKController->IsResting();
+    for (const engine::Wheel* wheel : car.wheels) rests = rests && wheel->IsResting();
+    return rests;
+  };
+  Play("wait 3");
+  EXPECT_TRUE(isAtRest()) << "parked";
+
+  car.myRigidbody.AddImpulse({0, 3000, 0});
+  Play("wait 0.05");
+  EXPECT_FALSE(car.IsResting()) << "pushed";
+  Play("wait 4");
+  EXPECT_TRUE(isAtRest());
+  RearWheelDrive& other = Car("classicCar");
+  other.object.SetPose({car.object.Position() + engine::Vec3(0, 3, 0), car.object.Rotation()});
+  bool woke = false;
+  for (int frame = 0; frame < 90 && !woke; ++frame) {
+    Play("wait 0.016");
+    woke = !car.IsResting();
+  }
+  EXPECT_TRUE(woke) << "hit by another car";
+  other.object.SetPosition(car.object.Position() + car.object.Right() * 20.0f);
+  Play("wait 5");
+  EXPECT_TRUE(isAtRest());
+
+  car.CarIgnition();
+  EXPECT_FALSE(car.IsResting()) << "started";
+  Play("wait 1");
+  car.carEngineVolume = 0;
+  Play("wait 0.5");
+  EXPECT_GT(car.carEngineSource.volume, 0);
+  EXPECT_FALSE(car.IsResting()) << "the engine dies away";
+  Play("wait 1.5");
+  EXPECT_EQ(car.carEngineSource.volume, 0);
+  EXPECT_FALSE(car.carEngineSource.IsPlaying());
+  EXPECT_TRUE(isAtRest());
+
+  car.object.SetPosition(car.object.Position() + engine::Vec3(0, 0.05f, 0));
+  EXPECT_FALSE(car.IsResting()) << "carried off";
+  Play("wait 4");
+  EXPECT_TRUE(isAtRest());
+
+  SitInTheOldCar();
+  EXPECT_FALSE(car.IsResting());
+  EXPECT_FALSE(car.handIKController->IsResting());
+  Play("stick 0 1 0.3");
+  EXPECT_TRUE(car.tryingtoCarStart || car.tryingtoCarStart2) << "the needles sweep";
+  Play("wait 1\nstick 0 0 0.1\ntap @exitcarButton\nwait 0.3");
+  EXPECT_FALSE(Seat(car).IsResting()) << "the view glides out";
+  Play("wait 5");
+  EXPECT_FALSE(Seat(car).enteredCar);
+  EXPECT_TRUE(isAtRest());
+  Play("walk-to tag:entercar\npress E\nwait 3.5");
+  EXPECT_TRUE(Seat(car).enteredCar) << "entered again";
 }
 
 TEST_F(Cars, WithBothDoorSidesBlockedTheDriverStaysInsideAndIsWarned) {

@@ -1,5 +1,7 @@
 #include "engine/physics/body.h"
 
+#include <algorithm>
+
 #include "engine/physics/bullet/axles.h"
 #include "engine/physics/bullet/simulation.h"
 #include "engine/scene/time.h"
@@ -150,6 +152,11 @@ glm::bvec3 Body::LockedRotation() const { return LockedIn(motion->rigid.getAngul
 
 void Body::WakeUp() {
   if (Proxy* proxy = motion->proxy) proxy->simulation->Wake(*proxy);
+}
+
+void Body::WakeWith(Component& component) {
+  std::vector<Ref<Component>>& woken = motion->wakesWith;
+  if (std::ranges::find(woken, &component) == woken.end()) woken.emplace_back(component);
 }
 
 Axles& Body::AxlesOf() {

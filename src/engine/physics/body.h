@@ -43,6 +43,9 @@ class Body : public Component {
   Vec3 CenterOfMass() const;
   bool IsSleeping() const;
   void WakeUp();
+  /// Wakes that component whenever the body wakes, however it is woken, so that what has nothing to do while
+  /// the body sleeps may rest.
+  void WakeWith(Component& component);
   /// The part of its spin that it loses each second while it touches something: 3 unless it is set, so
   /// that what is dropped soon lies still. A ball for a game rolls on with less.
   void SetRollingDrag(float perSecond);

@@ -50,6 +50,7 @@ void Wheel::OnShow() {
   const Quat toBody = glm::inverse(on.rotation);
   stepPose = lastPose = {toBody * (object.Position() - on.position), toBody * object.Rotation()};
   body->AxlesOf().Add(*this);
+  body->WakeWith(*this);
 }
 
 void Wheel::OnHide() {
@@ -59,10 +60,23 @@ void Wheel::OnHide() {
   rpm = 0;
 }
 
-// A body at rest sleeps, and would neither drive off nor turn its tyres until it woke.
+void Wheel::SetSteerAngle(float degrees) {
+  if (degrees != steerAngle) Wake();
+  steerAngle = degrees;
+}
+
+void Wheel::SetMotorTorque(float newtonMetres) {
+  if (newtonMetres != 0) Wake();
+  motorTorque = newtonMetres;
+}
+
+// A body at rest sleeps, and would neither drive off nor turn its tyres until it woke. While it sleeps its
+// wheels stand where they are, so a wheel rests as well until the body wakes or it is driven or steered.
 void Wheel::FixedUpdate(float /*dt*/) {
   stepPose = lastPose;
-  if (body && (motorTorque != 0 || std::exchange(steeredAngle, steerAngle) != steerAngle)) body->WakeUp();
+  if (!body) return Rest();
+  if (motorTorque != 0 || std::exchange(steeredAngle, steerAngle) != steerAngle) body->WakeUp();
+  if (body->IsSleeping()) Rest();
 }
 
 }  // namespace engine

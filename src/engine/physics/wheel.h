@@ -35,11 +35,12 @@ class Wheel : public Component {
   /// Turns a minute, forwards.
   float Rpm() const;
 
+  /// Degrees, to the right. Set here, since a wheel of a sleeping body rests until it is steered.
+  void SetSteerAngle(float degrees);
+  /// Newton metres, forwards; less than 0 drives backwards. Set here, as a wheel at rest must hear of it.
+  void SetMotorTorque(float newtonMetres);
+
   const Shape shape;
-  /// Degrees, to the right.
-  float steerAngle = 0;
-  /// Newton metres, forwards; less than 0 drives backwards.
-  float motorTorque = 0;
   /// Newton metres that hold it still.
   float brakeTorque = 0;
 
@@ -50,6 +51,8 @@ class Wheel : public Component {
   void OnHide() override;
   void FixedUpdate(float dt) override;
 
+  float steerAngle = 0;
+  float motorTorque = 0;
   Ref<Body> body;  // while it is shown
   int index = -1;  // among its body's wheels
   Pose stepPose;   // relative to the body, before the last step

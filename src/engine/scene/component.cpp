@@ -1,5 +1,7 @@
 #include "engine/scene/component.h"
 
+#include <utility>
+
 #include "engine/scene/object.h"
 #include "engine/scene/stage.h"
 
@@ -23,8 +25,15 @@ Component::~Component() {
 }
 
 void Component::SetAnimating(bool value) {
-  if (value && unused[animationStep] && shown) Stage::Instance->Enlist(*this);
+  if (value && unused[animationStep] && shown) {
+    order = 0;
+    Stage::Instance->Enlist(*this);
+  }
   unused[animationStep] = !value;
+}
+
+void Component::Wake() {
+  if (std::exchange(resting, false) && shown) Stage::Instance->Enlist(*this);
 }
 
 void Component::CreateIfActive() {
@@ -48,6 +57,8 @@ void Component::RefreshShown() {
   shown = shouldShow;
   if (hearsEveryMove) object.CountEveryMoveHearers(shown ? 1 : -1);
   if (!shown) return OnHide();
+  resting = false;
+  order = 0;
   Stage::Instance->Enlist(*this);
   OnShow();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bitset>
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -27,6 +28,10 @@ class Component : public Tracked {
   /// Whether it is enabled and its object is active.
   bool IsShown() const { return shown; }
 
+  /// Brings a component that rests back into its every-frame steps, from the next one on.
+  void Wake();
+  bool IsResting() const { return resting; }
+
   /// Runs the routine up to its first wait. It ends when the object is hidden, and does not start on one.
   Pending StartRoutine(Routine routine);
 
@@ -50,6 +55,9 @@ class Component : public Tracked {
 
   /// Lets a component that has come to rest leave the animation step, and join it again.
   void SetAnimating(bool value);
+  /// Takes a component whose every frame would change nothing out of all its steps at once, until it is woken
+  /// or shown again. Its routines and delayed calls go on.
+  void Rest() { resting = true; }
 
   /// For a component that, told of a move, reads where its object stands in the world before it acts on it,
   /// as one that draws or collides does when it next draws or steps. Until that place is read, further moves
@@ -90,6 +98,10 @@ class Component : public Tracked {
   bool shown = false;
   bool started = false;
   bool hearsEveryMove = true;
+  bool resting = false;
+  /// Its place in the steps' lists: kept while it rests, so that it wakes where it was, and 0 to join at the
+  /// end.
+  std::uint64_t order = 0;
   std::bitset<kStepCount> listed;
   std::bitset<kStepCount> unused;
 };

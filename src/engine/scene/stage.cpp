@@ -70,10 +70,18 @@ void Stage::StartNewlyShown() {
     Component* component = newlyShown[i].Get();
     if (!component || !component->shown) continue;
     if (!std::exchange(component->started, true)) component->Start();
+    if (component->resting) continue;
+    if (component->order == 0) component->order = ++lastOrder;
     for (std::size_t step = 0; step < steps.size(); ++step) {
       if (component->listed[step] || component->unused[step]) continue;
       component->listed.set(step);
-      steps[step].emplace_back(component);
+      std::vector<Listed>& list = steps[step];
+      const Listed joining{component, component->order};
+      if (list.empty() || list.back().order < joining.order) {
+        list.push_back(joining);
+      } else {
+        list.insert(std::ranges::upper_bound(list, joining.order, {}, &Listed::order), joining);
+      }
     }
   }
   newlyShown.clear();
@@ -82,13 +90,15 @@ void Stage::StartNewlyShown() {
 // The lists grow only in StartNewlyShown, so a step can show and hide whatever it likes.
 void Stage::RunStep(Component::Step step, void (Component::*method)(float), float dt) {
   StartNewlyShown();
-  const std::vector<Component*>& listed = steps[step];
-  for (std::size_t i = 0; i < listed.size(); ++i) {
-    if (Component* component = listed[i]; component && component->shown) (component->*method)(dt);
+  const std::vector<Listed>& list = steps[step];
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    Component* component = list[i].component;
+    if (component && component->shown && !component->resting) (component->*method)(dt);
   }
-  std::erase_if(steps[step], [step](Component* component) {
+  std::erase_if(steps[step], [step](const Listed& listed) {
+    Component* component = listed.component;
     if (!component) return true;
-    component->listed[step] = component->shown && !component->unused[step];
+    component->listed[step] = component->shown && !component->unused[step] && !component->resting;
     return !component->listed[step];
   });
 }
@@ -96,7 +106,9 @@ void Stage::RunStep(Component::Step step, void (Component::*method)(float), floa
 void Stage::Unlist(const Component& component) {
   for (std::size_t step = 0; step < steps.size(); ++step) {
     if (!component.listed[step]) continue;
-    std::ranges::replace(steps[step], &component, nullptr);
+    for (Listed& listed : steps[step]) {
+      if (listed.component == &component) listed.component = nullptr;
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -83,8 +84,15 @@ class Stage : public Shared<Stage> {
   Load load;
   double unsteppedTime = 0;
   std::vector<Ref<Component>> newlyShown;
-  // A component takes itself out as it goes, so they need no checked references.
-  std::array<std::vector<Component*>, Component::kStepCount> steps;
+  /// In the order in which they joined, which a component that rests keeps for when it wakes. A component
+  /// takes itself out as it goes, so they need no checked references.
+  struct Listed {
+    Component* component;
+    std::uint64_t order;
+  };
+
+  std::uint64_t lastOrder = 0;
+  std::array<std::vector<Listed>, Component::kStepCount> steps;
   std::vector<Ref<World>> worlds;
   std::vector<Ref<Object>> doomed;
   std::unique_ptr<Object> lasting;

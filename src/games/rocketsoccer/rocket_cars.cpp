@@ -113,8 +113,8 @@ void RocketCar::FixedUpdate(float) {
     engine::Wheel& wheel = *wheels[place];
     wheel.brakeTorque = currentBreakForce;
     if (!IsFront(place)) continue;
-    wheel.motorTorque = motorForce * verticalInput;
-    wheel.steerAngle = currentSteerAngle;
+    wheel.SetMotorTorque(motorForce * verticalInput);
+    wheel.SetSteerAngle(currentSteerAngle);
   }
   if (verticalInput != 0) rb.WakeUp();
   AfterWheels();

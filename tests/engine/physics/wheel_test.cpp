@@ -28,8 +28,8 @@ class Wheels : public PhysicsTestBase {
   void Drive(float torque, float steer = 0, float brake = 0) {
     for (Wheel* wheel : wheels) {
       const bool isFront = wheel->object.name == "Front";
-      wheel->motorTorque = isFront ? 0 : torque;
-      wheel->steerAngle = isFront ? steer : 0;
+      wheel->SetMotorTorque(isFront ? 0 : torque);
+      wheel->SetSteerAngle(isFront ? steer : 0);
       wheel->brakeTorque = brake;
     }
   }
@@ -48,6 +48,24 @@ TEST_F(Wheels, HoldACarUpOnItsSpringsUntilItSleeps) {
     EXPECT_TRUE(wheel->IsGrounded());
     EXPECT_NEAR(wheel->WorldPose().position.y, kRadius, 0.03f);
   }
+}
+
+TEST_F(Wheels, RestWhileTheirBodySleepsAndWakeWithItHoweverItIsWoken) {
+  Body& car = NewCar({0, 0.3f, 0});
+  const auto resting = [&] {
+    return std::ranges::count_if(wheels, [](const Wheel* wheel) { return wheel->IsResting(); });
+  };
+  RunSeconds(3);
+  ASSERT_TRUE(car.IsSleeping());
+  EXPECT_EQ(resting(), 4);
+  car.AddImpulse({0, 2000, 0});
+  EXPECT_EQ(resting(), 0) << "pushed";
+  RunSeconds(4);
+  ASSERT_TRUE(car.IsSleeping());
+  EXPECT_EQ(resting(), 4);
+  car.object.SetPosition(car.object.Position() + Vec3(3, 0, 0));
+  RunFrames();
+  EXPECT_EQ(resting(), 0) << "carried off";
 }
 
 TEST_F(Wheels, DriveForwardAndBackAlongTheCarsOwnWay) {
@@ -92,6 +110,7 @@ TEST_F(Wheels, SteerToTheRightAndBrakeToAStop) {
   EXPECT_LT(glm::length(car.Velocity()), 0.05f);
   RunSeconds(2);
   EXPECT_TRUE(car.IsSleeping());
+  for (const Wheel* wheel : wheels) EXPECT_TRUE(wheel->IsResting());
   // Standing, a turn of the wheel turns its tyres, and the motor drives it off.
   Drive(0, -25, 3000);
   RunSeconds(0.2f);

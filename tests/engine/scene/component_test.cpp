@@ -68,6 +68,31 @@ TEST_F(LifeCycle, WhatAStepHidesIsSkippedAndWhatItAddsStartsBeforeItsFirstStep) 
   EXPECT_EQ(NextFrameNotes(), "a.update c.update");
 }
 
+TEST_F(LifeCycle, WhatRestsSkipsItsFramesUntilItIsWokenOrShownAgain) {
+  a.object.SetActive(true);
+  RunFrames();
+  a.on["update"] = [&] { a.Rest(); };
+  EXPECT_EQ(NextFrameNotes(), "a.update b.update");
+  EXPECT_EQ(NextFrameNotes(), "b.update");
+  a.on.clear();
+  a.Wake();
+  EXPECT_EQ(NextFrameNotes(), "a.update b.update") << "in its place, once a frame";
+  EXPECT_EQ(NextFrameNotes(), "a.update b.update");
+
+  // Woken in the step in which it came to rest, it goes on as if it never had.
+  a.on["update"] = [&] { a.Rest(), a.Wake(); };
+  EXPECT_EQ(NextFrameNotes(), "a.update b.update");
+  EXPECT_EQ(NextFrameNotes(), "a.update b.update");
+
+  a.on["update"] = [&] { a.Rest(); };
+  RunFrames();
+  a.on.clear();
+  a.object.SetActive(false);
+  a.object.SetActive(true);
+  EXPECT_THAT(NextFrameNotes(), testing::HasSubstr("a.update"));
+  EXPECT_FALSE(a.IsResting());
+}
+
 TEST_F(LifeCycle, DestructionWaitsForTheEndOfTheFrameAndThenClearsReferences) {
   const Ref<Object> object = b.object, neverActive = AddProbe(a.object, "never", false).object;
   const Ref<Component> component = b;

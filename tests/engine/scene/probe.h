@@ -26,6 +26,8 @@ class Probe : public Component {
 
   std::map<std::string, std::function<void()>> on;
 
+  using Component::Rest;
+
  private:
   void OnCreate() override { Reach("create"); }
   void OnShow() override { Reach("show"); }

@@ -96,6 +96,9 @@ void Dynamics::Restart(Proxy& proxy) {
   motion.hasLeft = false;
   if (std::exchange(motion.awake, true)) return;
   awake.push_back(&motion);
+  for (const Ref<Component>& component : motion.wakesWith) {
+    if (component) component->Wake();
+  }
   for (const Link* link : motion.links) {
     Motion* partner = link->PartnerOf(motion);
     if (partner && partner->proxy && partner->proxy->leaf && partner->proxy->IsDynamic() && !partner->awake) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "engine/physics/bullet/compound.h"
 
 namespace engine {
@@ -53,6 +54,7 @@ struct Motion {
   std::optional<btVector3> centerOfMass;   // else that of its collider
   std::unique_ptr<Axles> axles;            // once it has wheels
   std::vector<Link*> links;                // of the joints that hold it
+  std::vector<Ref<Component>> wakesWith;   // what rests while it sleeps
 
   bool awake = false;
   float awakeSeconds = 0;
