@@ -52,7 +52,7 @@ void Compass::LateUpdate(float) {
   shown.clear();
   for (std::size_t i = 0; i < pins.size(); ++i) {
     Pin& pin = pins[i];
-    pin.element.object.SetActive(pin.marker.isShown);
+    pin.Show(pin.marker.isShown);
     if (!pin.marker.isShown) continue;
     const engine::Vec3 way = pin.marker.Position() - navigation.PlayerPosition();
     slid[i] = Slide(DeltaAngle(heading, glm::degrees(std::atan2(way.x, way.z))));

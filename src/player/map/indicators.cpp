@@ -40,7 +40,7 @@ void Indicators::LateUpdate(float dt) {
   opacity = engine::MoveTowards(opacity, LooksAtTheStreet(camera) ? 1 : 0, dt / kFadeSeconds);
 
   for (Pin& pin : pins) {
-    pin.element.object.SetActive(pin.marker.isShown);
+    pin.Show(pin.marker.isShown);
     if (!pin.marker.isShown) continue;
     const float metres = glm::distance(pin.marker.Position(), navigation.PlayerPosition());
     const auto pixel = camera.Project(pin.marker.Position() + kUp * kHeight);

@@ -42,6 +42,10 @@ Pin::Pin(const Marker& marker, Object& object)
   marker.kind->Dress(object);
 }
 
+void Pin::Show(bool shown) {
+  if (isShown.Changes(shown)) element.object.SetActive(shown);
+}
+
 void Pin::ShowDistance(float metres) {
   const int rounded = static_cast<int>(std::lround(metres));
   if (shownMetres.Changes(rounded)) distanceTxt->SetText(Tr("{0} m", rounded));

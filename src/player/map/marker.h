@@ -45,6 +45,8 @@ class Pin {
   static std::vector<Pin> ForAllMarkers(engine::RowTemplate& pattern);
   Pin(const Marker& marker, engine::Object& object);
 
+  /// Shows or hides it, touching its element only when that changes.
+  void Show(bool shown);
   /// For one with a "distanceTxt".
   void ShowDistance(float metres);
 
@@ -53,6 +55,7 @@ class Pin {
   engine::Text* const distanceTxt;
 
  private:
+  engine::LastValue<bool> isShown;
   engine::LastValue<int> shownMetres;
 };
 

@@ -35,8 +35,8 @@ void Minimap::LateUpdate(float) {
   ground.SetOffset(-here * kUnitsPerMetre);
   north.SetOffset(turn * Vec3(0, -radius, 0));
 
-  for (const Pin& pin : pins) {
-    pin.element.object.SetActive(pin.marker.isShown);
+  for (Pin& pin : pins) {
+    pin.Show(pin.marker.isShown);
     if (!pin.marker.isShown) continue;
     const Vec2 way = turn * Vec3(navigation.OnMap(pin.marker.Position()) - here, 0) * kUnitsPerMetre;
     pin.element.SetOffset(engine::Normalized(way) * glm::min(glm::length(way), radius - kPinInset));
