@@ -44,10 +44,12 @@ Compass::Compass(engine::Object& object)
 void Compass::LateUpdate(float) {
   const HudNavigationManager& navigation = *HudNavigationManager::Instance;
   const float heading = navigation.Heading();
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    const Slid point = Slide(DeltaAngle(heading, 360.0f * i / points.size()));
-    points[i]->SetOffset({point.x, 0});
-    points[i]->SetOpacity(point.opacity);
+  if (pointsLaidFor.Changes({heading, strip.Frame().size.x})) {
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      const Slid point = Slide(DeltaAngle(heading, 360.0f * i / points.size()));
+      points[i]->SetOffset({point.x, 0});
+      points[i]->SetOpacity(point.opacity);
+    }
   }
   shown.clear();
   for (std::size_t i = 0; i < pins.size(); ++i) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/last_value.h"
 #include "player/map/marker.h"
 
 namespace player {
@@ -30,7 +31,8 @@ class Compass : public engine::Component {
   };
 
   engine::Element& strip;
-  std::vector<engine::Element*> points;  // evenly round the circle, from north
+  std::vector<engine::Element*> points;           // evenly round the circle, from north
+  engine::LastValue<engine::Vec2> pointsLaidFor;  // the heading and the strip's width
   std::vector<Pin> pins;
   std::vector<float> metres;  // to each pin's place
   std::vector<Slid> slid;     // of each pin, this frame
