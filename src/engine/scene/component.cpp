@@ -42,14 +42,12 @@ void Component::CreateIfActive() {
   OnCreate();
 }
 
-void Component::HearMovesUntilPlaceIsRead() { SetHearsEveryMove(false); }
-
-void Component::OnMoved() { SetHearsEveryMove(false); }
-
-void Component::SetHearsEveryMove(bool value) {
-  if (std::exchange(hearsEveryMove, value) == value || !shown) return;
-  object.CountEveryMoveHearers(value ? 1 : -1);
+void Component::HearMovesUntilPlaceIsRead() {
+  if (std::exchange(hearsEveryMove, false) && shown) object.CountEveryMoveHearers(-1);
 }
+
+// One that hears nothing of moves may as well wait for a read that never comes.
+void Component::OnMoved() { HearMovesUntilPlaceIsRead(); }
 
 void Component::RefreshShown() {
   const bool shouldShow = created && enabled && object.IsActiveInTree();

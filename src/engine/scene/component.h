@@ -91,7 +91,6 @@ class Component : public Tracked {
 
   void CreateIfActive();
   void RefreshShown();
-  void SetHearsEveryMove(bool value);
 
   bool enabled = true;
   bool created = false;
