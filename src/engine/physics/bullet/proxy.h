@@ -100,6 +100,7 @@ struct Proxy {
   std::shared_ptr<const Compound> compound;
   btTransform pose = btTransform::getIdentity();
   btDbvtNode* leaf = nullptr;
+  btDbvt* tree = nullptr;  // the one of its space's trees that holds the leaf
   std::vector<Proxy*> touching;
 
   bool isStale = false;       // its object was moved, and `pose` has yet to follow

@@ -1,6 +1,7 @@
 #include "engine/physics/bullet/space.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -8,6 +9,8 @@ namespace {
 // A leaf is a little larger than its proxy, so that small moves leave the tree alone.
 constexpr float kLeafMargin = 0.02f;
 constexpr int kFewestToBalance = 64;
+// What is wider than this along any side keeps to the tree of the vast.
+constexpr float kVastSize = 50;
 // A course passes this close by a box and still counts as crossing it.
 constexpr float kRounding = 1e-4f;
 
@@ -15,18 +18,39 @@ constexpr float kRounding = 1e-4f;
 
 void Space::Put(Proxy& proxy) {
   Volume extent = proxy.Extent();
-  if (proxy.leaf) {
-    tree.update(proxy.leaf, extent, kLeafMargin);
+  const bool hasMoved = proxy.leaf != nullptr;
+  if (hasMoved && proxy.tree != &trees[still]) {
+    proxy.tree->update(proxy.leaf, extent, kLeafMargin);
     return;
   }
+  Remove(proxy);
+  const btVector3 size = extent.Lengths();
+  const Kept kept = std::max({size.x(), size.y(), size.z()}) > kVastSize ? vast
+                    : hasMoved || proxy.IsMover()                        ? moving
+                                                                         : still;
+  btDbvt& tree = trees[kept];
+  proxy.tree = &tree;
   proxy.leaf = tree.insert(extent, &proxy);
-  if (++enteredSinceBalance < std::max(kFewestToBalance, tree.m_leaves / 4)) return;
-  enteredSinceBalance = 0;
+  if (++enteredSinceBalance[kept] < std::max(kFewestToBalance, tree.m_leaves / 4)) return;
+  enteredSinceBalance[kept] = 0;
   Balance(tree);
 }
 
 void Space::Remove(Proxy& proxy) {
-  if (proxy.leaf) tree.remove(std::exchange(proxy.leaf, nullptr));
+  if (proxy.leaf) proxy.tree->remove(std::exchange(proxy.leaf, nullptr));
+}
+
+Bounds Space::Extent() const {
+  std::optional<Volume> extent;
+  for (const btDbvt& tree : trees) {
+    if (!tree.m_root) continue;
+    if (extent) {
+      Merge(*extent, tree.m_root->volume, *extent);
+    } else {
+      extent = tree.m_root->volume;
+    }
+  }
+  return extent ? FromBullet(*extent) : Bounds{};
 }
 
 void Space::CastAt(const Proxy& proxy, Course& course, float radius, std::optional<Found>& nearest) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -19,11 +20,11 @@ class Space {
   /// Enters the proxy, or follows it to its new pose.
   void Put(Proxy& proxy);
   void Remove(Proxy& proxy);
-  Bounds Extent() const { return tree.m_root ? FromBullet(tree.m_root->volume) : Bounds{}; }
+  Bounds Extent() const;
 
   template <class Visit>
   void VisitProxies(const Volume& volume, const Visit& visit) const {
-    VisitWithin<Proxy>(tree, volume, visit);
+    for (const btDbvt& tree : trees) VisitWithin<Proxy>(tree, volume, visit);
   }
 
   /// Visits the pieces that may reach into the volume, of the proxies that are accepted.
@@ -43,11 +44,13 @@ class Space {
   std::optional<Found> Cast(Course course, float radius, const Accept& accept) const {
     std::optional<Found> nearest;
     const Probe inSpace(course.origin, course.direction, radius);
-    VisitTree<Proxy>(
-        tree.m_root, [&](const Volume& volume) { return inSpace.Crosses(volume, course.reach); },
-        [&](const Proxy& proxy) {
-          if (accept(proxy)) CastAt(proxy, course, radius, nearest);
-        });
+    for (const btDbvt& tree : trees) {
+      VisitTree<Proxy>(
+          tree.m_root, [&](const Volume& volume) { return inSpace.Crosses(volume, course.reach); },
+          [&](const Proxy& proxy) {
+            if (accept(proxy)) CastAt(proxy, course, radius, nearest);
+          });
+    }
     return nearest;
   }
 
@@ -78,8 +81,13 @@ class Space {
     float margin;
   };
 
-  btDbvt tree;
-  int enteredSinceBalance = 0;
+  /// The trees that hold the proxies. A box in a tree takes in all below it, so what spans much of the world
+  /// would widen every box above it, and what is entered after it, or moved, would be drawn in under it.
+  /// Such proxies have a tree of their own, and so does what has moved, so that the tree of what stands
+  /// still stays as it was balanced.
+  enum Kept { vast, still, moving };
+  std::array<btDbvt, 3> trees;
+  std::array<int, 3> enteredSinceBalance{};
 };
 
 }  // namespace engine
