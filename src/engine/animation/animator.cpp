@@ -66,7 +66,6 @@ float SightRangeOf(std::span<const BoundProperty> properties, const Object& root
     if (target && std::ranges::find(moved, target) == moved.end()) moved.push_back(target);
   }
   float range = 0;
-  float reach = 0;
   for (const Object* target : moved) {
     // A target below another one is visited with it.
     const auto isBelow = [&](const Object* above) {
@@ -80,15 +79,11 @@ float SightRangeOf(std::span<const BoundProperty> properties, const Object& root
     target->ForEachBelow<Light>([&](const Light&) { mattersAnywhere = true; });
     target->ForEachBelow<AudioSource>([&](const AudioSource&) { mattersAnywhere = true; });
     target->ForEachBelow<Camera>([&](const Camera&) { mattersAnywhere = true; });
-    target->ForEachBelow<MeshRenderer>([&](const MeshRenderer& renderer) {
-      if (renderer.range <= 0) mattersAnywhere = true;
-      range = std::max(range, renderer.range);
-      const Bounds box = renderer.WorldBounds();
-      reach = std::max(reach, glm::length(glm::max(glm::abs(box.min - root.Position()),
-                                                   glm::abs(box.max - root.Position()))));
-    });
+    const std::optional<float> drawn = DrawnRange(*target, root.Position());
+    if (!drawn) mattersAnywhere = true;
+    range = std::max(range, drawn.value_or(0));
   }
-  return mattersAnywhere || range <= 0 ? 0 : range + reach + kSightSlack;
+  return mattersAnywhere || range <= 0 ? 0 : range + kSightSlack;
 }
 
 }  // namespace
@@ -192,12 +187,7 @@ void Animator::OnCreate() {
 }
 
 bool Animator::IsInSight() const {
-  if (sightRange <= 0) return true;
-  const std::span<Camera* const> cameras = Camera::AllShown();
-  const Vec3 place = object.Position();
-  return cameras.empty() || std::ranges::any_of(cameras, [&](const Camera* camera) {
-           return glm::distance(camera->object.Position(), place) <= sightRange;
-         });
+  return sightRange <= 0 || Camera::AnyWithin(object.Position(), sightRange);
 }
 
 void Animator::OnShow() {

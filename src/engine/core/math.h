@@ -22,6 +22,8 @@ inline constexpr Vec3 kUp{0, 1, 0};
 inline constexpr Vec3 kForward{0, 0, 1};
 
 struct Pose {
+  bool operator==(const Pose&) const = default;
+
   Vec3 position;
   Quat rotation;
 };

@@ -10,11 +10,15 @@
 #include <span>
 #include <utility>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/data/data_node.h"
 #include "engine/navigation/nav_tiles.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/component_kinds.h"
 
 namespace engine {
@@ -31,6 +35,9 @@ constexpr float kSameGoal = 0.25f;
 // A goal that moves less than this is found again on the ground that is baked already.
 constexpr float kNearGoal = 3;
 constexpr float kTurningSpeed = 0.05f;
+// Where no camera can see or hear what an agent carries, its object keeps up with it in strides this long,
+// and as it stops, rather than at every frame: smooth steps are only for the eye.
+constexpr float kUnseenStride = 0.5f;
 // How many times an agent refines the way it steers round the others, each time about the best it found.
 // Three rounds look the same among a few walkers as Detour's five, at not much more than half the cost.
 constexpr int kAvoidanceRounds = 3;
@@ -64,6 +71,22 @@ AgentSize SizeFrom(const DataNode& node) {
   size.slopeLimit = node.Get("slope-limit", size.slopeLimit);
   if (size.radius <= 0 || size.height <= 0) node.Fail("radius", "and height must be more than 0");
   return size;
+}
+
+/// How near a camera must come to see or hear any of what the object carries, or 0 where some of it
+/// matters from any distance, or nothing shows.
+float SightRangeOf(const Object& object) {
+  std::optional<float> range = DrawnRange(object, object.Position());
+  object.ForEachBelow<AudioSource>([&](const AudioSource& source) {
+    if (range && source.range > 0) {
+      range = std::max(*range, source.range);
+    } else {
+      range.reset();
+    }
+  });
+  object.ForEachBelow<Light>([&](const Light&) { range.reset(); });
+  object.ForEachBelow<Camera>([&](const Camera&) { range.reset(); });
+  return range.value_or(0);
 }
 
 }  // namespace
@@ -218,7 +241,10 @@ NavAgent::NavAgent(Object& object, const DataNode& node) : NavAgent(object, Size
 
 NavAgent::~NavAgent() { Leave(); }
 
-void NavAgent::OnShow() { Join(); }
+void NavAgent::OnShow() {
+  sightRange.reset();
+  Join();
+}
 
 void NavAgent::OnHide() { Leave(); }
 
@@ -234,6 +260,7 @@ void NavAgent::Join() {
   crowd->agents[index] = this;
   crowd->slotsUsed = std::max(crowd->slotsUsed, static_cast<std::size_t>(index) + 1);
   nextPose = lastPose = {*ground, object.Rotation()};
+  isPlacedAtRest = false;
   if (updatePosition) object.SetPosition(*ground);
 }
 
@@ -345,8 +372,20 @@ void NavAgent::AfterStep(float dt) {
   }
 }
 
+bool NavAgent::IsInSight() {
+  if (!sightRange) sightRange = SightRangeOf(object);
+  return *sightRange <= 0 || Camera::AnyWithin(nextPose.position, *sightRange + kUnseenStride);
+}
+
 // One move of the object for both, since each move goes through all that it carries.
 void NavAgent::Place(float stepFraction) {
+  const bool isAtRest = lastPose == nextPose;
+  if (!IsInSight() &&
+      (isAtRest ? isPlacedAtRest : glm::distance(object.Position(), nextPose.position) < kUnseenStride))
+    return;
+  isPlacedAtRest = isAtRest;
+  // At rest it stands just where the agent is, which blending, rounding as it goes, would not quite say.
+  if (isAtRest) stepFraction = 1;
   const Object* parent = object.Parent();
   Pose local = {object.LocalPosition(), object.LocalRotation()};
   if (updatePosition) {

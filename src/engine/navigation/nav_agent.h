@@ -57,7 +57,9 @@ class Crowds : public WorldSystem {
 
 /// Walks its object over the ground to a destination, around the other agents of its size, and turns it
 /// to face its way. The object stands on its origin. Disabled, it lets go of the object, which can then be
-/// carried; enabled again, it walks on from the ground nearest to where it is put. In data:
+/// carried; enabled again, it walks on from the ground nearest to where it is put. Smooth steps are for the
+/// eye: where no camera can see or hear what the object carries, the object keeps up with it in strides,
+/// and stands just where it stops. In data:
 /// `<agent radius="0.15" height="0.3" speed="1.2"/>`.
 class NavAgent : public Component {
  public:
@@ -106,6 +108,8 @@ class NavAgent : public Component {
   void Leave();
   void BeforeStep();
   void AfterStep(float dt);
+  /// Whether a camera may see or hear what it carries.
+  bool IsInSight();
   void Place(float stepFraction);
 
   Crowds::Crowd* crowd = nullptr;
@@ -115,6 +119,8 @@ class NavAgent : public Component {
   bool isStopped = false;
   Pose lastPose;
   Pose nextPose;
+  bool isPlacedAtRest = false;      // where it stands still
+  std::optional<float> sightRange;  // worked out once it is first placed, when all that it carries is there
 };
 
 /// Lets data name `<agent>`.

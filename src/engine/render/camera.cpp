@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 
+#include <algorithm>
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/render/display.h"
@@ -41,6 +42,13 @@ Camera* Camera::OnScreen() {
 }
 
 std::span<Camera* const> Camera::AllShown() { return ShownCameras::List(); }
+
+bool Camera::AnyWithin(Vec3 place, float range) {
+  const std::span<Camera* const> cameras = AllShown();
+  return cameras.empty() || std::ranges::any_of(cameras, [&](const Camera* camera) {
+           return glm::distance(camera->object.Position(), place) <= range;
+         });
+}
 
 void Camera::OnShow() { ShownCameras::List().push_back(this); }
 

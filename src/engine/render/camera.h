@@ -19,6 +19,8 @@ class Camera : public Component {
   static Camera* OnScreen();
   /// Those of every world, in the order in which they were shown.
   static std::span<Camera* const> AllShown();
+  /// Whether a shown camera stands within the range of the place, or none is shown to say otherwise.
+  static bool AnyWithin(Vec3 place, float range);
 
   /// Points are in pixels from the top left.
   Ray RayThrough(Vec2 point) const;

@@ -58,6 +58,11 @@ class MeshRenderer : public Component, public Animated {
   std::size_t slot = 0;  // among the scenery's drawables
 };
 
+/// How near to the place a camera must come to draw any of the renderers below the object, as far as their
+/// ranges and their reach from the place go; none where one of them is drawn from any distance, and 0 where
+/// nothing is drawn.
+std::optional<float> DrawnRange(const Object& object, Vec3 place);
+
 /// Swaps the look of all that is drawn in an object's tree; none gives each its own back.
 void SetMaterial(Object& object, const std::optional<Material>& material);
 

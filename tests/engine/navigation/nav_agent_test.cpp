@@ -1,5 +1,8 @@
 #include "engine/navigation/nav_agent.h"
 
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+
 #include "tests/engine/physics/physics_test_base.h"
 
 namespace engine {
@@ -7,6 +10,13 @@ namespace {
 
 constexpr AgentSize kCat{.radius = 0.12f, .height = 0.3f};
 constexpr AgentSize kDog{.radius = 0.25f, .height = 0.6f};
+
+struct MoveCounter : Component {
+  using Component::Component;
+  void OnMoved() override { ++moves; }
+
+  int moves = 0;
+};
 
 class Agents : public PhysicsTestBase {
  protected:
@@ -200,6 +210,47 @@ TEST_F(Agents, FindTheirWayAgainWhenTheGroundChanges) {
   agent.SetDestination({3, 0, 0});
   WalkUntilStill(agent);
   EXPECT_THAT(agent.object.Position(), IsNear(Vec3(3, 0, 0), 0.1f));
+}
+
+// Smooth steps between two of the crowd's are only for the eye.
+TEST_F(Agents, OutOfSightKeepUpInStridesAndStandWhereTheyStopWhileNothingMovesThem) {
+  NavAgent& agent = NewAgent({-6, 0, 0});
+  auto mesh = std::make_shared<Mesh>();
+  mesh->bounds = {Vec3(-0.2f), Vec3(0.2f)};
+  agent.object.AddChild("Figure").Add<MeshRenderer>(mesh).range = 20;
+  const int& moves = agent.object.Add<MoveCounter>().moves;
+  Object& eye = NewObject("Eye");
+  eye.Add<Camera>();
+  const auto walkTo = [&](Vec3 goal) {
+    EXPECT_TRUE(agent.SetDestination(goal));
+    float longest = 0;
+    float shortest = 100;
+    for (int frame = 0; frame < 600 && glm::length(agent.Velocity()) + agent.RemainingDistance() > 0.01f;
+         ++frame) {
+      const Vec3 before = agent.object.Position();
+      RunFrames();
+      const float stride = glm::distance(before, agent.object.Position());
+      longest = std::max(longest, stride);
+      // The last one, as it stops, is however long it takes.
+      if (stride > 0 && glm::length(agent.Velocity()) > 0.01f) shortest = std::min(shortest, stride);
+    }
+    EXPECT_THAT(agent.object.Position(), IsNear(goal, 0.1f));
+    return std::pair(shortest, longest);
+  };
+  for (const bool isSeen : {false, true}) {
+    eye.SetPosition({isSeen ? 10.0f : 40.0f, 0, 0});
+    RunFrames();
+    const auto [shortest, longest] = walkTo({isSeen ? -6.0f : 6.0f, 0, 0});
+    if (isSeen) {
+      EXPECT_LT(longest, 0.1f) << "it walks smoothly in sight";
+    } else {
+      EXPECT_GT(shortest, 0.4f) << "out of sight it keeps up in strides";
+      EXPECT_LT(longest, 0.6f);
+    }
+    const int before = moves;
+    RunSeconds(1);
+    EXPECT_EQ(moves, before) << "standing, it is left where it is";
+  }
 }
 
 }  // namespace
