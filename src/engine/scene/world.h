@@ -29,10 +29,11 @@ class World : public Component {
   /// The world's system of that type, which is made when it is first asked for.
   template <class T>
   T& System() {
-    for (const auto& system : systems) {
-      if (T* match = dynamic_cast<T*>(system.get())) return *match;
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+      if (kinds[i] == &kKind<T>) return static_cast<T&>(*systems[i]);
     }
-    auto system = std::make_unique<T>();
+    auto system = std::make_unique<T>();  // which may ask for other systems as it is made
+    kinds.push_back(&kKind<T>);
     return static_cast<T&>(*systems.emplace_back(std::move(system)));
   }
 
@@ -46,7 +47,12 @@ class World : public Component {
  private:
   void OnCreate() override;
 
+  /// Its address tells one type of system from the others, more cheaply than asking each system.
+  template <class T>
+  static constexpr char kKind = 0;
+
   std::vector<std::unique_ptr<WorldSystem>> systems;
+  std::vector<const char*> kinds;  // of each of the systems
 };
 
 }  // namespace engine
