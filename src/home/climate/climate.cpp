@@ -97,7 +97,7 @@ void ClimateManager::CloseClimatePanel() {
 
 void ClimateManager::LateUpdate(float) {
   const float value = climateSlider.Value();
-  degreeTxt.SetText(engine::Plain(value) + "°");
+  if (shownDegrees.Changes(value)) degreeTxt.SetText(engine::Plain(value) + "°");
   if (shownWarm.Changes(value >= kWarmFrom))
     degreeTxt.SetStyle(value >= kWarmFrom ? "display hot" : "display cold");
 }

@@ -63,6 +63,7 @@ class ClimateManager : public engine::Component, public engine::Shared<ClimateMa
   engine::Object& statusOn = Find("statusOn");
   engine::Object& statusOff = Find("statusOff");
   engine::Ref<Climate> currentClimate;
+  engine::LastValue<float> shownDegrees;
   engine::LastValue<bool> shownWarm;
 };
 
