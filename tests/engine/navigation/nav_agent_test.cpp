@@ -4,19 +4,13 @@
 #include "engine/render/mesh_renderer.h"
 
 #include "tests/engine/physics/physics_test_base.h"
+#include "tests/engine/scene/probe.h"
 
 namespace engine {
 namespace {
 
 constexpr AgentSize kCat{.radius = 0.12f, .height = 0.3f};
 constexpr AgentSize kDog{.radius = 0.25f, .height = 0.6f};
-
-struct MoveCounter : Component {
-  using Component::Component;
-  void OnMoved() override { ++moves; }
-
-  int moves = 0;
-};
 
 class Agents : public PhysicsTestBase {
  protected:

@@ -8,13 +8,6 @@
 namespace engine {
 namespace {
 
-struct MoveCounter : Component {
-  using Component::Component;
-  void OnMoved() override { ++moves; }
-
-  int moves = 0;
-};
-
 class Tree : public ProbeTest {
  protected:
   Tree() {

@@ -19,6 +19,14 @@ class Journal {
   std::string words;
 };
 
+/// Counts the moves that it is told of: every one, unless it waits to read its place.
+struct MoveCounter : Component {
+  using Component::Component;
+  void OnMoved() override { ++moves; }
+
+  int moves = 0;
+};
+
 /// Notes each turn of its life as "object.turn", and then does what a test has set for that turn.
 class Probe : public Component {
  public:
